@@ -1,0 +1,312 @@
+#include "platform/Printer.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int kPdfResolution = 600;
+
+double TwipsPerUnit(PrinterObject::ScaleUnit unit)
+{
+    switch (unit) {
+    case PrinterObject::ScaleUnit::Twips: return 1.0;
+    case PrinterObject::ScaleUnit::Points: return 20.0;
+    case PrinterObject::ScaleUnit::Pixels: return 15.0;
+    case PrinterObject::ScaleUnit::Inches: return 1440.0;
+    case PrinterObject::ScaleUnit::Millimeters: return 1440.0 / 25.4;
+    case PrinterObject::ScaleUnit::Centimeters: return 1440.0 / 2.54;
+    }
+    return 1.0;
+}
+
+}  // namespace
+
+PrinterObject::PrinterObject() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    // US Letter until a printer dialog says otherwise.
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    doc_.SetMarginLeft(0);
+    doc_.SetMarginTop(0);
+    doc_.SetMarginRight(0);
+    doc_.SetMarginBottom(0);
+}
+
+PrinterObject::~PrinterObject() = default;
+
+double PrinterObject::ToTwips(double v) const
+{
+    return v * TwipsPerUnit(scale_);
+}
+
+double PrinterObject::FromTwips(double v) const
+{
+    return v / TwipsPerUnit(scale_);
+}
+
+double PrinterObject::CurrentX() const
+{
+    return FromTwips(x_);
+}
+
+double PrinterObject::CurrentY() const
+{
+    return FromTwips(y_);
+}
+
+void PrinterObject::SetCurrentX(double x)
+{
+    x_ = ToTwips(x);
+}
+
+void PrinterObject::SetCurrentY(double y)
+{
+    y_ = ToTwips(y);
+}
+
+void PrinterObject::SetFontName(const QString& name)
+{
+    if (!name.trimmed().isEmpty())
+        font_.name = name;
+}
+
+void PrinterObject::SetFontSize(double points)
+{
+    if (points > 0 && std::isfinite(points))
+        font_.size = points;
+}
+
+void PrinterObject::SetDrawStyle(int style)
+{
+    drawStyle_ = std::clamp(style, 0, 6);
+}
+
+void PrinterObject::EnsureDoc()
+{
+    if (!doc_.IsDocOpen()) {
+        doc_.SetOrientation(Orientation());
+        doc_.StartDoc();
+    }
+}
+
+void PrinterObject::ApplyLook()
+{
+    doc_.SetFont(font_);
+    doc_.SetTextColor(foreColor_);
+    doc_.SetPenColor(foreColor_);
+    doc_.SetPenStyle(static_cast<platform::PenStyle>(drawStyle_));
+    doc_.SetPenWidth(drawWidth_ <= 1 ? 0 : drawWidth_ * kTwipsPerInch / std::max(1, PrintQuality()));
+    doc_.SetFillStyle(fillStyle_ == 0 ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
+    doc_.SetFillColor(fillColor_);
+}
+
+void PrinterObject::Print(const QString& text, bool lineEnd)
+{
+    EnsureDoc();
+    ApplyLook();
+    doc_.SetCurrentX(x_);
+    doc_.SetCurrentY(y_);
+    doc_.PrintText(text);
+    x_ = doc_.CurrentX();
+    if (lineEnd) {
+        x_ = 0;
+        y_ += doc_.TextHeight(QStringLiteral("N"));
+    }
+}
+
+double PrinterObject::TextWidth(const QString& text) const
+{
+    DocumentSurface measure;
+    measure.SetFont(font_);
+    return FromTwips(measure.TextWidth(text));
+}
+
+double PrinterObject::TextHeight(const QString& text) const
+{
+    DocumentSurface measure;
+    measure.SetFont(font_);
+    return FromTwips(measure.TextHeight(text));
+}
+
+void PrinterObject::Line(double x1, double y1, double x2, double y2)
+{
+    EnsureDoc();
+    ApplyLook();
+    doc_.DrawLine(ToTwips(x1), ToTwips(y1), ToTwips(x2), ToTwips(y2));
+    x_ = ToTwips(x2);
+    y_ = ToTwips(y2);
+}
+
+void PrinterObject::Box(double x1, double y1, double x2, double y2, bool fillWithForeColor)
+{
+    EnsureDoc();
+    ApplyLook();
+    if (fillWithForeColor) {
+        doc_.SetFillStyle(platform::FillStyle::Solid);
+        doc_.SetFillColor(foreColor_);
+    }
+    doc_.DrawRectangle(ToTwips(x1), ToTwips(y1), ToTwips(x2), ToTwips(y2));
+    x_ = ToTwips(x2);
+    y_ = ToTwips(y2);
+}
+
+void PrinterObject::PaintPicture(const QImage& picture, double x, double y, double width, double height)
+{
+    if (picture.isNull())
+        return;
+    EnsureDoc();
+    if (width <= 0 || height <= 0)
+        doc_.DrawPicture(picture, ToTwips(x), ToTwips(y));
+    else
+        doc_.DrawPicture(picture, ToTwips(x), ToTwips(y), ToTwips(width), ToTwips(height));
+}
+
+void PrinterObject::NewPage()
+{
+    EnsureDoc();
+    doc_.SetOrientation(Orientation());
+    doc_.NewPage();
+    x_ = 0;
+    y_ = 0;
+}
+
+int PrinterObject::Page() const
+{
+    return doc_.IsDocOpen() ? doc_.CurrentPage() : 0;
+}
+
+void PrinterObject::KillDoc()
+{
+    doc_.KillDoc();
+    x_ = 0;
+    y_ = 0;
+}
+
+QString PrinterObject::OutputPdf() const
+{
+    if (!outputPdf_.isEmpty())
+        return outputPdf_;
+    return qEnvironmentVariable("MDCALC_PRINT_TO_PDF");
+}
+
+bool PrinterObject::EndDoc()
+{
+    x_ = 0;
+    y_ = 0;
+    if (!doc_.IsDocOpen())
+        return true;
+    doc_.EndDoc();
+
+    const QString pdf = OutputPdf();
+    std::unique_ptr<QPrinter> pdfPrinter;
+    QPrinter* target = printer_.get();
+    if (!pdf.isEmpty()) {
+        pdfPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdfPrinter->setOutputFormat(QPrinter::PdfFormat);
+        pdfPrinter->setOutputFileName(pdf);
+        pdfPrinter->setResolution(kPdfResolution);
+        pdfPrinter->setPageLayout(printer_->pageLayout());
+        target = pdfPrinter.get();
+    }
+
+    bool ok = true;
+    QPainter painter;
+    for (int p = 1; p <= doc_.PageCount() && ok; ++p) {
+        const DocumentPage* page = doc_.Page(p);
+        target->setPageOrientation(page->orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait);
+        if (p == 1)
+            ok = painter.begin(target);
+        else
+            ok = target->newPage();
+        if (!ok)
+            break;
+        painter.resetTransform();
+        const double scale = target->resolution() / kTwipsPerInch;
+        painter.scale(scale, scale);
+        doc_.RenderPage(painter, p);
+    }
+    if (painter.isActive())
+        ok = painter.end() && ok;
+    // The printer keeps the orientation it was last given.
+    doc_.KillDoc();
+    return ok;
+}
+
+PageOrientation PrinterObject::Orientation() const
+{
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                           : PageOrientation::Portrait;
+}
+
+void PrinterObject::SetOrientation(PageOrientation orientation)
+{
+    printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+    doc_.SetOrientation(orientation);  // the current page follows while nothing is on it
+}
+
+double PrinterObject::Width() const
+{
+    return printer_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+}
+
+double PrinterObject::Height() const
+{
+    return printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+double PrinterObject::ScaleWidth() const
+{
+    return FromTwips(printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint);
+}
+
+double PrinterObject::ScaleHeight() const
+{
+    return FromTwips(printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
+}
+
+int PrinterObject::PrintQuality() const
+{
+    if (!OutputPdf().isEmpty())
+        return kPdfResolution;
+    return printer_->resolution();
+}
+
+QString PrinterObject::DeviceName() const
+{
+    if (!OutputPdf().isEmpty())
+        return QStringLiteral("PDF");
+    return printer_->printerName();
+}
+
+void PrinterObject::UsePrinter(const QPrinter& chosen)
+{
+    if (&chosen == printer_.get())
+        return;
+    printer_->setPrinterName(chosen.printerName());
+    printer_->setOutputFormat(chosen.outputFormat());
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        printer_->setOutputFileName(chosen.outputFileName());
+    printer_->setPageLayout(chosen.pageLayout());
+    printer_->setCopyCount(chosen.copyCount());
+    printer_->setCollateCopies(chosen.collateCopies());
+    printer_->setColorMode(chosen.colorMode());
+    printer_->setDuplex(chosen.duplex());
+}
+
+PrinterObject& Printer()
+{
+    // Never destroyed: the printer may be used until the very end of the program.
+    static PrinterObject* printer = new PrinterObject;
+    return *printer;
+}
+
+}  // namespace platform

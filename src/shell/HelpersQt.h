@@ -1,0 +1,10 @@
+#pragma once
+// The shared helpers for texts held as QString (the boxes' texts).
+
+#include "shell/Helpers.h"
+
+#include <QString>
+
+// As RemoveCurrencyChars(std::string&): the four characters deleted, the length kept with
+// characters of code 0 at the end.
+void RemoveCurrencyChars(QString& EntryString);

@@ -1,0 +1,86 @@
+// Font test and the bundled "Tahoma".
+#include "platform/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryFile>
+
+using namespace platform;
+
+namespace {
+
+class HideFonts {
+public:
+    explicit HideFonts(const char* list)
+        : had_(qEnvironmentVariableIsSet("MDCALC_HIDE_FONTS")), old_(qgetenv("MDCALC_HIDE_FONTS"))
+    {
+        qputenv("MDCALC_HIDE_FONTS", list);
+    }
+    ~HideFonts()
+    {
+        if (had_) qputenv("MDCALC_HIDE_FONTS", old_);
+        else qunsetenv("MDCALC_HIDE_FONTS");
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(Fonts, UnknownFamilyIsNotInstalled)
+{
+    EXPECT_FALSE(FontInstalled("No Such Font Family 8675309"));
+    EXPECT_FALSE(FontInstalled(""));
+}
+
+TEST(Fonts, TahomaAfterRegisteringTheBundledCopy)
+{
+    const bool systemHasTahoma = FontInstalled("Tahoma");
+
+    // Files that are missing or not fonts register nothing.
+    QTemporaryFile notAFont;
+    ASSERT_TRUE(notAFont.open());
+    notAFont.write("not a font");
+    notAFont.flush();
+    EXPECT_EQ(RegisterBundledFonts({"/no/such/dir/tahoma.ttf", notAFont.fileName()}), 0);
+    EXPECT_EQ(FontInstalled("Tahoma"), systemHasTahoma);
+
+    if (!systemHasTahoma) {
+        bool anyFile = false;
+        for (const QString& p : DefaultBundledFontPaths()) anyFile = anyFile || QFile::exists(p);
+        if (!anyFile) GTEST_SKIP() << "no bundled Tahoma on this system";
+        EXPECT_GE(RegisterBundledFonts(), 1);
+    }
+    EXPECT_TRUE(FontInstalled("Tahoma"));
+    EXPECT_TRUE(FontInstalled("tahoma"));  // names compare without regard to case
+    EXPECT_TRUE(FontInstalled("TAHOMA"));
+    EXPECT_EQ(RegisterBundledFonts(), 0);  // already there: nothing more to do
+}
+
+TEST(Fonts, HiddenFamiliesReportMissing)
+{
+    {
+        HideFonts hide("Tahoma");
+        EXPECT_FALSE(FontInstalled("Tahoma"));
+        EXPECT_FALSE(FontInstalled("tahoma"));
+        EXPECT_EQ(RegisterBundledFonts(), 0);
+    }
+    {
+        HideFonts hide("Arial, tahoma ");
+        EXPECT_FALSE(FontInstalled("Tahoma"));
+        EXPECT_FALSE(FontInstalled("Arial"));
+    }
+    {
+        HideFonts hide("Tahoma2");  // whole names only
+        RegisterBundledFonts();
+        bool anyFile = false;
+        for (const QString& p : DefaultBundledFontPaths()) anyFile = anyFile || QFile::exists(p);
+        if (anyFile) {
+            EXPECT_TRUE(FontInstalled("Tahoma"));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "platform/Printer.h"
+#include "platform/ScreenCapture.h"
+
+#include "test_pdf_tools.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Each test prints into its own PDF file and leaves the program's printer as it found it.
+class PrinterObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("printout.pdf"));
+        Printer().SetOutputPdf(pdf);
+        Printer().SetOrientation(PageOrientation::Portrait);
+        Printer().SetScaleMode(PrinterObject::ScaleUnit::Millimeters);
+        Printer().SetFontName(QStringLiteral("DejaVu Sans"));
+        Printer().SetFontSize(10);
+        Printer().SetFontBold(false);
+    }
+    void TearDown() override
+    {
+        Printer().KillDoc();
+        Printer().SetOutputPdf(QString());
+        Printer().SetOrientation(PageOrientation::Portrait);
+        Printer().SetScaleMode(PrinterObject::ScaleUnit::Twips);
+    }
+    QTemporaryDir dir;
+    QString pdf;
+};
+
+TEST_F(PrinterObjectTest, PrintKeepsOrEndsTheLineAsAskedInTheCurrentUnit)
+{
+    PrinterObject& p = Printer();
+    p.SetCurrentX(17);
+    p.SetCurrentY(40);
+    const double w = p.TextWidth(QStringLiteral("Label "));
+    p.PrintText(QStringLiteral("Label "));  // "Print text;"
+    EXPECT_NEAR(p.CurrentX(), 17 + w, 1e-9);
+    EXPECT_NEAR(p.CurrentY(), 40, 1e-9);
+    p.SetCurrentX(147);
+    p.Print(QStringLiteral("$1,000"));  // ends the line
+    EXPECT_NEAR(p.CurrentX(), 0, 1e-9);
+    EXPECT_NEAR(p.CurrentY(), 40 + p.TextHeight(), 1e-9);
+    p.Print();  // an empty print is a line end alone
+    EXPECT_NEAR(p.CurrentY(), 40 + 2 * p.TextHeight(), 1e-9);
+    // A 10-point line is about 4 to 5 millimetres.
+    EXPECT_GT(p.TextHeight(), 3.5);
+    EXPECT_LT(p.TextHeight(), 5.5);
+    p.SetScaleMode(PrinterObject::ScaleUnit::Twips);
+    EXPECT_NEAR(p.CurrentX(), 0, 1e-9);
+    EXPECT_NEAR(p.CurrentY(), (40 + 2 * p.TextHeight() / (1440 / 25.4)) * 1440 / 25.4, 1e-6);
+    EXPECT_EQ(p.Page(), 1);
+}
+
+TEST_F(PrinterObjectTest, TwoPagesWithTextLinesAndAPictureReachThePdf)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    PrinterObject& p = Printer();
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+
+    p.SetCurrentY(15);
+    p.SetCurrentX(15);
+    p.PrintText(QStringLiteral("Case Name:  "));
+    p.Print(QStringLiteral("Doe v. Doe"));
+    p.SetFontBold(true);
+    p.SetCurrentX(17);
+    p.Print(QStringLiteral("Gross Yearly Income"));
+    p.SetFontBold(false);
+    p.SetDrawWidth(5);
+    p.SetDrawStyle(1);
+    p.Box(15, 40, 191, 120);
+    p.SetDrawStyle(0);
+    p.Line(147, 60, 162, 60);
+    p.PaintPicture(picture, 20, 130, 60, 40);
+    p.NewPage();
+    EXPECT_EQ(p.Page(), 2);
+    EXPECT_EQ(p.CurrentY(), 0);
+    p.SetCurrentX(15);
+    p.SetCurrentY(15);
+    p.Print(QStringLiteral("Second page of the printout"));
+    ASSERT_TRUE(p.EndDoc());
+    EXPECT_EQ(p.Page(), 0);
+
+    EXPECT_EQ(pdftools::InfoField(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    const QString page1 = pdftools::PageText(pdf, 1);
+    EXPECT_TRUE(page1.simplified().contains(QStringLiteral("Case Name: Doe v. Doe"))) << page1.toStdString();
+    EXPECT_LT(page1.indexOf(QStringLiteral("Doe v. Doe")), page1.indexOf(QStringLiteral("Gross Yearly Income")));
+    EXPECT_TRUE(pdftools::PageText(pdf, 2).contains(QStringLiteral("Second page of the printout")));
+    EXPECT_TRUE(pdftools::Info(pdf).contains(QStringLiteral("612 x 792")));
+}
+
+TEST_F(PrinterObjectTest, LandscapeGivesALandscapePageAndSwapsTheSizes)
+{
+    PrinterObject& p = Printer();
+    const double portraitWidth = p.Width();
+    p.SetOrientation(2);
+    EXPECT_EQ(p.Orientation(), PageOrientation::Landscape);
+    EXPECT_NEAR(p.Height(), portraitWidth, 1);
+    EXPECT_GT(p.ScaleWidth(), p.ScaleHeight());
+
+    // A screen image stretched over the whole page, as the screen-image printout does.
+    QLabel window(QStringLiteral("Screen Image Text"));
+    window.resize(200, 400);
+    const QImage shot = CaptureWidget(&window);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(200, 400) * window.devicePixelRatio());
+    EXPECT_TRUE(CaptureWidget(nullptr).isNull());
+    p.PaintPicture(shot, 0, 0, p.ScaleWidth(), p.ScaleHeight());
+    ASSERT_TRUE(p.EndDoc());
+
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString size = pdftools::InfoField(pdf, QStringLiteral("Page size"));
+    const QString rot = pdftools::InfoField(pdf, QStringLiteral("Page rot"));
+    const bool landscape = size.startsWith(QStringLiteral("792 x 612")) ||
+                           (size.startsWith(QStringLiteral("612 x 792")) && (rot == "90" || rot == "270"));
+    EXPECT_TRUE(landscape) << size.toStdString() << " rot " << rot.toStdString();
+}
+
+TEST_F(PrinterObjectTest, EndingWithoutDrawingPrintsNothingAndKillDocDropsThePages)
+{
+    PrinterObject& p = Printer();
+    EXPECT_TRUE(p.EndDoc());
+    EXPECT_FALSE(QFile::exists(pdf));
+    p.Print(QStringLiteral("dropped"));
+    p.KillDoc();
+    EXPECT_EQ(p.Page(), 0);
+    EXPECT_TRUE(p.EndDoc());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrinterObjectTest, AFailedPrintIsReported)
+{
+    PrinterObject& p = Printer();
+    p.SetOutputPdf(dir.filePath(QStringLiteral("missing/folder/out.pdf")));
+    p.Print(QStringLiteral("text"));
+    EXPECT_FALSE(p.EndDoc());
+}
+
+TEST_F(PrinterObjectTest, FollowsThePrinterChosenInADialog)
+{
+    QPrinter chosen;
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setPageOrientation(QPageLayout::Landscape);
+    chosen.setPageSize(QPageSize(QPageSize::Legal));
+    Printer().UsePrinter(chosen);
+    EXPECT_EQ(Printer().Orientation(), PageOrientation::Landscape);
+    EXPECT_NEAR(Printer().Width(), 14 * 1440, 1);
+    EXPECT_EQ(Printer().QtPrinter().pageLayout().pageSize().id(), QPageSize::Legal);
+    QPrinter letter;
+    letter.setOutputFormat(QPrinter::PdfFormat);
+    letter.setPageSize(QPageSize(QPageSize::Letter));
+    Printer().UsePrinter(letter);
+    EXPECT_EQ(Printer().Orientation(), PageOrientation::Portrait);
+    Printer().QtPrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+}  // namespace
