@@ -33,6 +33,6 @@ function(mdcalc_test_folder name)
   mdcalc_warnings(test_${name})
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MDCALC_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};MDCALC_REFERENCE_DIR=${PROJECT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT 120)
 endfunction()

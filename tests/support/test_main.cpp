@@ -1,11 +1,30 @@
-// One main() for every test program: a QApplication on the offscreen platform, then GoogleTest.
+// One main() for every test program: a QApplication on the offscreen platform, the test
+// harness in test mode (unanswered modal windows and dialogs fail the running test at once),
+// then GoogleTest.
+#include "platform/TestHarness.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+// Each test starts with an empty script and log.
+class HarnessReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { platform::testing::ResetHarness(); }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where the tests find the project's files and the published reference tables.
+    if (qEnvironmentVariableIsEmpty("MDCALC_TEST_SOURCE_DIR"))
+        qputenv("MDCALC_TEST_SOURCE_DIR", MDCALC_SOURCE_DIR);
+    if (qEnvironmentVariableIsEmpty("MDCALC_REFERENCE_DIR"))
+        qputenv("MDCALC_REFERENCE_DIR", MDCALC_SOURCE_DIR "/tests/data");
     QApplication app(argc, argv);
+    platform::testing::SetTestMode(true);
+    platform::testing::SetFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HarnessReset);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,6 @@
+#include "caseentry/CaseVars.h"
+
+void ResetCaseVars()
+{
+    TheCase = CaseVars{};
+}

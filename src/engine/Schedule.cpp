@@ -1,0 +1,58 @@
+#include "engine/Schedule.h"
+
+#include "engine/EngineSeam.h"
+#include "shell/Helpers.h"
+
+double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrapolate,
+                            ScheduleExtensionMarks marks)
+{
+    const int column = ScheduleColumn(children);
+    if (column < 0)
+        return 0.0;
+    double support = SupportSchedule[ScheduleRow(combinedIncome) - 1][column];
+    if (extrapolate && combinedIncome > kScheduleTopIncome) {
+        const ScheduleExtension& e = kScheduleExtension[column];
+        // Slopes in double: in single precision 1363 + 0.06 * 35000 falls just short of 3,463.
+        if (marks.Linear)
+            support = std::floor(e.LinearIntercept + e.LinearSlope * combinedIncome);
+        if (marks.Curve)
+            support = RoundToWhole(std::sqrt((combinedIncome - kScheduleFirstIncome) * e.CurveK));
+    }
+    return support;
+}
+
+namespace {
+
+template <typename Result>
+void Lookup(int32_t Children, Result& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+{
+    EngineSeam& seam = TheEngineSeam();
+    const bool extrapolate = ExtrapolateFlag == 1;
+    ScheduleExtensionMarks marks;
+    if (extrapolate) {
+        marks.Linear = seam.Form1LinearChecked() || seam.Form9LinearChecked();
+        marks.Curve = seam.Form1CurveChecked() || seam.Form9CurveChecked();
+    }
+    if (Children >= 1)
+        BasicSupport = static_cast<Result>(ScheduleBasicSupport(Children, CombinedIncome, extrapolate, marks));
+
+    if (!extrapolate) {
+        seam.SetExText2Visible(0, false);
+        seam.SetExText2Visible(1, false);
+    } else if (CombinedIncome > kScheduleTopIncome && (marks.Linear || marks.Curve)) {
+        seam.SetExText2Visible(0, true);
+        seam.SetExText2Visible(1, true);
+    }
+}
+
+}  // namespace
+
+void LookupSchedule2022(int32_t Children, float& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+{
+    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag);
+}
+
+void LookupSchedule2022(int32_t Children, double& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+{
+    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag);
+}
