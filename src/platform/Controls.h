@@ -1,0 +1,945 @@
+// Windows and controls of the program: each control is a C++ object that keeps its own
+// properties (text, value, visible and enabled flags, geometry in twips, font, colours, Tag,
+// Index) and mirrors them onto a Qt widget. Hidden controls keep their state; Visible() is the
+// control's own flag, not whether its window is on screen.
+//
+// How a window is written (see also Form.h and Forms.h):
+//
+//   #include "platform/Form.h"
+//   #include "platform/Forms.h"     // FormInstance, IsFormLoaded
+//   using namespace platform;
+//
+//   class Form12 : public Form {
+//   public:
+//       Form12() : Form("Form12")
+//       {
+//           SetCaption("Claimant's Income");
+//           SetClientSize(9000, 6000);                     // twips, inner area
+//           SSTab1.SetTabs(4);
+//           SSTab1.SetTabCaption(0, "Gross Income");
+//           Panel.Move(120, 480, 8000, 4000);               // on tab 0 (see OnTab below)
+//           ClaimEarned.Move(6000, 120, 1500, 285);
+//           ClaimEarned.SetMaxLength(12);
+//           Rows.Add(0).Move(120, 120, 500, 285);          // control array element 0
+//           Rows.Add(1).Move(120, 480, 500, 285);
+//           Yearly.SetCaption("Yearly");
+//           Monthly.SetChecked(true);
+//           // handler wiring
+//           ClaimEarned.Change = [this] { ClaimEarned_Change(); };
+//           Rows.KeyUp = [this](int Index, int& KeyCode, int Shift) { Rows_KeyUp(Index, KeyCode, Shift); };
+//           Single.Click = [this] { Single_Click(); };
+//           Yearly.Click = [this] { Yearly_Click(); };
+//       }
+//       void Yearly_Click() { Yearly.SetChecked(true); Monthly.SetChecked(false); }
+//   protected:
+//       void Form_Load() override { ClaimEarned.SetText(""); }
+//       void Form_Unload(int& Cancel) override { Cancel = 1; Hide(); }   // only hide
+//   private:
+//       void ClaimEarned_Change() {}
+//       void Single_Click() {}
+//       void Rows_KeyUp(int, int&, int) {}
+//   public:                                  // controls, in the window's control order
+//       TabControl SSTab1{this, "SSTab1"};
+//       PictureBox Panel{OnTab(SSTab1, 0), "Panel"};
+//       TextBox ClaimEarned{&Panel, "ClaimEarned"};
+//       ControlArray<TextBox> Rows{&Panel, "Rows"};
+//       Frame Frame5{this, "Frame5"};
+//       OptionButton Single{&Frame5, "Single"}, Married{&Frame5, "Married"};   // one group
+//       Menu Time{this, "Time", "Entry Time Period"};
+//       Menu Yearly{&Time, "Yearly", "Yearly"}, Monthly{&Time, "Monthly", "Monthly"};
+//       Menu Sep1{&Time, "Sep1", "-"};                                        // separator
+//   };
+//
+//   // elsewhere: the window's single instance, loaded on first use
+//   FormInstance<Form12>().Yearly_Click();
+//   FormInstance<Form12>().ShowModal();
+//
+// Geometry is in twips relative to the container (form inner area, frame, picture box or tab
+// control). Setting a value from code runs the same handlers as VB does: a text box's Change,
+// an option button's Click when it becomes chosen, a check box's Click on each change; a combo
+// box's Text and ListIndex set from code run nothing.
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+class QWidget;
+class QFont;
+class QAction;
+class QMenu;
+class QPainter;
+
+namespace platform {
+
+class Form;
+class Control;
+class TabControl;
+class Menu;
+
+// VB key codes used by key handlers.
+namespace keys {
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32,
+              PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+              Insert = 45, Delete = 46, F1 = 112;
+// Shift argument bits
+constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
+} // namespace keys
+
+enum class ControlKind {
+    TextBox,
+    Label,
+    Frame,
+    OptionButton,
+    CheckBox,
+    ComboBox,
+    CommandButton,
+    PictureBox,
+    Line,
+    Image,
+    VScrollBar,
+    HScrollBar,
+    TabControl,
+    Menu,
+};
+
+const char* ControlKindName(ControlKind k);
+
+struct FontSpec {
+    QString name = QStringLiteral("Tahoma");
+    float size = 8.25f;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A QFont for a FontSpec at the screen's logical DPI (platform internals and drawing code).
+QFont ToQFont(const FontSpec& f);
+
+// Where a control is placed: the form's inner area, a container control (frame, picture box,
+// menu for a submenu item), or one page of a tab control (OnTab).
+struct Parent {
+    Form* form = nullptr;
+    Control* container = nullptr;
+    int tabPage = -1;
+
+    Parent(Form* f);        // NOLINT(google-explicit-constructor): written as `this` in a window
+    Parent(Control* c);     // NOLINT(google-explicit-constructor): written as `&Frame1`
+    Parent(Form* f, Control* c, int page) : form(f), container(c), tabPage(page) {}
+};
+Parent OnTab(TabControl& tab, int page);
+
+// ---------------------------------------------------------------------------------------------
+class Control {
+public:
+    Control(Parent parent, ControlKind kind, QString name, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind Kind() const { return kind_; }
+    const QString& Name() const { return name_; }
+    int Index() const { return index_; }              // -1 when not an element of a control array
+    bool IsArrayElement() const { return index_ >= 0; }
+    Form* ParentForm() const { return form_; }
+    Control* Container() const { return container_; } // nullptr: directly on the form
+    int TabPage() const { return tabPage_; }          // page of the tab control container, else -1
+
+    // Which properties exist on this kind (a scaler skips what a control lacks).
+    virtual bool HasGeometry() const { return true; }
+    virtual bool HasFont() const { return true; }
+    virtual bool HasColors() const { return true; }
+
+    // Geometry in twips, relative to the container. A control directly on a tab control's page
+    // that is not the current one reads parked 75000 twips to the left, as the tab control keeps
+    // it. Writing Left on a parked control: a value below -37500 is taken as a parked value (the
+    // control stays parked at that place), any other value as its place on its own page.
+    float Left() const;
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    virtual void SetLeft(float v);
+    virtual void SetTop(float v);
+    virtual void SetWidth(float v);
+    virtual void SetHeight(float v);
+    void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool v);
+    const QString& Tag() const { return tag_; }
+    void SetTag(const QString& t) { tag_ = t; }
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int i);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool b);
+    const QString& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const QString& t);
+
+    // Font (name, size in points, styles).
+    const FontSpec& Font() const { return font_; }
+    void SetFont(const FontSpec& f);
+    const QString& FontName() const { return font_.name; }
+    float FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    void SetFontName(const QString& n);
+    void SetFontSize(float s);
+    void SetFontBold(bool b);
+    void SetFontItalic(bool b);
+    void SetFontUnderline(bool b);
+
+    // Colours (direct or system, see Colors.h).
+    OleColor BackColor() const { return backColor_; }
+    OleColor ForeColor() const { return foreColor_; }
+    virtual void SetBackColor(OleColor c);
+    virtual void SetForeColor(OleColor c);
+
+    // Focus: moves the form's active control, running LostFocus on the old one and GotFocus on
+    // this one. Works on hidden windows too (the model tracks focus itself).
+    void SetFocus();
+    bool HasFocus() const;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+    // Redraw now (mostly a no-op; Qt repaints itself).
+    void Refresh();
+
+    // The Qt widget mirroring this control (platform internals, tests, capture).
+    QWidget* Widget() const;
+
+    // The widget into which child controls are placed (containers only).
+    virtual QWidget* ContentWidget() const;
+
+    // Called by the platform when the control is shown on a tab page or not.
+    void UpdateWidgetVisibility();
+
+    // Platform internals: run the focus events as the user moves focus.
+    void NotifyFocusIn();
+
+    // Controls placed in this one (containers), in creation order.
+    const std::vector<Control*>& Children() const { return children_; }
+
+    // True when the control and every container up to the window are visible (enabled): what
+    // a user could reach, whether or not the window itself is on screen.
+    bool VisibleInWindow() const;
+    bool EnabledInWindow() const;
+
+protected:
+    void SetWidget(QWidget* w);  // takes ownership (through the Qt parent) and applies all properties
+    QWidget* ParentWidget() const;
+    virtual void ApplyGeometry();
+    virtual void ApplyFont();
+    virtual void ApplyColors();
+    virtual void ApplyEnabled();
+    bool ParkedOnTab() const;
+
+    Form* form_ = nullptr;
+    Control* container_ = nullptr;
+    int tabPage_ = -1;
+    ControlKind kind_;
+    QString name_;
+    int index_ = -1;
+    float left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString tag_;
+    int tabIndex_ = 0;
+    bool tabStop_ = true;
+    QString toolTip_;
+    FontSpec font_;
+    OleColor backColor_ = SystemColor(syscolor::ButtonFace);
+    OleColor foreColor_ = SystemColor(syscolor::ButtonText);
+    QPointer<QWidget> widget_;
+    std::vector<Control*> children_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Text box. MaxLength limits typing only: text set from code is kept whole. A locked box refuses
+// typing but still gets focus and runs its key handlers.
+class TextBox : public Control {
+public:
+    TextBox(Parent parent, QString name, int index = -1);
+    ~TextBox() override;
+
+    const QString& Text() const { return text_; }
+    void SetText(const QString& t);  // runs Change (when the text differs)
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+    bool Locked() const { return locked_; }
+    void SetLocked(bool b);
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool b);  // multi-line boxes wrap words at the box's width
+    int Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
+    void SetAlignment(int a);
+    int BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
+    void SetBorderStyle(int b);
+    int ScrollBars() const { return scrollBars_; }  // 0 none, 1 horizontal, 2 vertical, 3 both
+    void SetScrollBars(int s);
+    QChar PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(QChar c);
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    QString SelText() const;
+    void SetSelStart(int s);
+    void SetSelLength(int n);
+    void SetSelText(const QString& t);  // replaces the selection, runs Change
+
+    // The display lines of the text as the box wraps it at its current width and font, readable
+    // while the box (or its window) is hidden.
+    int LineCount() const;
+    QString Line(int i) const;
+    QStringList DisplayLines() const;
+
+    // User input, from the keyboard or from the test harness: runs KeyDown, the form's preview
+    // KeyPress and the box's KeyPress, inserts the character (unless locked, cancelled, or the
+    // MaxLength is reached), Change, then KeyUp. `ch` 0 for keys that type nothing.
+    void UserKey(int keyCode, int shift, QChar ch);
+
+    std::function<void()> Change;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyCode, int Shift)> KeyUp;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+
+    // Platform internals: the widget reports a change made by the user (paste, cut), key
+    // events and selection moves.
+    void WidgetEdited(const QString& newText, int cursor);
+    void DoKeyDown(int& keyCode, int shift);
+    void DoKeyPress(QChar ch);
+    void DoKeyUp(int keyCode, int shift);
+    void DeleteForward();
+    void SyncSelection(int start, int length);
+
+protected:
+    void ApplyGeometry() override;
+    void ApplyColors() override;
+    void ApplyFont() override;
+
+private:
+    void ApplyText();
+    void ApplySelection();
+    void ApplyReadOnly();
+    void RebuildWidget();
+    void TypeChar(QChar ch);
+
+    QString text_;
+    int maxLength_ = 0;
+    bool locked_ = false;
+    bool multiLine_ = false;
+    int alignment_ = 0;
+    int borderStyle_ = 1;
+    int scrollBars_ = 0;
+    QChar passwordChar_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool syncing_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+class Label : public Control {
+public:
+    Label(Parent parent, QString name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    int Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
+    void SetAlignment(int a);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool b);  // the label takes the size of its caption
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool b);
+    int BackStyle() const { return backStyle_; }  // 0 transparent, 1 opaque
+    void SetBackStyle(int s);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+
+protected:
+    void ApplyColors() override;
+    void ApplyGeometry() override;
+
+private:
+    void ApplyCaption();
+    void FitToCaption();
+    QString caption_;
+    int alignment_ = 0;
+    bool autoSize_ = false;
+    bool wordWrap_ = false;
+    int backStyle_ = 1;
+    int borderStyle_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Frame: a caption and a border around the controls placed in it; option buttons in a frame
+// form one group.
+class Frame : public Control {
+public:
+    Frame(Parent parent, QString name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    int BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
+    void SetBorderStyle(int b);
+    std::function<void()> Click;
+
+protected:
+    void ApplyColors() override;
+
+private:
+    QString caption_;
+    int borderStyle_ = 1;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Option button: grouped with the other option buttons of the same container. Choosing one
+// (from code or by the user) unchooses the others of the group and runs its Click; unchoosing
+// runs nothing; a group may end up with none chosen.
+class OptionButton : public Control {
+public:
+    OptionButton(Parent parent, QString name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    bool Value() const { return value_; }
+    void SetValue(bool v);
+    int Alignment() const { return alignment_; }  // 0 button left of the caption, 1 right
+    void SetAlignment(int a);
+
+    // The user clicks it: chooses it (Click runs when it was not chosen already).
+    void UserClick();
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(int& KeyAscii)> KeyPress;
+
+protected:
+    void ApplyColors() override;
+
+private:
+    void ApplyValue();
+    QString caption_;
+    bool value_ = false;
+    int alignment_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Check box: Value 0 unchecked, 1 checked, 2 greyed. Every change of Value runs Click.
+class CheckBox : public Control {
+public:
+    CheckBox(Parent parent, QString name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    int Value() const { return value_; }
+    void SetValue(int v);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int a);
+
+    // The user clicks it: 0 -> 1, 1 or 2 -> 0.
+    void UserClick();
+
+    std::function<void()> Click;
+    std::function<void(int& KeyAscii)> KeyPress;
+
+protected:
+    void ApplyColors() override;
+
+private:
+    void ApplyValue();
+    QString caption_;
+    int value_ = 0;
+    int alignment_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Combo box. Style 0 drop-down combo (editable), 2 drop-down list. Text need not be one of the
+// items. Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
+// item (UserPick), Change when the user types in the edit part.
+class ComboBox : public Control {
+public:
+    ComboBox(Parent parent, QString name, int index = -1);
+    static constexpr int DropDownCombo = 0;
+    static constexpr int SimpleCombo = 1;
+    static constexpr int DropDownList = 2;
+
+    int Style() const { return style_; }
+    void SetStyle(int s);
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool b);  // keeps the list sorted (case-insensitive) as items are added
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();  // empties the list and the text
+    QString List(int i) const;  // "" outside the list
+    void SetList(int i, const QString& item);
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    int ItemData(int i) const;
+    void SetItemData(int i, int data);
+    int NewIndex() const { return newIndex_; }
+
+    int ListIndex() const { return listIndex_; }
+    void SetListIndex(int i);  // -1 for none; sets Text to the item; runs nothing
+    const QString& Text() const { return text_; }
+    void SetText(const QString& t);  // selects a matching item, if any; runs nothing
+    bool Locked() const { return locked_; }
+    void SetLocked(bool b);
+
+    // User actions (from the widget or the test harness).
+    void UserPick(int i);  // sets ListIndex and Text, runs Click
+    void UserType(const QString& text);  // style 0 only: sets Text, runs Change
+
+    // The combo keeps the height its font gives it: SetHeight is ignored.
+    void SetHeight(float v) override;
+
+    std::function<void()> Click;
+    std::function<void()> Change;
+    std::function<void()> DropDown;
+    std::function<void(int& KeyAscii)> KeyPress;
+    std::function<void(int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int& KeyCode, int Shift)> KeyUp;
+
+protected:
+    void ApplyGeometry() override;
+    void ApplyColors() override;
+
+private:
+    void ApplyItems();
+    void ApplyTextAndIndex();
+    struct Item {
+        QString text;
+        int data = 0;
+    };
+    std::vector<Item> items_;
+    int style_ = 0;
+    bool sorted_ = false;
+    int listIndex_ = -1;
+    int newIndex_ = -1;
+    QString text_;
+    bool locked_ = false;
+    bool syncing_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Push button, with the button-settings look (ThemeColor, UseVisualStyles, BorderStyle) stored
+// and rendered through a style sheet.
+class CommandButton : public Control {
+public:
+    CommandButton(Parent parent, QString name, int index = -1);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    bool Default() const { return default_; }
+    void SetDefault(bool b);
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool b);
+    OleColor ThemeColor() const { return themeColor_; }
+    void SetThemeColor(OleColor c);
+    bool UseVisualStyles() const { return useVisualStyles_; }
+    void SetUseVisualStyles(bool b);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+    int Style() const { return style_; }  // 0 standard, 1 graphical (takes BackColor)
+    void SetStyle(int s);
+
+    // The user presses it: runs Click when enabled.
+    void UserClick();
+
+    std::function<void()> Click;
+    std::function<void(int& KeyAscii)> KeyPress;
+
+protected:
+    void ApplyColors() override;
+
+private:
+    QString caption_;
+    bool default_ = false;
+    bool cancel_ = false;
+    OleColor themeColor_ = FromRGB(128, 128, 128);
+    bool useVisualStyles_ = false;
+    int borderStyle_ = 5;
+    int style_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Picture box used as a drawing and text surface. Drawing goes into an off-screen image kept
+// by the control (AutoRedraw), so it survives hiding and covering. Positions are twips.
+class PictureBox : public Control {
+public:
+    PictureBox(Parent parent, QString name, int index = -1);
+    ~PictureBox() override;
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool b) { autoRedraw_ = b; }
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool b) { autoSize_ = b; }
+
+    // Inner drawing area in twips (the box less its border).
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    // Text surface.
+    void Cls();  // clears to BackColor (the picture set with SetPicture stays), CurrentX/Y = 0
+    void Print(const QString& text, bool newLine = true);  // text at CurrentX/CurrentY
+    float CurrentX() const { return currentX_; }
+    float CurrentY() const { return currentY_; }
+    void SetCurrentX(float x) { currentX_ = x; }
+    void SetCurrentY(float y) { currentY_ = y; }
+    float TextWidth(const QString& text) const;   // widest line, twips
+    float TextHeight(const QString& text) const;  // all lines, twips
+    bool FontTransparent() const { return fontTransparent_; }
+    void SetFontTransparent(bool b) { fontTransparent_ = b; }
+    int DrawWidth() const { return drawWidth_; }
+    void SetDrawWidth(int w) { drawWidth_ = w < 1 ? 1 : w; }
+
+    // Lines and boxes (twips); colour -1 means ForeColor.
+    void DrawLine(float x1, float y1, float x2, float y2, OleColor color = -1);
+    void DrawBox(float x1, float y1, float x2, float y2, OleColor color = -1, bool filled = false);
+    void PSet(float x, float y, OleColor color = -1);
+
+    // A picture (screen-capture preview, logo): kept as the box's background picture.
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& img);
+    // Draws img stretched into the rectangle (twips) of the drawing surface.
+    void PaintPicture(const QImage& img, float x, float y, float width, float height);
+
+    // The drawn surface (background, picture and drawing) as an image of the box's pixel size.
+    QImage Image() const;
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void()> Paint;
+
+    QWidget* ContentWidget() const override;
+
+protected:
+    void ApplyGeometry() override;
+    void ApplyColors() override;
+
+private:
+    friend class PictureSurfaceWidget;
+    void EnsureSurface() const;
+    void ComposeTo(QPainter& p) const;
+    int borderStyle_ = 1;
+    bool autoRedraw_ = true;
+    bool autoSize_ = false;
+    bool fontTransparent_ = true;
+    int drawWidth_ = 1;
+    float currentX_ = 0, currentY_ = 0;
+    QImage picture_;
+    mutable QImage drawing_;  // transparent layer with everything drawn since Cls
+};
+
+// ---------------------------------------------------------------------------------------------
+// Line: end points in twips relative to its container; no Left/Top/Width/Height, no font.
+class Line : public Control {
+public:
+    Line(Parent parent, QString name, int index = -1);
+    bool HasGeometry() const override { return false; }
+    bool HasFont() const override { return false; }
+    bool HasColors() const override { return false; }
+
+    float X1() const { return x1_; }
+    float Y1() const { return y1_; }
+    float X2() const { return x2_; }
+    float Y2() const { return y2_; }
+    void SetX1(float v);
+    void SetY1(float v);
+    void SetX2(float v);
+    void SetY2(float v);
+    void SetPoints(float x1, float y1, float x2, float y2);
+    OleColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(OleColor c);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+    int BorderStyle() const { return borderStyle_; }  // 1 solid, 2 dash, 3 dot
+    void SetBorderStyle(int s);
+
+    // Geometry setters do nothing on a line.
+    void SetLeft(float) override {}
+    void SetTop(float) override {}
+    void SetWidth(float) override {}
+    void SetHeight(float) override {}
+
+protected:
+    void ApplyGeometry() override;
+
+private:
+    friend class LineWidget;
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    OleColor borderColor_ = SystemColor(syscolor::WindowText);
+    int borderWidth_ = 1;
+    int borderStyle_ = 1;
+};
+
+// ---------------------------------------------------------------------------------------------
+class Image : public Control {
+public:
+    Image(Parent parent, QString name, int index = -1);
+    bool HasFont() const override { return false; }
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& img);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool b);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int b);
+    std::function<void()> Click;
+
+private:
+    void ApplyPicture();
+    QImage picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Scroll bars. Change runs on every change of Value (code or user); Scroll while dragging.
+class ScrollBar : public Control {
+public:
+    ScrollBar(Parent parent, ControlKind kind, QString name, int index = -1);
+    bool HasFont() const override { return false; }
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    int SmallChange() const { return smallChange_; }
+    int LargeChange() const { return largeChange_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    void SetValue(int v);  // clamped into [Min, Max] (either order)
+    void SetSmallChange(int v);
+    void SetLargeChange(int v);
+    void UserScrollTo(int v);  // as if dragged and released there
+
+    std::function<void()> Change;
+    std::function<void()> Scroll;
+
+private:
+    void ApplyRange();
+    int min_ = 0, max_ = 32767, value_ = 0, smallChange_ = 1, largeChange_ = 1;
+    bool syncing_ = false;
+};
+
+class VScrollBar : public ScrollBar {
+public:
+    VScrollBar(Parent parent, QString name, int index = -1) : ScrollBar(parent, ControlKind::VScrollBar, std::move(name), index) {}
+};
+class HScrollBar : public ScrollBar {
+public:
+    HScrollBar(Parent parent, QString name, int index = -1) : ScrollBar(parent, ControlKind::HScrollBar, std::move(name), index) {}
+};
+
+// ---------------------------------------------------------------------------------------------
+// Tab control with pages. Controls placed with OnTab(tab, page) belong to that page; those of
+// the pages not shown read their Left parked 75000 twips to the left (and stay hidden), as the
+// scaling code expects. Child coordinates are relative to the tab control (tab strip included).
+class TabControl : public Control {
+public:
+    static constexpr float ParkOffset = 75000.0f;
+
+    TabControl(Parent parent, QString name, int index = -1);
+    int Tabs() const { return static_cast<int>(captions_.size()); }
+    void SetTabs(int n);
+    int Tab() const { return tab_; }
+    // Selects a page. Returns false (and changes nothing) for a page that does not exist.
+    // Runs Click(PreviousTab) when the page changes, from code too.
+    bool SetTab(int t);
+    QString TabCaption(int i) const;
+    void SetTabCaption(int i, const QString& c);
+    bool TabEnabled(int i) const;
+    void SetTabEnabled(int i, bool b);
+    bool TabVisible(int i) const;
+    void SetTabVisible(int i, bool b);
+    int TabsPerRow() const { return tabsPerRow_; }
+    void SetTabsPerRow(int n);
+    float TabHeight() const { return tabHeight_; }
+    void SetTabHeight(float twips);
+    float TabMaxWidth() const { return tabMaxWidth_; }
+    void SetTabMaxWidth(float twips);
+
+    // Controls placed directly on page i, in creation order.
+    std::vector<Control*> ControlsOnTab(int i) const;
+
+    void UserSelectTab(int t);  // as if the user clicked the tab
+
+    std::function<void(int PreviousTab)> Click;
+
+    // Platform internals.
+    void RegisterChild(Control* c);
+    void UnregisterChild(Control* c);
+
+protected:
+    void ApplyGeometry() override;
+    void ApplyFont() override;
+    void ApplyColors() override;
+
+private:
+    void ApplyTabs();
+    void ApplyChildren();
+    std::vector<QString> captions_;
+    std::vector<bool> tabEnabled_;
+    std::vector<bool> tabVisible_;
+    int tab_ = 0;
+    int tabsPerRow_ = 4;
+    float tabHeight_ = 300;
+    float tabMaxWidth_ = 0;
+    bool syncing_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Menu item: top-level (parent the form) or in a submenu (parent another Menu). Caption "-"
+// makes a separator. Leading blanks of captions are kept. A hidden item still exists and can be
+// checked and clicked from code.
+class Menu : public Control {
+public:
+    Menu(Parent parent, QString name, QString caption = {}, int index = -1);
+    ~Menu() override;
+    bool HasGeometry() const override { return false; }
+    bool HasFont() const override { return false; }
+    bool HasColors() const override { return false; }
+    void SetLeft(float) override {}
+    void SetTop(float) override {}
+    void SetWidth(float) override {}
+    void SetHeight(float) override {}
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool b);
+    void SetVisible(bool v) override;
+    void SetEnabled(bool v) override;
+    bool IsSeparator() const { return caption_ == QLatin1String("-"); }
+    Menu* ParentMenu() const;
+    const std::vector<Menu*>& Items() const { return items_; }
+
+    // The user chooses it (runs Click when it and its parents are enabled).
+    void UserChoose();
+
+    std::function<void()> Click;
+
+    // Platform internals.
+    QAction* Action() const;
+    QMenu* SubMenu() const;
+
+private:
+    void EnsureSubmenu();
+    void ApplyAction();
+    QString caption_;
+    bool checked_ = false;
+    std::vector<Menu*> items_;
+    QPointer<QAction> action_;
+    QPointer<QMenu> submenu_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Control array: elements of one kind sharing a name, indexed by Index. Handlers set on the
+// array get the element's Index. Elements may be added at any time (VB's Load of an element).
+template <class T>
+class ControlArray {
+public:
+    ControlArray(Parent parent, QString name) : parent_(parent), name_(std::move(name)) {}
+    ControlArray(const ControlArray&) = delete;
+    ControlArray& operator=(const ControlArray&) = delete;
+
+    // Creates element `index` in the array's container (or in `where`).
+    T& Add(int index) { return Add(index, parent_); }
+    T& Add(int index, Parent where)
+    {
+        auto el = MakeElement(where, index);
+        T& ref = *el;
+        Wire(ref, index);
+        elements_[index] = std::move(el);
+        return ref;
+    }
+    // Menu arrays take their caption at creation.
+    T& Add(int index, Parent where, const QString& caption)
+    {
+        static_assert(std::is_same_v<T, Menu>, "captioned Add is for menu arrays");
+        auto el = std::make_unique<T>(where, name_, caption, index);
+        T& ref = *el;
+        Wire(ref, index);
+        elements_[index] = std::move(el);
+        return ref;
+    }
+    void Remove(int index) { elements_.erase(index); }
+
+    bool Exists(int index) const { return elements_.count(index) != 0; }
+    T& operator[](int index) const { return At(index); }
+    T& operator()(int index) const { return At(index); }
+    T& At(int index) const
+    {
+        auto it = elements_.find(index);
+        if (it == elements_.end())
+            throw std::out_of_range("control array element does not exist");
+        return *it->second;
+    }
+    int Count() const { return static_cast<int>(elements_.size()); }
+    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
+    int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+    const QString& Name() const { return name_; }
+
+    // Iteration over the elements in index order.
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (auto& [i, el] : elements_)
+            f(*el);
+    }
+
+    std::function<void(int Index)> Click;
+    std::function<void(int Index)> DblClick;
+    std::function<void(int Index)> Change;
+    std::function<void(int Index)> GotFocus;
+    std::function<void(int Index)> LostFocus;
+    std::function<void(int Index, int& KeyAscii)> KeyPress;
+    std::function<void(int Index, int& KeyCode, int Shift)> KeyDown;
+    std::function<void(int Index, int& KeyCode, int Shift)> KeyUp;
+
+private:
+    std::unique_ptr<T> MakeElement(Parent where, int index)
+    {
+        if constexpr (std::is_same_v<T, Menu>)
+            return std::make_unique<T>(where, name_, QString(), index);
+        else
+            return std::make_unique<T>(where, name_, index);
+    }
+    void Wire(T& el, int index)
+    {
+        if constexpr (requires { el.Click; })
+            el.Click = [this, index] { if (Click) Click(index); };
+        if constexpr (requires { el.DblClick; })
+            el.DblClick = [this, index] { if (DblClick) DblClick(index); };
+        if constexpr (requires { el.Change; })
+            el.Change = [this, index] { if (Change) Change(index); };
+        el.GotFocus = [this, index] { if (GotFocus) GotFocus(index); };
+        el.LostFocus = [this, index] { if (LostFocus) LostFocus(index); };
+        if constexpr (requires { el.KeyPress; })
+            el.KeyPress = [this, index](int& k) { if (KeyPress) KeyPress(index, k); };
+        if constexpr (requires { el.KeyDown; })
+            el.KeyDown = [this, index](int& k, int s) { if (KeyDown) KeyDown(index, k, s); };
+        if constexpr (requires { el.KeyUp; })
+            el.KeyUp = [this, index](int& k, int s) { if (KeyUp) KeyUp(index, k, s); };
+    }
+
+    Parent parent_;
+    QString name_;
+    std::map<int, std::unique_ptr<T>> elements_;
+};
+
+} // namespace platform

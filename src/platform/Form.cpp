@@ -1,0 +1,641 @@
+#include "platform/Form.h"
+
+#include "platform/Forms.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+// Window decoration assumed around the inner area, in pixels, so that Width/Height (outer)
+// and ScaleWidth/ScaleHeight (inner) differ the same way on every desktop.
+constexpr int kBorderPx = 4;
+constexpr int kCaptionPx = 22;
+constexpr int kMenuBarPx = 20;
+} // namespace
+
+// The top-level widget of a window.
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form* form) : form_(form) {}
+    void Detach() { form_ = nullptr; }
+    bool syncing = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (form_ == nullptr || form_->Unloading() || !form_->IsLoaded()) {
+            e->accept();
+            return;
+        }
+        // The model decides: QueryUnload/Unload may cancel or only hide.
+        e->ignore();
+        form_->CloseRequestedByUser();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (form_ != nullptr) {
+            CommandButton* b = nullptr;
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                b = form_->DefaultButton();
+            else if (e->key() == Qt::Key_Escape)
+                b = form_->CancelButton();
+            if (b != nullptr) {
+                b->UserClick();
+                return;
+            }
+        }
+        QMainWindow::keyPressEvent(e);
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QMainWindow::changeEvent(e);
+        if (form_ != nullptr && e->type() == QEvent::ActivationChange) {
+            if (isActiveWindow())
+                form_->NotifyActivated();
+            else
+                form_->NotifyDeactivated();
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMainWindow::resizeEvent(e);
+        if (form_ != nullptr && !syncing)
+            form_->NotifyResized();
+    }
+
+private:
+    Form* form_;
+};
+
+Form::Form(QString name) : name_(std::move(name))
+{
+    window_ = new FormWindow(this);
+    window_->setObjectName(name_);
+    client_ = new QWidget(window_);
+    client_->setObjectName(name_ + QStringLiteral("_client"));
+    client_->setAutoFillBackground(true);
+    window_->setCentralWidget(client_);
+    ApplyColors();
+    ApplyFlags();
+    ApplyGeometry();
+}
+
+Form::~Form()
+{
+    *alive_ = false;
+    detail::FormDestroyed(this);
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+    if (window_) {
+        window_->Detach();
+        delete window_.data();
+    }
+}
+
+// ---- lifecycle ---------------------------------------------------------------------------------
+
+void Form::Load()
+{
+    if (loaded_ || loading_ || detail::IsPendingDeletion(this))
+        return;  // a window unloaded and waiting for deletion is not brought back
+    loading_ = true;
+    loaded_ = true;
+    unloaded_ = false;
+    detail::RegisterLoaded(this);
+    {
+        detail::DispatchScope scope;
+        Form_Load();
+    }
+    loading_ = false;
+}
+
+void Form::Show()
+{
+    Load();
+    if (!loaded_)
+        return;
+    const bool wasShown = shown_;
+    shown_ = true;
+    if (window_) {
+        ApplyGeometry();
+        if (windowState_ == Maximized && mdiParent_ == nullptr)
+            window_->showMaximized();
+        else if (windowState_ == Minimized && mdiParent_ == nullptr)
+            window_->showMinimized();
+        else
+            window_->show();
+        window_->raise();
+        if (!IsTestMode())
+            window_->activateWindow();
+    }
+    if (!wasShown) {
+        detail::DispatchScope scope;
+        Form_Activate();
+    }
+}
+
+void Form::ShowModal(Form* owner)
+{
+    Load();
+    if (!loaded_)
+        return;
+    testing::Log(QStringLiteral("Modal"), caption_, name_);
+    detail::DispatchScope scope;
+    auto alive = alive_;
+    shown_ = true;
+    if (window_) {
+        ApplyGeometry();
+        (void)owner;  // application-modal: every other window waits, the opener included
+        window_->setWindowModality(Qt::ApplicationModal);
+        if (windowState_ == Maximized)
+            window_->showMaximized();
+        else
+            window_->show();
+    }
+    Form_Activate();
+    if (!*alive)
+        return;
+    if (IsTestMode()) {
+        ++modalDepth_;
+        testing::AnswerModal(*this);
+        if (!*alive)
+            return;
+        --modalDepth_;
+    } else {
+        if (!shown_ || !loaded_)
+            return;  // closed already by its activation
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        ++modalDepth_;
+        loop.exec(QEventLoop::DialogExec);
+        if (!*alive)
+            return;
+        modalLoop_ = nullptr;
+        --modalDepth_;
+    }
+    if (window_)
+        window_->setWindowModality(Qt::NonModal);
+}
+
+void Form::EndModal()
+{
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+}
+
+void Form::Hide()
+{
+    const bool wasShown = shown_;
+    shown_ = false;
+    if (window_)
+        window_->hide();
+    EndModal();
+    if (wasShown) {
+        detail::DispatchScope scope;
+        Form_Deactivate();
+    }
+}
+
+void Form::SetVisible(bool v)
+{
+    if (v)
+        Show();
+    else
+        Hide();
+}
+
+bool Form::Unload(int unloadMode)
+{
+    if (!loaded_ || unloading_)
+        return true;
+    detail::DispatchScope scope;
+    auto alive = alive_;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (!*alive)
+        return true;
+    if (cancel != 0)
+        return false;
+    Form_Unload(cancel);
+    if (!*alive)
+        return true;
+    if (cancel != 0)
+        return false;
+    unloading_ = true;
+    shown_ = false;
+    if (window_)
+        window_->hide();
+    EndModal();
+    loaded_ = false;
+    unloaded_ = true;
+    activeControl_ = nullptr;
+    unloading_ = false;
+    detail::ForgetForm(this);
+    return true;
+}
+
+void Form::CloseRequestedByUser()
+{
+    Unload(0);
+}
+
+void Form::NotifyShown() {}
+
+void Form::NotifyActivated()
+{
+    // Activation by the window system is reported by Show already.
+}
+
+void Form::NotifyDeactivated() {}
+
+void Form::NotifyResized()
+{
+    if (!window_ || windowState_ != Normal || fixedDialog_)
+        return;
+    // The user resized the window: keep the model in step.
+    const ScreenInfo s = CurrentScreen();
+    width_ = static_cast<float>((window_->width() + 2 * kBorderPx) * s.twipsPerPixelX);
+    height_ = static_cast<float>((window_->height() + kCaptionPx + 2 * kBorderPx) * s.twipsPerPixelY);
+    detail::DispatchScope scope;
+    Form_Resize();
+}
+
+// ---- properties --------------------------------------------------------------------------------
+
+void Form::SetCaption(const QString& c)
+{
+    caption_ = c;
+    if (window_)
+        window_->setWindowTitle(c);
+}
+
+void Form::SetBackColor(OleColor c)
+{
+    backColor_ = c;
+    ApplyColors();
+}
+
+void Form::SetForeColor(OleColor c)
+{
+    foreColor_ = c;
+    ApplyColors();
+}
+
+void Form::SetFont(const FontSpec& f) { font_ = f; }
+void Form::SetFontSize(float s) { font_.size = s; }
+
+void Form::SetEnabled(bool b)
+{
+    enabled_ = b;
+    if (window_)
+        window_->setEnabled(b);
+}
+
+float Form::Left() const { return left_; }
+float Form::Top() const { return top_; }
+
+float Form::Width() const
+{
+    if (windowState_ == Maximized)
+        return static_cast<float>(ScreenWidthTwips());
+    return width_;
+}
+
+float Form::Height() const
+{
+    if (windowState_ == Maximized)
+        return static_cast<float>(ScreenHeightTwips());
+    return height_;
+}
+
+void Form::SetLeft(float v)
+{
+    left_ = v;
+    ApplyGeometry();
+}
+
+void Form::SetTop(float v)
+{
+    top_ = v;
+    ApplyGeometry();
+}
+
+void Form::SetWidth(float v)
+{
+    width_ = v;
+    ApplyGeometry();
+}
+
+void Form::SetHeight(float v)
+{
+    height_ = v;
+    ApplyGeometry();
+}
+
+void Form::Move(float left, float top)
+{
+    left_ = left;
+    top_ = top;
+    ApplyGeometry();
+}
+
+void Form::Move(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+}
+
+float Form::FrameWidthTwips() const
+{
+    return static_cast<float>(2 * kBorderPx * CurrentScreen().twipsPerPixelX);
+}
+
+float Form::FrameHeightTwips() const
+{
+    return static_cast<float>((kCaptionPx + 2 * kBorderPx + MenuBarHeightPx()) * CurrentScreen().twipsPerPixelY);
+}
+
+float Form::ScaleWidth() const
+{
+    const float w = Width() - FrameWidthTwips();
+    return w < 0 ? 0 : w;
+}
+
+float Form::ScaleHeight() const
+{
+    const float h = Height() - FrameHeightTwips();
+    return h < 0 ? 0 : h;
+}
+
+void Form::SetClientSize(float innerWidth, float innerHeight)
+{
+    width_ = innerWidth + FrameWidthTwips();
+    height_ = innerHeight + FrameHeightTwips();
+    ApplyGeometry();
+}
+
+void Form::CenterOnScreen()
+{
+    left_ = static_cast<float>((ScreenWidthTwips() - width_) / 2.0);
+    top_ = static_cast<float>((ScreenHeightTwips() - height_) / 2.0);
+    ApplyGeometry();
+}
+
+void Form::SetWindowState(int s)
+{
+    windowState_ = s;
+    if (!window_ || !shown_ || mdiParent_ != nullptr) {
+        ApplyGeometry();
+        return;
+    }
+    if (s == Maximized)
+        window_->showMaximized();
+    else if (s == Minimized)
+        window_->showMinimized();
+    else {
+        window_->showNormal();
+        ApplyGeometry();
+    }
+}
+
+void Form::SetFixedDialog(bool b)
+{
+    fixedDialog_ = b;
+    if (b) {
+        minButton_ = false;
+        maxButton_ = false;
+    }
+    ApplyFlags();
+    ApplyGeometry();
+}
+
+void Form::SetMinButton(bool b)
+{
+    minButton_ = b;
+    ApplyFlags();
+}
+
+void Form::SetMaxButton(bool b)
+{
+    maxButton_ = b;
+    ApplyFlags();
+}
+
+void Form::SetControlBox(bool b)
+{
+    controlBox_ = b;
+    ApplyFlags();
+}
+
+void Form::ApplyFlags()
+{
+    if (!window_ || mdiParent_ != nullptr)
+        return;
+    const bool visible = window_->isVisible();
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (controlBox_)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minButton_)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (maxButton_)
+        f |= Qt::WindowMaximizeButtonHint;
+    window_->setWindowFlags(f);
+    if (visible)
+        window_->show();
+}
+
+void Form::ApplyColors()
+{
+    if (client_ == nullptr)
+        return;
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, ToQColor(backColor_));
+    p.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    client_->setPalette(p);
+}
+
+int Form::MenuBarHeightPx() const
+{
+    for (Control* c : controls_)
+        if (c->Kind() == ControlKind::Menu && c->Container() == nullptr && c->Visible())
+            return kMenuBarPx;
+    return 0;
+}
+
+void Form::ApplyGeometry()
+{
+    if (!window_)
+        return;
+    auto* w = static_cast<FormWindow*>(window_.data());
+    w->syncing = true;
+    const ScreenInfo s = CurrentScreen();
+    const int outerW = static_cast<int>(std::lround(width_ / s.twipsPerPixelX));
+    const int outerH = static_cast<int>(std::lround(height_ / s.twipsPerPixelY));
+    const int innerW = std::max(1, outerW - 2 * kBorderPx);
+    const int innerH = std::max(1, outerH - kCaptionPx - 2 * kBorderPx);  // menu bar included
+    if (windowState_ == Normal || !shown_) {
+        if (fixedDialog_)
+            w->setFixedSize(innerW, innerH);
+        else {
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            w->resize(innerW, innerH);
+        }
+        w->move(static_cast<int>(std::lround(left_ / s.twipsPerPixelX)),
+                static_cast<int>(std::lround(top_ / s.twipsPerPixelY)));
+    }
+    w->syncing = false;
+}
+
+void Form::UpdateMenuBarVisibility()
+{
+    if (menuBar_ != nullptr)
+        menuBar_->setVisible(MenuBarHeightPx() > 0);
+}
+
+// ---- controls ----------------------------------------------------------------------------------
+
+void Form::RegisterControl(Control* c)
+{
+    controls_.push_back(c);
+    if (c->Kind() == ControlKind::Menu)
+        UpdateMenuBarVisibility();
+}
+
+void Form::UnregisterControl(Control* c)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (activeControl_ == c)
+        activeControl_ = nullptr;
+}
+
+Control* Form::FindControl(const QString& name, int index) const
+{
+    for (Control* c : controls_)
+        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return nullptr;
+}
+
+std::vector<Menu*> Form::TopMenus() const
+{
+    std::vector<Menu*> out;
+    for (Control* c : controls_)
+        if (c->Kind() == ControlKind::Menu && c->Container() == nullptr)
+            out.push_back(static_cast<Menu*>(c));
+    return out;
+}
+
+void Form::SetActiveControl(Control* c)
+{
+    if (c == activeControl_)
+        return;
+    Control* old = activeControl_;
+    activeControl_ = c;
+    if (old != nullptr)
+        detail::Fire(old->LostFocus);
+    if (c != nullptr && activeControl_ == c)
+        detail::Fire(c->GotFocus);
+}
+
+bool Form::PreviewKeyPress(int& keyAscii)
+{
+    if (keyPreview_) {
+        detail::DispatchScope scope;
+        Form_KeyPress(keyAscii);
+    }
+    return keyAscii != 0;
+}
+
+void Form::PreviewKeyDown(int& keyCode, int shift)
+{
+    if (keyPreview_) {
+        detail::DispatchScope scope;
+        Form_KeyDown(keyCode, shift);
+    }
+}
+
+CommandButton* Form::DefaultButton() const
+{
+    for (Control* c : controls_)
+        if (c->Kind() == ControlKind::CommandButton) {
+            auto* b = static_cast<CommandButton*>(c);
+            if (b->Default() && b->Visible() && b->Enabled())
+                return b;
+        }
+    return nullptr;
+}
+
+CommandButton* Form::CancelButton() const
+{
+    for (Control* c : controls_)
+        if (c->Kind() == ControlKind::CommandButton) {
+            auto* b = static_cast<CommandButton*>(c);
+            if (b->Cancel() && b->Visible() && b->Enabled())
+                return b;
+        }
+    return nullptr;
+}
+
+QImage Form::CaptureClientArea()
+{
+    if (client_ == nullptr)
+        return {};
+    ApplyGeometry();
+    const ScreenInfo s = CurrentScreen();
+    const int w = std::max(1, static_cast<int>(std::lround(ScaleWidth() / s.twipsPerPixelX)));
+    const int h = std::max(1, static_cast<int>(std::lround(ScaleHeight() / s.twipsPerPixelY)));
+    if (client_->size() != QSize(w, h))
+        client_->resize(w, h);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(ToQColor(backColor_));
+    client_->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return img;
+}
+
+void Form::SetMdiParent(Form* frame)
+{
+    if (!window_)
+        return;
+    mdiParent_ = frame;
+    const bool visible = shown_;
+    if (frame != nullptr)
+        window_->setParent(frame->ClientWidget(), Qt::SubWindow);
+    else
+        window_->setParent(nullptr, Qt::Window);
+    ApplyFlags();
+    ApplyGeometry();
+    if (visible)
+        window_->show();
+}
+
+QWidget* Form::Window() const { return window_.data(); }
+QWidget* Form::ClientWidget() const { return client_; }
+
+QMenuBar* Form::MenuBar()
+{
+    if (menuBar_ == nullptr && window_) {
+        menuBar_ = window_->menuBar();
+        menuBar_->setFixedHeight(kMenuBarPx);
+        menuBar_->setNativeMenuBar(false);
+    }
+    UpdateMenuBarVisibility();
+    return menuBar_;
+}
+
+} // namespace platform

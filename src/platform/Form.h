@@ -1,0 +1,219 @@
+// A window of the program. Windows derive from Form, own their controls as members (see the
+// example at the top of Controls.h) and override the Form_ handlers they need.
+//
+// Lifetime: FormInstance<T>() (Forms.h) builds the window and runs Form_Load on first use;
+// Unload() runs Form_QueryUnload and Form_Unload (either may cancel), hides the window, takes it
+// out of the registry and deletes it later (after the current handler has returned), so the
+// next FormInstance<T>() builds it afresh.
+//
+// Geometry: Left/Top/Width/Height in twips are the outer size, frame and caption included (a
+// fixed frame of 4 pixels a side, a caption of 22 pixels and, when the window has a visible
+// menu bar, 20 pixels more); ScaleWidth/ScaleHeight are the inner area where controls sit.
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class QMainWindow;
+class QMenuBar;
+class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+class FormWindow;
+
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& Name() const { return name_; }
+
+    // ---- lifecycle ------------------------------------------------------------------------
+    void Load();           // registers the window and runs Form_Load once
+    bool IsLoaded() const { return loaded_; }
+    void Show();           // modeless; loads first when needed
+    // Modal: blocks the caller until the window is hidden or unloaded. In test mode the
+    // harness answers it at once from its script (TestHarness.h) instead of waiting.
+    void ShowModal(Form* owner = nullptr);
+    void Hide();           // a window that is not loaded stays unloaded
+    // Runs Form_QueryUnload(Cancel, mode) then Form_Unload(Cancel); returns false when either
+    // cancelled. The window is then hidden, forgotten by the registry and deleted later.
+    bool Unload(int unloadMode = 1 /* from code */);
+    bool Visible() const { return shown_; }   // shown (by Show/ShowModal) and not hidden since
+    void SetVisible(bool v);
+    bool IsModalShown() const { return modalDepth_ > 0; }
+
+    // ---- properties -----------------------------------------------------------------------
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    OleColor BackColor() const { return backColor_; }
+    void SetBackColor(OleColor c);
+    OleColor ForeColor() const { return foreColor_; }
+    void SetForeColor(OleColor c);
+    const FontSpec& Font() const { return font_; }
+    void SetFont(const FontSpec& f);  // the font new controls start with
+    float FontSize() const { return font_.size; }
+    void SetFontSize(float s);
+    const QString& Tag() const { return tag_; }
+    void SetTag(const QString& t) { tag_ = t; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool b);
+
+    float Left() const;
+    float Top() const;
+    float Width() const;    // outer
+    float Height() const;   // outer
+    void SetLeft(float v);
+    void SetTop(float v);
+    void SetWidth(float v);
+    void SetHeight(float v);
+    void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
+    float ScaleWidth() const;   // inner
+    float ScaleHeight() const;  // inner
+    void SetClientSize(float innerWidth, float innerHeight);
+    void CenterOnScreen();
+    float FrameWidthTwips() const;   // Width - ScaleWidth
+    float FrameHeightTwips() const;  // Height - ScaleHeight
+
+    static constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+    int WindowState() const { return windowState_; }
+    void SetWindowState(int s);
+
+    // Fixed dialog: no resizing, no minimise/maximise boxes.
+    bool FixedDialog() const { return fixedDialog_; }
+    void SetFixedDialog(bool b);
+    bool MinButton() const { return minButton_; }
+    void SetMinButton(bool b);
+    bool MaxButton() const { return maxButton_; }
+    void SetMaxButton(bool b);
+    bool ControlBox() const { return controlBox_; }
+    void SetControlBox(bool b);
+
+    // Every key typed into a control of the window goes first to Form_KeyPress.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool b) { keyPreview_ = b; }
+
+    // ---- controls -------------------------------------------------------------------------
+    // Every control (menus included), in the window's control order (creation order).
+    const std::vector<Control*>& Controls() const { return controls_; }
+    // By name (case-insensitive) and, for array elements, index.
+    Control* FindControl(const QString& name, int index = -1) const;
+    Control* ActiveControl() const { return activeControl_; }
+    std::vector<Menu*> TopMenus() const;
+
+    // The window's inner area as an image (for screen-image printing), in pixels.
+    QImage CaptureClientArea();
+
+    // Embeds this window in an MDI frame window's work area (nullptr: top-level again).
+    void SetMdiParent(Form* frame);
+    Form* MdiParent() const { return mdiParent_; }
+
+    // ---- Qt side (platform internals) ------------------------------------------------------
+    QWidget* Window() const;        // the top-level widget
+    QWidget* ClientWidget() const;  // the inner area where controls sit
+    QMenuBar* MenuBar();            // created on first use
+
+    // Platform internals: controls register themselves; focus and key routing.
+    void RegisterControl(Control* c);
+    void UnregisterControl(Control* c);
+    void SetActiveControl(Control* c);
+    bool PreviewKeyPress(int& keyAscii);  // returns false when the key was cancelled
+    void PreviewKeyDown(int& keyCode, int shift);
+    // The Default / Cancel button of the window, if any (Enter / Esc).
+    CommandButton* DefaultButton() const;
+    CommandButton* CancelButton() const;
+    void CloseRequestedByUser();          // the close box: QueryUnload(mode 0) and Unload
+    void NotifyShown();
+    void NotifyActivated();
+    void NotifyDeactivated();
+    void NotifyResized();
+    void EndModal();
+    bool Unloading() const { return unloading_; }
+
+protected:
+    // Handlers a window overrides.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_KeyPress(int& /*KeyAscii*/) {}
+    virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+    // UnloadMode: 0 closed by the user (close box), 1 from code, 2 Windows session ending.
+    virtual void Form_QueryUnload(int& /*Cancel*/, int /*UnloadMode*/) {}
+    virtual void Form_Unload(int& /*Cancel*/) {}
+
+private:
+    friend class FormWindow;
+    void ApplyGeometry();
+    void ApplyFlags();
+    void ApplyColors();
+    void UpdateMenuBarVisibility();
+    int MenuBarHeightPx() const;
+
+    QString name_;
+    QString caption_;
+    QString tag_;
+    OleColor backColor_ = SystemColor(syscolor::ButtonFace);
+    OleColor foreColor_ = SystemColor(syscolor::ButtonText);
+    FontSpec font_;
+    float left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    int windowState_ = Normal;
+    bool fixedDialog_ = false;
+    bool minButton_ = true, maxButton_ = true, controlBox_ = true;
+    bool keyPreview_ = false;
+    bool enabled_ = true;
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool shown_ = false;
+    bool unloading_ = false;
+    bool unloaded_ = false;
+    int modalDepth_ = 0;
+    std::vector<Control*> controls_;
+    Control* activeControl_ = nullptr;
+    Form* mdiParent_ = nullptr;
+    QPointer<FormWindow> window_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QEventLoop* modalLoop_ = nullptr;
+    QMdiArea* mdiArea_ = nullptr;
+    QMdiSubWindow* mdiSub_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+namespace detail {
+// Handlers of the program run inside a dispatch scope; unloaded windows are deleted only when
+// no handler is running, so a handler may unload its own window and go on.
+struct DispatchScope {
+    DispatchScope();
+    ~DispatchScope();
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+};
+int DispatchDepth();
+
+template <class F, class... A>
+void Fire(const F& handler, A&&... args)
+{
+    if (handler) {
+        DispatchScope scope;
+        handler(std::forward<A>(args)...);
+    }
+}
+} // namespace detail
+
+} // namespace platform

@@ -1,0 +1,427 @@
+// Control semantics: which handlers run when values are set from code or by the user, what
+// hidden controls keep, and the tab control's parking of inactive pages.
+#include "platform/Form.h"
+#include "platform/Forms.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QWidget>
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+// A window with one of each control, recording every handler that runs.
+class SampleForm : public Form {
+public:
+    SampleForm() : Form("SampleForm")
+    {
+        SetCaption("Sample");
+        SetClientSize(9000, 6000);
+        Amount.Move(120, 120, 1500, 285);
+        Amount.SetMaxLength(5);
+        Memo.SetMultiLine(true);
+        Memo.Move(120, 600, 1500, 1200);
+        Rows.Add(0).Move(120, 120, 600, 285);
+        Rows.Add(1).Move(120, 480, 600, 285);
+        Rows.Add(2).Move(120, 840, 600, 285);
+        OptA.SetCaption("A");
+        OptB.SetCaption("B");
+        OptC.SetCaption("C");
+        Other.SetCaption("Other group");
+        County.AddItem("Maryland");
+        County.AddItem("Other");
+
+        Amount.Change = [this] { log << "Amount_Change:" + Amount.Text(); };
+        Amount.KeyDown = [this](int& k, int) { log << QStringLiteral("Amount_KeyDown:%1").arg(k); };
+        Amount.KeyPress = [this](int& k) {
+            log << QStringLiteral("Amount_KeyPress:%1").arg(k);
+            if (k == 'x')
+                k = 0;  // refused
+        };
+        Amount.KeyUp = [this](int& k, int) { log << QStringLiteral("Amount_KeyUp:%1").arg(k); };
+        Amount.GotFocus = [this] { log << "Amount_GotFocus"; };
+        Amount.LostFocus = [this] { log << "Amount_LostFocus"; };
+        Rows.KeyUp = [this](int Index, int& k, int) { log << QStringLiteral("Rows_KeyUp(%1):%2").arg(Index).arg(k); };
+        Rows.Change = [this](int Index) { log << QStringLiteral("Rows_Change(%1)").arg(Index); };
+        OptA.Click = [this] { log << "OptA_Click"; };
+        OptB.Click = [this] { log << "OptB_Click"; };
+        OptC.Click = [this] { log << "OptC_Click"; };
+        Other.Click = [this] { log << "Other_Click"; };
+        Check.Click = [this] { log << QStringLiteral("Check_Click:%1").arg(Check.Value()); };
+        County.Click = [this] { log << "County_Click:" + County.Text(); };
+        County.Change = [this] { log << "County_Change:" + County.Text(); };
+        Go.Click = [this] { log << "Go_Click"; };
+        Go.GotFocus = [this] { log << "Go_GotFocus"; };
+        Yearly.Click = [this] { log << "Yearly_Click"; };
+    }
+
+    QStringList log;
+
+    TextBox Amount{this, "Amount"};
+    TextBox Memo{this, "Memo"};
+    Frame Frame1{this, "Frame1"};
+    ControlArray<TextBox> Rows{&Frame1, "Rows"};
+    OptionButton OptA{&Frame1, "OptA"}, OptB{&Frame1, "OptB"}, OptC{&Frame1, "OptC"};
+    OptionButton Other{this, "Other"};
+    CheckBox Check{this, "Check"};
+    ComboBox County{this, "County"};
+    CommandButton Go{this, "Go"};
+    Menu Time{this, "Time", "Entry Time Period"};
+    Menu Yearly{&Time, "Yearly", "Yearly"};
+    Menu Monthly{&Time, "Monthly", "Monthly"};
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void TearDown() override { DiscardAllForms(); }
+    SampleForm& F() { return FormInstance<SampleForm>(); }
+};
+
+TEST_F(ControlsTest, TextSetFromCodeRunsChangeOnlyWhenTheTextDiffers)
+{
+    auto& f = F();
+    f.Amount.SetText("12");
+    f.Amount.SetText("12");
+    f.Amount.SetText("");
+    EXPECT_EQ(f.log, (QStringList{"Amount_Change:12", "Amount_Change:"}));
+}
+
+TEST_F(ControlsTest, MaxLengthLimitsTypingButNotCode)
+{
+    struct Case {
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {{"123", "123"}, {"1234567", "12345"}, {"12\b3", "13"}, {"1x2", "12"}};
+    for (const Case& c : cases) {
+        auto& f = F();
+        f.Amount.SetText("");
+        pt::TypeInto(f.Amount, c.typed);
+        EXPECT_EQ(f.Amount.Text(), c.expected) << c.typed;
+    }
+    auto& f = F();
+    f.Amount.SetText("1234567890");
+    EXPECT_EQ(f.Amount.Text(), "1234567890");
+}
+
+TEST_F(ControlsTest, TypingRunsKeyDownKeyPressChangeKeyUpPerCharacter)
+{
+    auto& f = F();
+    pt::TypeInto(f.Amount, "1x");
+    EXPECT_EQ(f.log, (QStringList{"Amount_GotFocus", "Amount_KeyDown:49", "Amount_KeyPress:49", "Amount_Change:1",
+                                  "Amount_KeyUp:49", "Amount_KeyDown:88", "Amount_KeyPress:120", "Amount_KeyUp:88"}));
+}
+
+TEST_F(ControlsTest, LockedBoxRefusesTypingButRunsKeyHandlers)
+{
+    auto& f = F();
+    f.Amount.SetText("5");
+    f.Amount.SetLocked(true);
+    f.log.clear();
+    pt::TypeInto(f.Amount, "7");
+    EXPECT_EQ(f.Amount.Text(), "5");
+    EXPECT_TRUE(f.log.contains("Amount_KeyUp:55"));
+    EXPECT_FALSE(f.log.join(",").contains("Change"));
+}
+
+TEST_F(ControlsTest, ControlArrayHandlersGetTheIndex)
+{
+    auto& f = F();
+    pt::TypeInto(f.Rows[2], "4");
+    f.Rows(1).SetText("x");
+    EXPECT_EQ(f.log, (QStringList{"Rows_Change(2)", "Rows_KeyUp(2):52", "Rows_Change(1)"}));
+    EXPECT_EQ(f.Rows.Count(), 3);
+    EXPECT_EQ(f.Rows.UBound(), 2);
+    EXPECT_THROW(f.Rows[7], std::out_of_range);
+}
+
+TEST_F(ControlsTest, FormKeyPreviewCanChangeTheTypedCharacter)
+{
+    class QuoteForm : public SampleForm {
+    public:
+        QuoteForm() { SetKeyPreview(true); }
+
+    protected:
+        void Form_KeyPress(int& KeyAscii) override
+        {
+            if (KeyAscii == '"')
+                KeyAscii = '\'';
+        }
+    };
+    QuoteForm f;
+    f.Load();
+    pt::TypeInto(f.Amount, "a\"b");
+    EXPECT_EQ(f.Amount.Text(), "a'b");
+}
+
+TEST_F(ControlsTest, OptionButtonsChooseFromCodeClickAndUnchooseSilently)
+{
+    auto& f = F();
+    f.OptA.SetValue(true);
+    f.OptB.SetValue(true);   // unchooses A without a click for A
+    f.OptB.SetValue(true);   // already chosen: nothing
+    f.Other.SetValue(true);  // another container: B stays chosen
+    EXPECT_EQ(f.log, (QStringList{"OptA_Click", "OptB_Click", "Other_Click"}));
+    EXPECT_FALSE(f.OptA.Value());
+    EXPECT_TRUE(f.OptB.Value());
+    EXPECT_TRUE(f.Other.Value());
+    f.log.clear();
+    f.OptB.SetValue(false);  // a group may end with none chosen
+    EXPECT_FALSE(f.OptA.Value() || f.OptB.Value() || f.OptC.Value());
+    EXPECT_TRUE(f.log.isEmpty());
+    pt::ChooseOption(f.OptC);
+    EXPECT_EQ(f.log, QStringList{"OptC_Click"});
+}
+
+TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChange)
+{
+    auto& f = F();
+    f.Check.SetValue(1);
+    f.Check.SetValue(1);
+    f.Check.SetValue(2);
+    pt::Click(f.Check);  // 2 -> 0
+    pt::Click(f.Check);  // 0 -> 1
+    EXPECT_EQ(f.log, (QStringList{"Check_Click:1", "Check_Click:2", "Check_Click:0", "Check_Click:1"}));
+}
+
+TEST_F(ControlsTest, ComboTextAndListIndexFromCodeRunNothing)
+{
+    auto& f = F();
+    f.County.SetText("Select County");
+    EXPECT_EQ(f.County.ListIndex(), -1);
+    f.County.SetText("other");
+    EXPECT_EQ(f.County.ListIndex(), 1);
+    f.County.SetListIndex(0);
+    EXPECT_EQ(f.County.Text(), "Maryland");
+    EXPECT_TRUE(f.log.isEmpty());
+    pt::PickComboItem(f.County, "Other");
+    f.County.UserType("Ohio");
+    EXPECT_EQ(f.log, (QStringList{"County_Click:Other", "County_Change:Ohio"}));
+}
+
+TEST_F(ControlsTest, SortedComboInsertsInOrder)
+{
+    auto& f = F();
+    f.County.Clear();
+    f.County.SetSorted(true);
+    for (const char* s : {"Kent County", "Allegany County", "Baltimore City", "NonResident", "Baltimore County"})
+        f.County.AddItem(s);
+    QStringList items;
+    for (int i = 0; i < f.County.ListCount(); ++i)
+        items << f.County.List(i);
+    EXPECT_EQ(items, (QStringList{"Allegany County", "Baltimore City", "Baltimore County", "Kent County", "NonResident"}));
+    EXPECT_EQ(f.County.NewIndex(), 2);
+}
+
+TEST_F(ControlsTest, HiddenControlsKeepTheirState)
+{
+    auto& f = F();
+    f.Frame1.SetVisible(false);
+    f.Rows[0].SetText("12");
+    f.OptB.SetValue(true);
+    f.Amount.SetVisible(false);
+    f.Amount.SetText("99");
+    EXPECT_EQ(f.Rows[0].Text(), "12");
+    EXPECT_TRUE(f.OptB.Value());
+    EXPECT_EQ(f.Amount.Text(), "99");
+    EXPECT_FALSE(f.Amount.Visible());
+    EXPECT_TRUE(f.Rows[0].Visible());  // its own flag, though its frame is hidden
+    EXPECT_FALSE(f.Rows[0].VisibleInWindow());
+}
+
+TEST_F(ControlsTest, ClickingAButtonMovesTheFocusFirst)
+{
+    auto& f = F();
+    f.Amount.SetFocus();
+    f.log.clear();
+    pt::Click(f.Go);
+    EXPECT_EQ(f.log, (QStringList{"Amount_LostFocus", "Go_GotFocus", "Go_Click"}));
+}
+
+TEST_F(ControlsTest, ClickingAHiddenOrDisabledControlFailsTheTest)
+{
+    auto& f = F();
+    QStringList failures;
+    const auto previous = pt::GetFailureHook();
+    pt::SetFailureHook([&](const QString& m) { failures << m; });
+    f.Go.SetEnabled(false);
+    pt::Click(f.Go);
+    f.Go.SetEnabled(true);
+    f.Go.SetVisible(false);
+    pt::Click(f.Go);
+    pt::SetFailureHook(previous);
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_TRUE(failures[0].contains("disabled"));
+    EXPECT_TRUE(failures[1].contains("hidden"));
+    EXPECT_EQ(f.log.count("Go_Click"), 1);  // the hidden one still clicks: only disabled refuses
+}
+
+TEST_F(ControlsTest, MenusKeepCaptionsAndChecksWhileHidden)
+{
+    auto& f = F();
+    Menu blanks{&f, "Impute", "     Impute Income"};
+    EXPECT_EQ(blanks.Caption(), "     Impute Income");
+    f.Time.SetVisible(false);
+    f.Monthly.SetChecked(true);
+    EXPECT_TRUE(f.Monthly.Checked());
+    pt::ChooseMenu(f.Yearly);
+    EXPECT_EQ(f.log, QStringList{"Yearly_Click"});
+    f.Yearly.SetEnabled(false);
+    f.log.clear();
+    f.Yearly.UserChoose();
+    EXPECT_TRUE(f.log.isEmpty());
+    EXPECT_EQ(f.Time.Items().size(), 2u);
+}
+
+TEST_F(ControlsTest, MultiLineBoxReportsWrappedLinesWhileHidden)
+{
+    FakeScreenScope screen({800, 600, 15, 15});
+    auto& f = F();
+    f.Memo.SetVisible(false);
+    f.Memo.SetWidth(1500);  // 100 pixels
+    f.Memo.SetText("one two three four five six seven eight nine ten\r\nlast");
+    const int n = f.Memo.LineCount();
+    EXPECT_GT(n, 2);
+    EXPECT_EQ(f.Memo.Line(n - 1), "last");
+    QString joined;
+    for (int i = 0; i < n - 1; ++i)
+        joined += f.Memo.Line(i);
+    EXPECT_EQ(joined, "one two three four five six seven eight nine ten");
+    f.Memo.SetWidth(60000);
+    EXPECT_EQ(f.Memo.LineCount(), 2);
+}
+
+TEST_F(ControlsTest, MultiLineTypingEnterInsertsCrLf)
+{
+    auto& f = F();
+    pt::TypeInto(f.Memo, "a\rb");
+    EXPECT_EQ(f.Memo.Text(), "a\r\nb");
+    pt::TypeInto(f.Memo, "\b\b");
+    EXPECT_EQ(f.Memo.Text(), "a");
+}
+
+// A window with a tab control whose inactive pages park their controls at negative Left.
+class TabForm : public Form {
+public:
+    TabForm() : Form("TabForm")
+    {
+        SSTab1.SetTabs(4);
+        SSTab1.Move(0, 0, 9000, 6000);
+        OnFirst.Move(120, 480, 1000, 285);
+        OnThird.Move(300, 480, 1000, 285);
+        SSTab1.Click = [this](int previous) { clicks.push_back(previous); };
+    }
+    std::vector<int> clicks;
+    TabControl SSTab1{this, "SSTab1"};
+    TextBox OnFirst{OnTab(SSTab1, 0), "OnFirst"};
+    TextBox OnThird{OnTab(SSTab1, 2), "OnThird"};
+    Frame Panel{OnTab(SSTab1, 2), "Panel"};
+    TextBox InPanel{&Panel, "InPanel"};
+};
+
+TEST_F(ControlsTest, TabControlParksControlsOfOtherPages)
+{
+    TabForm f;
+    EXPECT_FLOAT_EQ(f.OnFirst.Left(), 120);
+    EXPECT_FLOAT_EQ(f.OnThird.Left(), 300 - 75000);
+    f.InPanel.SetLeft(50);
+    EXPECT_FLOAT_EQ(f.InPanel.Left(), 50);  // inside a frame: never parked
+    // The scaling walk: try tabs until Left is not negative, then scale it.
+    f.OnThird.SetLeft(f.OnThird.Left());   // writing the parked value keeps the place
+    ASSERT_TRUE(f.SSTab1.SetTab(2));
+    EXPECT_FLOAT_EQ(f.OnThird.Left(), 300);
+    EXPECT_FLOAT_EQ(f.OnFirst.Left(), 120 - 75000);
+    EXPECT_FALSE(f.SSTab1.SetTab(4));  // four tabs only
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    EXPECT_EQ(f.clicks, std::vector<int>{0});
+    EXPECT_EQ(f.SSTab1.ControlsOnTab(2).size(), 2u);
+    EXPECT_TRUE(f.OnFirst.Visible());  // its own flag stays
+}
+
+TEST_F(ControlsTest, ControlsEnumerationIsInCreationOrderAndFindsArrays)
+{
+    auto& f = F();
+    const auto& all = f.Controls();
+    ASSERT_GE(all.size(), 5u);
+    EXPECT_EQ(all[0]->Name(), "Amount");
+    EXPECT_EQ(all[1]->Name(), "Memo");
+    EXPECT_EQ(f.FindControl("rows", 1), &f.Rows[1]);
+    EXPECT_EQ(f.FindControl("ROWS"), nullptr);
+    int menus = 0;
+    for (Control* c : all)
+        if (c->Kind() == ControlKind::Menu) {
+            ++menus;
+            EXPECT_FALSE(c->HasGeometry());
+        }
+    EXPECT_EQ(menus, 3);
+}
+
+TEST_F(ControlsTest, GeometryInTwipsFollowsTheScreensTwipsPerPixel)
+{
+    struct Case {
+        int tpp;
+        float twips;
+        int px;
+    };
+    const Case cases[] = {{15, 1500, 100}, {12, 1500, 125}, {15, 1507, 100}, {12, 6, 1}};
+    for (const Case& c : cases) {
+        FakeScreenScope screen({1024, 768, c.tpp, c.tpp});
+        SampleForm f;
+        f.Go.Move(c.twips, 0, c.twips, 300);
+        EXPECT_EQ(f.Go.Widget()->x(), c.px) << c.tpp << " " << c.twips;
+        EXPECT_EQ(f.Go.Widget()->width(), c.px);
+        EXPECT_FLOAT_EQ(f.Go.Left(), c.twips);  // the model keeps the exact value
+    }
+}
+
+TEST_F(ControlsTest, PictureBoxPrintsAndMeasuresText)
+{
+    FakeScreenScope screen({800, 600, 15, 15});
+    SampleForm f;
+    PictureBox pic{&f, "Picture1"};
+    pic.Move(0, 0, 3000, 1500);
+    pic.SetBackColor(FromRGB(255, 255, 255));
+    pic.SetForeColor(0);
+    const float h = pic.TextHeight("X");
+    EXPECT_GT(h, 0);
+    EXPECT_FLOAT_EQ(pic.TextHeight("a\r\nb"), 2 * h);
+    EXPECT_FLOAT_EQ(pic.TextWidth("ab\r\nabcd"), pic.TextWidth("abcd"));
+    pic.Print("abc", false);
+    EXPECT_FLOAT_EQ(pic.CurrentX(), pic.TextWidth("abc"));
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 0);
+    pic.Print("def");
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), h);
+    // Something dark was drawn, and it survives hiding.
+    pic.SetVisible(false);
+    const QImage img = pic.Image();
+    bool dark = false;
+    for (int y = 0; y < img.height() && !dark; ++y)
+        for (int x = 0; x < img.width() && !dark; ++x)
+            dark = qGray(img.pixel(x, y)) < 128;
+    EXPECT_TRUE(dark);
+    pic.Cls();
+    EXPECT_EQ(pic.Image().pixel(5, 5), QColor(255, 255, 255).rgb());
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 0);
+}
+
+TEST_F(ControlsTest, ScrollBarClampsAndRunsChange)
+{
+    SampleForm f;
+    VScrollBar bar{&f, "VScroll1"};
+    int changes = 0;
+    bar.Change = [&] { ++changes; };
+    bar.SetMax(10);
+    bar.SetValue(4);
+    bar.SetValue(40);
+    EXPECT_EQ(bar.Value(), 10);
+    bar.SetValue(10);
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
