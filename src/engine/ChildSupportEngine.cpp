@@ -44,6 +44,16 @@ int16_t Count16(int32_t n)
                                                     std::numeric_limits<int16_t>::max()));
 }
 
+// A party's share of an amount, held as a single-precision amount and then made whole. The
+// share itself is single precision and falls a little short of the true fraction, so a product
+// that should be an exact half (682 x 2,000 / 3,520 = 387.5) comes out as 387.4999963 in double;
+// stored first, it is 387.5 again and goes up to 388 like the exact figure.
+float WholeShare(double amount, float share)
+{
+    const float stored = static_cast<float>(amount * share);
+    return static_cast<float>(RoundToWhole(stored));
+}
+
 // The five kinds of child expenses one party pays, per month.
 double ClaimExpensesMo()
 {
@@ -63,9 +73,11 @@ float EnteredStateTax(float entered, double incomeBase, float agi, bool taxedToP
     if (!taxedToPayee)
         return entered;
     const double ratio = entered / (incomeBase + 1e-7);
-    double tax = entered;
+    // Held as a single-precision amount before it is made whole: the 1e-7 leaves a scaled tax
+    // that should be an exact half a hair below it, which single precision restores.
+    float tax = entered;
     if (ratio > 0.0 && ratio < 0.4)
-        tax = ratio * agi;
+        tax = static_cast<float>(ratio * agi);
     return static_cast<float>(RoundToWhole(tax));
 }
 
@@ -225,25 +237,25 @@ void FamilySize(int32_t k)
     FamilyBasicMo = ScheduleBasicMo;
 
     if (!split) {
-        ClaimBasicShareMo = static_cast<float>(RoundToWhole(double(FamilyBasicMo) * ClaimIncomeShare));
-        PayerBasicShareMo = static_cast<float>(RoundToWhole(double(FamilyBasicMo) * PayerIncomeShare));
+        ClaimBasicShareMo = WholeShare(FamilyBasicMo, ClaimIncomeShare);
+        PayerBasicShareMo = WholeShare(FamilyBasicMo, PayerIncomeShare);
     } else {
         // Dual worksheets: one per family, each party's expenses in the family it pays for.
         FamilyBasicMo = ScheduleBasicMo;
         OtherFamilyBasicMo = OtherScheduleBasicMo;
         FamilyExpensesMo = static_cast<float>(claimPaid);
         OtherFamilyExpensesMo = static_cast<float>(payerPaid);
-        ClaimBasicShareMo = static_cast<float>(RoundToWhole(double(FamilyBasicMo) * ClaimIncomeShare));
-        PayerBasicShareMo = static_cast<float>(RoundToWhole(double(FamilyBasicMo) * PayerIncomeShare));
-        ClaimOtherFamilyShareMo = static_cast<float>(RoundToWhole(double(OtherFamilyBasicMo) * ClaimIncomeShare));
-        PayerOtherFamilyShareMo = static_cast<float>(RoundToWhole(double(OtherFamilyBasicMo) * PayerIncomeShare));
+        ClaimBasicShareMo = WholeShare(FamilyBasicMo, ClaimIncomeShare);
+        PayerBasicShareMo = WholeShare(FamilyBasicMo, PayerIncomeShare);
+        ClaimOtherFamilyShareMo = WholeShare(OtherFamilyBasicMo, ClaimIncomeShare);
+        PayerOtherFamilyShareMo = WholeShare(OtherFamilyBasicMo, PayerIncomeShare);
     }
 
     ClaimExpensesPaidMo = static_cast<float>(claimPaid);
     PayerExpensesPaidMo = static_cast<float>(payerPaid);
     const double allExpenses = double(OtherFamilyExpensesMo) + FamilyExpensesMo;
-    ClaimExpenseShareMo = static_cast<float>(RoundToWhole(allExpenses * ClaimIncomeShare));
-    PayerExpenseShareMo = static_cast<float>(RoundToWhole(allExpenses * PayerIncomeShare));
+    ClaimExpenseShareMo = WholeShare(allExpenses, ClaimIncomeShare);
+    PayerExpenseShareMo = WholeShare(allExpenses, PayerIncomeShare);
 
     ClaimObligationMo = static_cast<float>(double(ClaimExpenseShareMo) + ClaimBasicShareMo - ClaimExpensesPaidMo);
     PayerObligationMo = static_cast<float>(double(PayerExpenseShareMo) + PayerBasicShareMo - PayerExpensesPaidMo);

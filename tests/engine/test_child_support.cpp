@@ -63,6 +63,37 @@ TEST_F(Guideline, ExpensesAndTier)
     EXPECT_EQ(PayerNetExpenseMo, 120.0f);
 }
 
+TEST_F(Guideline, SharesOfAnExactHalfGoUp)
+{
+    // Claimant 18,240 and Other party 24,000 a year: 1,520 and 2,000 a month, combined 3,520,
+    // which takes the 3,550 row (682 for one child). Shares 1,520 / 3,520 = 19/44 and
+    // 2,000 / 3,520 = 25/44, so 682 x 19/44 = 294.5 -> 295 and 682 x 25/44 = 387.5 -> 388.
+    // The Claimant pays 22 of health insurance: 22 x 19/44 = 9.5 -> 10 and 22 x 25/44 =
+    // 12.5 -> 13. The single-precision share 25/44 is a hair short, so these halves must be
+    // taken from the stored amounts, not from the double products (387.4999963, 12.4999999).
+    SetCase("Cust", 1, 18240.0f, 24000.0f);
+    ClaimHealthInsMo = 22.0f;
+    CalculateCS();
+    EXPECT_EQ(ScheduleBasicMo, 682.0f);
+    EXPECT_EQ(ClaimBasicShareMo, 295.0f);
+    EXPECT_EQ(PayerBasicShareMo, 388.0f);
+    EXPECT_EQ(ClaimExpenseShareMo, 10.0f);
+    EXPECT_EQ(PayerExpenseShareMo, 13.0f);
+    // Other party: 13 + 388 - 0 = 401. Tier 1 = 401 - 13 = 388.
+    EXPECT_EQ(CSTransferMo, 401.0f);
+    EXPECT_EQ(TierSupport1Mo, 388.0f);
+
+    // Split, two minors, one in each family (682 each): the Claimant owes 295 for the Other
+    // party's child, the Other party 388 for the Claimant's: 388 - 295 = 93.
+    SetCase("Split", 2, 18240.0f, 24000.0f);
+    ClaimHealthInsMo = 0.0f;
+    SetSplit({true, false});
+    CalculateCS();
+    EXPECT_EQ(ClaimOtherFamilyShareMo, 295.0f);
+    EXPECT_EQ(PayerBasicShareMo, 388.0f);
+    EXPECT_EQ(CSTransferMo, 93.0f);
+}
+
 TEST_F(Guideline, AdjustedIncomes)
 {
     // Alimony of 500 a month from the Other party: 2,000 + 500 and 3,000 - 500, shares 0.5.

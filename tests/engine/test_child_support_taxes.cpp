@@ -117,6 +117,9 @@ TEST_F(TaxPass, EnteredStateTaxOfAnotherState)
         {true, true, 3000.0f, 24000.0f, 60000.0f, 2700.0f},
         {false, true, 3000.0f, 24000.0f, 60000.0f, 3000.0f},
         {true, false, 1200.0f, 24000.0f, 60000.0f, 1500.0f},
+        // 1,250 / 24,000 x 30,000 = 1,562.5 -> 1,563: the 1e-7 in the divisor leaves
+        // 1,562.49999999, which the single-precision tax holds as 1,562.5 before rounding.
+        {true, false, 1250.0f, 24000.0f, 60000.0f, 1563.0f},
         {true, false, 10000.0f, 24000.0f, 60000.0f, 10000.0f},
         {true, false, 0.0f, 24000.0f, 60000.0f, 0.0f},
         {false, false, 1234.56f, 24000.0f, 60000.0f, 1234.56f},
