@@ -1,6 +1,7 @@
 // One main() for every test program: a QApplication on the offscreen platform, the test
 // harness in test mode (unanswered modal windows and dialogs fail the running test at once),
 // then GoogleTest.
+#include "platform/Fonts.h"
 #include "platform/TestHarness.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("MDCALC_REFERENCE_DIR"))
         qputenv("MDCALC_REFERENCE_DIR", MDCALC_SOURCE_DIR "/tests/data");
     QApplication app(argc, argv);
+    platform::RegisterBundledFonts();  // the windows are designed in Tahoma
     platform::testing::SetTestMode(true);
     platform::testing::SetFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     ::testing::InitGoogleTest(&argc, argv);

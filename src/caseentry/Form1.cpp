@@ -1,0 +1,43 @@
+// The case window's own small handlers and public methods; the layout is in Form1Layout.cpp.
+#include "caseentry/Form1.h"
+
+#include "shell/Helpers.h"
+#include "shell/HelpersQt.h"
+#include "shell/MessageBox.h"
+
+const QString& Form1::PayeeTaxNote()
+{
+    static const QString note = QStringLiteral(
+        "NOTE: For separation agreements executed after December 31, 2018, alimony/maintenance payments are "
+        "not tax deductible for the payer and thus are not taxable income for the payee. Select this option "
+        "only if you want an alimony recommendation under prior tax law or want to modify an existing order "
+        "where alimony was taxable to the payee and an income deduction to the payer.");
+    return note;
+}
+
+void Form1::WireHandlers()
+{
+    OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };
+}
+
+void Form1::RemoveCurrencyChars(QString& EntryString)
+{
+    ::RemoveCurrencyChars(EntryString);
+}
+
+void Form1::RemoveCurrencyChars(std::string& EntryString)
+{
+    ::RemoveCurrencyChars(EntryString);
+}
+
+void Form1::OptionTaxedToPayee_Click()
+{
+    // The choice stands; the note only warns that the post-2018 rule is the usual one.
+    ShowMessage(PayeeTaxNote(), 0, QStringLiteral("Entry Information"));
+}
+
+void Form1::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 34)
+        KeyAscii = 39;
+}
