@@ -1,0 +1,42 @@
+#include "income/BusinessWindows.h"
+
+#include "income/Form26.h"
+#include "income/Form27.h"
+#include "platform/Forms.h"
+#include "shell/ScaleTheme.h"
+#include "shell/SetUpDisplay.h"
+
+using namespace platform;
+
+namespace {
+
+BusinessWindow& WindowOf(IncomeParty party)
+{
+    if (party == IncomeParty::Claim)
+        return FormInstance<Form26>();
+    return FormInstance<Form27>();
+}
+
+// Both business windows are loaded, scaled and themed at start-up and stay loaded.
+[[maybe_unused]] const bool kInDisplaySetUp = [] {
+    AddDisplaySetUpStep(DisplaySetUpStage::BusinessWindows, [] {
+        ScaleAndThemeForm(FormInstance<Form26>());
+        ScaleAndThemeForm(FormInstance<Form27>());
+    });
+    return true;
+}();
+
+} // namespace
+
+void ShowBusinessWindow(IncomeParty party)
+{
+    BusinessWindow& window = WindowOf(party);
+    window.HideNewSpouseColumn();
+    window.ShowModal(FindForm(party == IncomeParty::Claim ? QStringLiteral("Form12") : QStringLiteral("Form13")));
+}
+
+float GetBusinessDeductionFor(IncomeParty party, float AGI)
+{
+    WindowOf(party).GetBusinessDeduction(AGI);
+    return IncomeOf(party).BusinessDeduction;
+}
