@@ -1,0 +1,37 @@
+#include "shell/Form17.h"
+
+using namespace platform;
+
+Form17::Form17() : Form("Form17")
+{
+    SetCaption(QStringLiteral("SAVING IMAGE"));
+    SetClientSize(6360, 3240);
+    SetFixedDialog(true);
+
+    Label1.SetCaption(QStringLiteral("SAVING IMAGE - PLEASE WAIT........"));
+    Label1.Move(240, 2520, 5880, 375);
+    Label1.SetAlignment(2);
+    Label1.SetFontSize(12.0f);
+    Label1.SetFontBold(true);
+    Label1.SetForeColor(FromRGB(192, 0, 0));
+
+    Label2.SetCaption(QStringLiteral(
+        "You are saving the image of this document as a Portable Document File (PDF) which can be viewed or "
+        "printed with Adobe Acrobat Reader. PDF is a suitable file format for emailing this document as PDF is "
+        "platform independent. The Acrobat Reader is available as a free download from Adobe. NOTE: Saving this "
+        "image is not a substitute for saving your case data to file."));
+    Label2.Move(240, 240, 5880, 2160);
+    Label2.SetWordWrap(true);
+    Label2.SetFontSize(9.75f);
+
+    OK.SetCaption(QStringLiteral("OK"));
+    OK.Move(2580, 2520, 1200, 450);
+    OK.SetTag(QStringLiteral("1000"));
+
+    OK.Click = [this] { OK_Click(); };
+}
+
+void Form17::OK_Click()
+{
+    Unload();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Find Text": searches the preview's document for a text, shown modal over the preview.
+// "Find First" starts at page 1, "Find Next" goes on after the last match; the match is
+// outlined in red on its page and shown. Closing the dialog removes the mark.
+
+#include "platform/Form.h"
+
+namespace platform {
+class DocumentSurface;
+}
+
+class FormFind : public platform::Form {
+public:
+    FormFind();
+
+    // The document searched (the preview's surface); set by the preview before showing.
+    void SetSurface(platform::DocumentSurface* Surface) { surface_ = Surface; }
+
+    void btnFind_Click(int Index);  // 0 "Find First", 1 "Find Next"
+    void Exit_Click();
+
+    // The search state: the page searched from (0 after a miss) and the position on it.
+    int SearchPage() const { return searchPage_; }
+    int SearchPosition() const { return searchPos_; }
+
+protected:
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void RemoveMark();
+
+    platform::DocumentSurface* surface_ = nullptr;
+    int searchPage_ = 0;
+    int searchPos_ = 0;
+
+public:
+    platform::Label Label1{this, "Label1"};
+    platform::TextBox txtFind{this, "txtFind"};
+    platform::ControlArray<platform::CommandButton> btnFind{this, "btnFind"};
+    platform::CommandButton Exit{this, "Exit"};
+};

@@ -1,0 +1,337 @@
+#include "shell/FormVS.h"
+
+#include "platform/DocumentView.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/RtfReader.h"
+#include "platform/Wait.h"
+#include "shell/Form17.h"
+#include "shell/FormFind.h"
+#include "shell/MessageBox.h"
+#include "shell/Prefs.h"
+#include "shell/ScaleTheme.h"
+#include "shell/ShellVars.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+// The page on screen with a bar to page through the document and zoom it.
+class PreviewPanel : public QWidget {
+public:
+    PreviewPanel(QWidget* parent, DocumentSurface* surface) : QWidget(parent), surface_(surface)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        auto* bar = new QWidget(this);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(4, 2, 4, 2);
+        auto button = [bar, row](const QString& text, const QString& tip) {
+            auto* b = new QToolButton(bar);
+            b->setText(text);
+            b->setToolTip(tip);
+            row->addWidget(b);
+            return b;
+        };
+        QToolButton* first = button(QStringLiteral("|<"), QStringLiteral("First page"));
+        QToolButton* previous = button(QStringLiteral("<"), QStringLiteral("Previous page"));
+        pageLabel_ = new QLabel(bar);
+        row->addWidget(pageLabel_);
+        QToolButton* next = button(QStringLiteral(">"), QStringLiteral("Next page"));
+        QToolButton* last = button(QStringLiteral(">|"), QStringLiteral("Last page"));
+        row->addSpacing(16);
+        QToolButton* zoomOut = button(QStringLiteral("-"), QStringLiteral("Zoom out"));
+        QToolButton* zoomIn = button(QStringLiteral("+"), QStringLiteral("Zoom in"));
+        row->addStretch(1);
+        layout->addWidget(bar);
+        view_ = new DocumentView(this);
+        view_->SetSurface(surface);
+        view_->SetZoom(0.75);
+        layout->addWidget(view_, 1);
+
+        connect(first, &QToolButton::clicked, this, [this] { view_->ShowPage(1); });
+        connect(previous, &QToolButton::clicked, this, [this] { view_->PreviousPage(); });
+        connect(next, &QToolButton::clicked, this, [this] { view_->NextPage(); });
+        connect(last, &QToolButton::clicked, this, [this] { view_->ShowPage(surface_->PageCount()); });
+        connect(zoomOut, &QToolButton::clicked, this, [this] { view_->SetZoom(view_->Zoom() / 1.25); });
+        connect(zoomIn, &QToolButton::clicked, this, [this] { view_->SetZoom(view_->Zoom() * 1.25); });
+        connect(surface, &DocumentSurface::documentChanged, this, [this] { UpdateLabel(); });
+        connect(surface, &DocumentSurface::previewPageChanged, this, [this](int) { UpdateLabel(); });
+        UpdateLabel();
+    }
+
+    DocumentView* View() const { return view_; }
+
+private:
+    void UpdateLabel()
+    {
+        pageLabel_->setText(QStringLiteral(" Page %1 of %2 ").arg(surface_->PageCount() > 0 ? view_->Page() : 0)
+                                .arg(surface_->PageCount()));
+    }
+
+    DocumentSurface* surface_;
+    DocumentView* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+};
+
+std::map<std::string, std::function<void()>>& PreviewCallers()
+{
+    static std::map<std::string, std::function<void()>> callers;
+    return callers;
+}
+
+std::string& DataFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+void ShowLoaded(const char* name)
+{
+    if (Form* f = FindForm(QString::fromLatin1(name)))
+        f->Show();
+}
+
+// Prints the surface on the program's printer (or on the test PDF file it stands for), with the
+// pages chosen in the printer dialog.
+bool PrintSurface(const DocumentSurface& surface)
+{
+    const QPrinter& chosen = SelectedPrinter();
+    PrinterObject& prn = Printer();
+    std::unique_ptr<QPrinter> pdf;
+    QPrinter* target = &prn.QtPrinter();
+    if (!prn.OutputPdf().isEmpty()) {
+        pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(prn.OutputPdf());
+        target = pdf.get();
+    }
+    target->setPrintRange(chosen.printRange());
+    target->setFromTo(chosen.fromPage(), chosen.toPage());
+    return surface.PrintDocument(*target);
+}
+
+} // namespace
+
+// ---- DocumentControl ---------------------------------------------------------------------------
+
+DocumentControl::DocumentControl(Parent parent, QString name)
+    : Control(parent, ControlKind::PictureBox, std::move(name))
+{
+    auto* panel = new PreviewPanel(ParentWidget(), this);
+    view_ = panel->View();
+    SetWidget(panel);
+}
+
+DocumentControl::~DocumentControl() = default;
+
+// ---- FormVS ------------------------------------------------------------------------------------
+
+FormVS::FormVS() : Form("FormVS")
+{
+    SetCaption(QStringLiteral("Print And Preview Document"));
+    Move(0, 0, 12000, 8640);
+    VS.Move(0, 0, ScaleWidth(), ScaleHeight());
+
+    Exit.Click = [this] { Exit_Click(); };
+    PrintDocument.Click = [this] { PrintDocument_Click(); };
+    Findtxt.Click = [this] { Findtxt_Click(); };
+    SaveAsPDF.Click = [this] { SaveAsPDF_Click(); };
+}
+
+void FormVS::Form_Resize()
+{
+    VS.Move(0, 0, ScaleWidth(), ScaleHeight());
+}
+
+void FormVS::Exit_Click()
+{
+    Unload();
+}
+
+void FormVS::Form_Unload(int& /*Cancel*/)
+{
+    // However the window is left, this happens once.
+    if (left_)
+        return;
+    left_ = true;
+    VS.KillDoc();
+    ShowPreviewCaller(PreviewCaller);
+    // The preview was scaled for the bare screen; the windows scaled from now on, and the code
+    // reading the factors, use the adjusted ones. Worked out afresh from the screen, so a window
+    // scaled while the preview was open (the PDF notice, the find dialog) does not get the
+    // adjustment twice.
+    const ScreenFactors f = ReadScreenFactors();
+    const double adj = ScreenAdjustment();
+    DisplayScaleX = f.x * adj;
+    DisplayScaleY = f.y * adj;
+    DisplayScaleMin = f.min * adj;
+}
+
+void FormVS::PrintDocument_Click()
+{
+    PrinterDialogOptions options;
+    options.disableSelection = true;
+    options.disablePrintToFile = true;
+    options.minPage = 1;
+    options.fromPage = 1;
+    options.maxPage = std::max(1, VS.PageCount());
+    options.toPage = options.maxPage;
+    if (!ShowPrinterDialog(options, this))
+        return;  // cancelled: nothing printed
+    Printer().UsePrinter(SelectedPrinter());
+    if (!PrintSurface(VS))
+        ShowMessage(QStringLiteral("The document could not be printed. Please check your printer and try again."), 0,
+                    QStringLiteral("Print Error"));
+}
+
+void FormVS::SaveAsPDF_Click()
+{
+    CommonDialog1.CancelError = true;
+    try {
+        if (prefs::Get(prefs::AppMd, "FileSaveDefault") == "UserDefault") {
+            DataFolder() = prefs::Get(prefs::AppMd2024, "DataLoc");
+            QDir::setCurrent(QString::fromStdString(DataFolder()));
+            CommonDialog1.FileName = QString();
+            CommonDialog1.InitDir = QString::fromStdString(DataFolder());
+        } else {
+            CommonDialog1.FileName = QString();
+            CommonDialog1.InitDir = QString();
+        }
+        CommonDialog1.DefaultExt = QStringLiteral("pdf");
+        CommonDialog1.Filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
+        CommonDialog1.Flags = 0;  // no overwrite question
+        CommonDialog1.ShowSave();
+
+        QString fileName = CommonDialog1.FileName;
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".pdf");
+
+        auto& notice = FormInstance<Form17>();
+        ScaleAndThemeForm(notice);
+        notice.Show();
+        notice.OK.SetVisible(false);
+        notice.Label1.SetVisible(true);
+        PumpEventsFor(0.5);  // the notice paints before the writing holds the program up
+
+        const bool written = VSPDF.Convert(VS, fileName);
+        notice.Label1.SetVisible(false);
+        notice.OK.SetVisible(true);
+        if (!written)
+            ShowMessage(QStringLiteral("The PDF file could not be saved as ") + QDir::toNativeSeparators(fileName) +
+                            QStringLiteral(" . Please choose another name or folder and save again."),
+                        0, QStringLiteral("PDF Not Saved"));
+    } catch (const DialogCancelled&) {
+        // Cancelled: no file, no notice.
+    }
+    CommonDialog1.CancelError = false;
+}
+
+void FormVS::Findtxt_Click()
+{
+    const double width = VS.PenWidth();
+    const QColor color = VS.PenColor();
+    const platform::PenStyle style = VS.PenStyle();
+    const platform::FillStyle fill = VS.FillStyle();
+
+    VS.SetPenWidth(50);
+    VS.SetPenColor(std::uint32_t{200});
+    VS.SetPenStyle(platform::PenStyle::Solid);
+    VS.SetFillStyle(platform::FillStyle::Transparent);
+
+    auto& find = FormInstance<FormFind>();
+    ScaleAndThemeForm(find);
+    find.SetSurface(&VS);
+    find.ShowModal(this);
+    if (FormFind* still = LoadedInstance<FormFind>())
+        still->Unload();
+
+    VS.SetPenWidth(width);
+    VS.SetPenColor(color);
+    VS.SetPenStyle(style);
+    VS.SetFillStyle(fill);
+}
+
+// ---- the protocol ------------------------------------------------------------------------------
+
+FormVS& OpenPreview(const std::string& CallerTag)
+{
+    PreviewCaller = CallerTag;
+    auto& f = FormInstance<FormVS>();
+    ScaleAndThemeForm(f);
+    f.Show();
+    f.VS.SetPreview(true);
+    f.VS.StartDoc();
+    return f;
+}
+
+QString ProgramFolderPath(const QString& FileName)
+{
+    if (QFileInfo(FileName).isAbsolute())
+        return FileName;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + FileName;
+}
+
+void PreviewRtfDocument(const QString& FileName, const std::string& CallerTag)
+{
+    // Line ends are kept: joined lines could run a control word into the next line's text.
+    const QString rtf = ReadRtfFile(ProgramFolderPath(FileName));
+    FormVS& f = OpenPreview(CallerTag);
+    f.VS.SetMarginBottom(RtfMarginBottom);
+    f.VS.SetMarginTop(RtfMarginTop);
+    f.VS.SetMarginLeft(RtfMarginLeft);
+    f.VS.SetMarginRight(RtfMarginRight);
+    if (!rtf.isEmpty())
+        f.VS.RenderRtf(rtf);
+    f.VS.EndDoc();
+}
+
+void RegisterPreviewCaller(const std::string& Tag, std::function<void()> ShowCaller)
+{
+    PreviewCallers()[Tag] = std::move(ShowCaller);
+}
+
+void ClearPreviewCallers()
+{
+    PreviewCallers().clear();
+}
+
+void ShowPreviewCaller(const std::string& Tag)
+{
+    const auto it = PreviewCallers().find(Tag);
+    if (it != PreviewCallers().end() && it->second) {
+        const std::function<void()> show = it->second;
+        show();
+        return;
+    }
+    if (Tag == "Manual") {
+        ShowLoaded("Form1");
+    } else if (Tag == "Form5" || Tag == "Form3") {
+        ShowLoaded(Tag.c_str());
+    } else if (Tag == "Form9") {
+        ShowLoaded("Form9");
+        ShowLoaded("MDIForm1");
+        if (Form* f9 = FindForm(QStringLiteral("Form9")))
+            f9->SetTop(0);
+    }
+}
+
+const std::string& PreviewDataFolderPath()
+{
+    return DataFolder();
+}

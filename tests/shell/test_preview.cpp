@@ -1,0 +1,410 @@
+// The print-preview window: the opener protocol, saving as PDF with its notice, printing,
+// finding a text, rich-text documents, and leaving the preview (caller shown, scale factors).
+#include "ShellTestSupport.h"
+
+#include "../platform/test_pdf_tools.h"
+
+#include "platform/Printer.h"
+#include "shell/Form17.h"
+#include "shell/FormFind.h"
+#include "shell/FormVS.h"
+#include "shell/Prefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+// Windows the preview may return to, standing in for the real ones by name.
+class OpenerWindow : public Form {
+public:
+    OpenerWindow() : Form("PreviewOpener") {}
+};
+class StandInForm1 : public Form {
+public:
+    StandInForm1() : Form("Form1") {}
+};
+class StandInForm9 : public Form {
+public:
+    StandInForm9() : Form("Form9") { SetTop(900); }
+};
+class StandInMDIForm1 : public Form {
+public:
+    StandInMDIForm1() : Form("MDIForm1") {}
+};
+
+class PreviewTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        pt::SetTestMode(true);
+        if (!pt::GetFailureHook())
+            pt::SetFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        ASSERT_TRUE(dir_.isValid());
+        startFolder_ = QDir::currentPath();
+        ClearPreviewCallers();
+        RegisterPreviewCaller("Opener", [] { FormInstance<OpenerWindow>().Show(); });
+    }
+    void TearDown() override
+    {
+        ClearPreviewCallers();
+        Printer().SetOutputPdf(QString());
+        QDir::setCurrent(startFolder_);  // the PDF command may have moved it into the data folder
+        ShellTest::TearDown();
+    }
+
+    // A document drawn the way the reports draw theirs: one heading per page.
+    FormVS& OpenDocument(const QStringList& pageTexts, const std::string& caller = "Opener")
+    {
+        FormVS& f = OpenPreview(caller);
+        f.VS.SetMarginBottom(720);
+        f.VS.SetMarginTop(720);
+        f.VS.SetMarginLeft(700);
+        f.VS.SetMarginRight(360);
+        for (int i = 0; i < pageTexts.size(); ++i) {
+            if (i > 0)
+                f.VS.NewPage();
+            f.VS.SetCurrentY(1440);
+            f.VS.PrintParagraph(pageTexts[i]);
+        }
+        f.VS.EndDoc();
+        return f;
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+    QString startFolder_;
+};
+
+TEST_F(PreviewTest, MenusCarryTheirCaptionsWithLeadingBlanks)
+{
+    FormVS& f = OpenDocument({"One"});
+    EXPECT_EQ(f.Caption(), "Print And Preview Document");
+    EXPECT_EQ(f.Exit.Caption(), "Exit Preview");
+    EXPECT_EQ(f.Print.Caption(), "     Print");
+    EXPECT_EQ(f.PrintDocument.Caption(), "Print This Document");
+    EXPECT_EQ(f.Find.Caption(), "      Find");
+    EXPECT_EQ(f.Findtxt.Caption(), "Find A Text String In Document");
+    EXPECT_EQ(f.Save.Caption(), "     Save");
+    EXPECT_EQ(f.SaveAsPDF.Caption(), "Save This Image As A Portable Document File (PDF)");
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(PreviewCaller, "Opener");
+    EXPECT_EQ(f.VS.PageCount(), 1);
+    EXPECT_TRUE(f.VS.IsDocEnded());
+}
+
+TEST_F(PreviewTest, SaveAsPdfWritesEveryPageInOrderAndLeavesTheNoticeToBeClosed)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    FormVS& f = OpenDocument({"Alpha page heading", "Bravo page heading", "Charlie page heading"});
+    const QString pdf = Path("report.pdf");
+    pt::AnswerNextFileDialog(pdf);
+    pt::ChooseMenu(f.SaveAsPDF);
+
+    const auto saves = pt::ShownOfKind("Save");
+    ASSERT_EQ(saves.size(), 1u);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(pdftools::InfoField(pdf, "Pages"), "3");
+    const QString text = pdftools::Text(pdf);
+    const auto a = text.indexOf("Alpha page heading");
+    const auto b = text.indexOf("Bravo page heading");
+    const auto c = text.indexOf("Charlie page heading");
+    EXPECT_GE(a, 0);
+    EXPECT_GT(b, a);
+    EXPECT_GT(c, b);
+    EXPECT_TRUE(pdftools::PageText(pdf, 2).contains("Bravo page heading"));
+
+    // The notice waits for its OK, then goes; the preview stays.
+    Form17* notice = LoadedInstance<Form17>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Caption(), "SAVING IMAGE");
+    EXPECT_TRUE(notice->OK.Visible());
+    EXPECT_FALSE(notice->Label1.Visible());
+    EXPECT_EQ(notice->Label1.Caption(), "SAVING IMAGE - PLEASE WAIT........");
+    pt::Click(notice->OK);
+    EXPECT_FALSE(IsInstanceLoaded<Form17>());
+    EXPECT_TRUE(IsInstanceLoaded<FormVS>());
+}
+
+TEST_F(PreviewTest, SaveAsPdfCases)
+{
+    struct Case {
+        const char* name;
+        const char* fileSaveDefault;
+        bool cancel;
+        bool unwritable;
+    };
+    const Case cases[] = {
+        {"cancelled: no file, no notice", "WindowsDefault", true, false},
+        {"unwritable path: message, notice can be closed", "WindowsDefault", false, true},
+        {"user default folder: dialog opens there", "UserDefault", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pt::ClearLog();
+        Put(prefs::AppMd, "FileSaveDefault", c.fileSaveDefault);
+        Put(prefs::AppMd2024, "DataLoc", dir_.path().toStdString());
+        FormVS& f = OpenDocument({"Page one"});
+        const QString pdf = c.unwritable ? QStringLiteral("/no/such/folder/out.pdf") : Path("saved");
+        if (c.cancel)
+            pt::AnswerNextFileDialogCancel();
+        else
+            pt::AnswerNextFileDialog(pdf);
+        if (c.unwritable)
+            pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+        pt::ChooseMenu(f.SaveAsPDF);
+
+        if (c.cancel) {
+            EXPECT_FALSE(IsInstanceLoaded<Form17>());
+        } else if (c.unwritable) {
+            const auto boxes = pt::ShownOfKind("Box");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "PDF Not Saved");
+            EXPECT_TRUE(boxes[0].text.contains("out.pdf"));
+            Form17* notice = LoadedInstance<Form17>();
+            ASSERT_NE(notice, nullptr);
+            EXPECT_TRUE(notice->OK.Visible());
+            pt::Click(notice->OK);
+            EXPECT_FALSE(IsInstanceLoaded<Form17>());
+        } else {
+            // A name typed without extension gets ".pdf"; the data folder became the current one.
+            EXPECT_TRUE(QFileInfo::exists(Path("saved.pdf")));
+            EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir_.path()).canonicalPath());
+            EXPECT_EQ(PreviewDataFolderPath(), dir_.path().toStdString());
+            pt::Click(FormInstance<Form17>().OK);
+        }
+        EXPECT_EQ(f.CommonDialog1.CancelError, false);
+        f.Unload();
+        FlushUnloadedForms();
+    }
+}
+
+TEST_F(PreviewTest, PrintGoesToTheProgramsPrinterOrSaysWhyNot)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    FormVS& f = OpenDocument({"First printed", "Second printed", "Third printed"});
+
+    // Cancelled: nothing printed.
+    const QString pdf = Path("printed.pdf");
+    Printer().SetOutputPdf(pdf);
+    pt::AnswerNextPrinterDialog(false);
+    pt::ChooseMenu(f.PrintDocument);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    pt::AnswerNextPrinterDialog(true);
+    pt::ChooseMenu(f.PrintDocument);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(pdftools::InfoField(pdf, "Pages"), "3");
+    EXPECT_TRUE(pdftools::PageText(pdf, 3).contains("Third printed"));
+    EXPECT_TRUE(pt::ShownOfKind("Box").empty());
+
+    // A printer that cannot print is said so.
+    Printer().SetOutputPdf(QStringLiteral("/no/such/folder/print.pdf"));
+    pt::AnswerNextPrinterDialog(true);
+    pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+    pt::ChooseMenu(f.PrintDocument);
+    const auto boxes = pt::ShownOfKind("Box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Print Error");
+    EXPECT_TRUE(IsInstanceLoaded<FormVS>());
+}
+
+// The word "needle" on pages 2 and 5 of a five-page document.
+TEST_F(PreviewTest, FindFirstNextAndNotFound)
+{
+    FormVS& f = OpenDocument({"hay one", "hay two needle", "hay three", "hay four", "hay five needle"});
+    DocumentSurface& vs = f.VS;
+    const double width0 = vs.PenWidth();
+    const QColor color0 = vs.PenColor();
+    const auto style0 = vs.PenStyle();
+    const auto fill0 = vs.FillStyle();
+
+    auto markOn = [&](int page) { return !vs.Page(page)->markOps.empty(); };
+
+    pt::AnswerNextModal("FormFind", [&](Form& form) {
+        auto& find = static_cast<FormFind&>(form);
+        EXPECT_EQ(find.Caption(), "Find Text");
+        EXPECT_EQ(find.Label1.Caption(), "Enter Text String To Find");
+        EXPECT_EQ(find.btnFind[0].Caption(), "Find First");
+        EXPECT_EQ(find.btnFind[1].Caption(), "Find Next");
+        pt::TypeInto(find.txtFind, "Needle");
+
+        pt::Click(find.btnFind[0]);
+        EXPECT_EQ(find.SearchPage(), 2);
+        EXPECT_EQ(vs.PreviewPage(), 2);
+        ASSERT_TRUE(markOn(2));
+        const DrawOp& mark = vs.Page(2)->markOps.front();
+        EXPECT_EQ(mark.kind, DrawOp::Kind::Rect);
+        EXPECT_EQ(mark.color, QColor(200, 0, 0));
+        EXPECT_DOUBLE_EQ(mark.penWidth, 50);
+        EXPECT_FALSE(mark.filled);
+        EXPECT_EQ(vs.Page(2)->ops.size(), 1u);  // the page itself is untouched
+
+        pt::Click(find.btnFind[1]);
+        EXPECT_EQ(vs.PreviewPage(), 5);
+        EXPECT_TRUE(markOn(5));
+        EXPECT_FALSE(markOn(2));
+
+        pt::Click(find.btnFind[1]);  // no further match
+        EXPECT_EQ(find.SearchPage(), 0);
+        EXPECT_EQ(find.SearchPosition(), 0);
+
+        pt::Click(find.btnFind[1]);  // starts again at page 1
+        EXPECT_EQ(vs.PreviewPage(), 2);
+        EXPECT_TRUE(markOn(2));
+
+        pt::Click(find.Exit);
+    });
+    pt::AnswerNextMsgBox(msgbox::OK);
+    pt::ChooseMenu(f.Findtxt);
+
+    const auto notFound = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(notFound.size(), 1u);
+    EXPECT_EQ(notFound[0].title, "Not Found");
+    EXPECT_EQ(notFound[0].text, "Cannot find the string ' Needle ' in the document. ");
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_FALSE(markOn(p)) << "page " << p;
+    EXPECT_FALSE(IsInstanceLoaded<FormFind>());
+    EXPECT_EQ(vs.PenWidth(), width0);
+    EXPECT_EQ(vs.PenColor(), color0);
+    EXPECT_EQ(vs.PenStyle(), style0);
+    EXPECT_EQ(vs.FillStyle(), fill0);
+}
+
+TEST_F(PreviewTest, LeavingShowsTheCallerAndAdjustsTheScaleFactors)
+{
+    struct Case {
+        const char* monAdj;
+        bool saveFirst;  // the PDF notice is scaled while the preview is open
+        double open;
+        double after;
+    };
+    const Case cases[] = {
+        {"0.8", false, 1.28, 1.024},
+        {"abc", false, 1.28, 1.28},
+        {"1", false, 1.28, 1.28},
+        {"0.8", true, 1.28, 1.024},
+    };
+    SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.monAdj) + (c.saveFirst ? " after a PDF save" : ""));
+        Put(prefs::AppMd, "MonAdj", c.monAdj);
+        FormInstance<OpenerWindow>().Hide();
+        FormVS& f = OpenDocument({"Page"});
+        EXPECT_NEAR(DisplayScaleX, c.open, 1e-6);
+        EXPECT_NEAR(DisplayScaleY, c.open, 1e-6);
+        EXPECT_NEAR(DisplayScaleMin, c.open, 1e-6);
+        if (c.saveFirst) {
+            pt::AnswerNextFileDialog(Path("scaled.pdf"));
+            pt::ChooseMenu(f.SaveAsPDF);
+            pt::Click(FormInstance<Form17>().OK);
+        }
+        EXPECT_FALSE(FormInstance<OpenerWindow>().Visible());
+        pt::ChooseMenu(f.Exit);
+        EXPECT_FALSE(IsInstanceLoaded<FormVS>());
+        EXPECT_TRUE(FormInstance<OpenerWindow>().Visible());
+        EXPECT_NEAR(DisplayScaleX, c.after, 1e-6);
+        EXPECT_NEAR(DisplayScaleY, c.after, 1e-6);
+        EXPECT_NEAR(DisplayScaleMin, c.after, 1e-6);
+        FlushUnloadedForms();
+    }
+}
+
+TEST_F(PreviewTest, ClosingTheWindowLeavesItOnceAndDiscardsTheDocument)
+{
+    Put(prefs::AppMd, "MonAdj", "0.8");
+    SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
+    FormVS& f = OpenDocument({"Page"});
+    pt::CloseByUser(f);
+    EXPECT_FALSE(IsInstanceLoaded<FormVS>());
+    EXPECT_NEAR(DisplayScaleX, 1.024, 1e-6);
+    EXPECT_TRUE(FormInstance<OpenerWindow>().Visible());
+}
+
+TEST_F(PreviewTest, CallerTagsShowTheirWindows)
+{
+    ClearPreviewCallers();
+    auto& f1 = FormInstance<StandInForm1>();
+    auto& f9 = FormInstance<StandInForm9>();
+    auto& mdi = FormInstance<StandInMDIForm1>();
+    auto hideAll = [&] {
+        f1.Hide();
+        f9.Hide();
+        mdi.Hide();
+    };
+
+    hideAll();
+    ShowPreviewCaller("Manual");
+    EXPECT_TRUE(f1.Visible());
+    EXPECT_FALSE(f9.Visible());
+
+    hideAll();
+    ShowPreviewCaller("Form9");
+    EXPECT_TRUE(f9.Visible());
+    EXPECT_TRUE(mdi.Visible());
+    EXPECT_EQ(f9.Top(), 0);
+    EXPECT_FALSE(f1.Visible());
+
+    hideAll();
+    ShowPreviewCaller("Somebody");
+    EXPECT_FALSE(f1.Visible() || f9.Visible() || mdi.Visible());
+
+    // A registered window takes precedence over the one found by name.
+    int shown = 0;
+    RegisterPreviewCaller("Form5", [&] { ++shown; });
+    ShowPreviewCaller("Form5");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PreviewTest, RichTextDocumentsAndAMissingOne)
+{
+    const QString rtfPath = Path("manual.rtf");
+    {
+        QFile file(rtfPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // A control word at a line end must not run into the next line's text.
+        file.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0\\fs24 User Manual\\par\n"
+                   "\\b\nChapter One\\b0\\par\nThe calculator starts here.\\par}\n");
+    }
+    auto& opener = FormInstance<StandInForm1>();
+    opener.Hide();
+    PreviewRtfDocument(rtfPath, "Manual");
+    FormVS* f = LoadedInstance<FormVS>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(PreviewCaller, "Manual");
+    EXPECT_EQ(f->VS.MarginBottom(), 400);
+    EXPECT_EQ(f->VS.MarginTop(), 720);
+    EXPECT_EQ(f->VS.MarginLeft(), 720);
+    EXPECT_EQ(f->VS.MarginRight(), 720);
+    const QString text = f->VS.PageText(1);
+    EXPECT_TRUE(text.contains("User Manual"));
+    EXPECT_TRUE(text.contains("Chapter One"));
+    EXPECT_FALSE(text.contains("bChapter"));
+    pt::ChooseMenu(f->Exit);
+    EXPECT_TRUE(opener.Visible());
+    FlushUnloadedForms();
+
+    opener.Hide();
+    PreviewRtfDocument(Path("no-such-manual.rtf"), "Manual");
+    f = LoadedInstance<FormVS>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->VS.IsDocEnded());
+    EXPECT_TRUE(f->VS.PageText(1).trimmed().isEmpty());
+    pt::ChooseMenu(f->Exit);
+    EXPECT_FALSE(IsInstanceLoaded<FormVS>());
+    EXPECT_TRUE(opener.Visible());
+}
+
+} // namespace
