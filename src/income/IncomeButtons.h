@@ -1,0 +1,13 @@
+// What the case window and the start-up need of the income windows.
+#pragma once
+
+#include "income/PartyIncome.h"
+
+// The case window's income buttons: the party's income window on its first tab ("Gross
+// Income"), shown modally until the user closes it. Closing it leaves the party's figures
+// yearly and the case window's monthly gross income box up to date.
+void OpenIncomeWindow(IncomeParty party);
+
+// The case window's "Print Income PopUp": the printer dialog, then the income detail printout;
+// a cancelled dialog or a failure while printing ends it quietly.
+void PrintIncomePopUp();

@@ -1,0 +1,150 @@
+// The income detail printout, printed to a PDF file in place of the printer and read back with
+// pdftotext.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "caseentry/Form1.h"
+#include "income/BusinessTotals.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "income/IncomeButtons.h"
+#include "income/IncomePrintout.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/Settings.h"
+#include "platform/TestHarness.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class IncomePrintoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        qputenv("MDCALC_SETTINGS_DIR", dir_.path().toUtf8());
+        DiscardAllForms();
+        ClaimIncome = {};
+        PayerIncome = {};
+        ClaimBusiness = {};
+        PayerBusiness = {};
+        pdf_ = dir_.filePath(QStringLiteral("income.pdf"));
+        Printer().SetOutputPdf(pdf_);
+    }
+    void TearDown() override
+    {
+        Printer().SetOutputPdf(QString());
+        ExpectNoPendingAnswers();
+        DiscardAllForms();
+        qunsetenv("MDCALC_SETTINGS_DIR");
+    }
+
+    QString PdfText() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The line of the text that holds `label`.
+    static QString LineWith(const QString& text, const QString& label)
+    {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.contains(label))
+                return line.simplified();
+        return {};
+    }
+
+    static QString LineStarting(const QString& text, const QString& start)
+    {
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (line.simplified().startsWith(start))
+                return line.simplified();
+        return {};
+    }
+
+    QTemporaryDir dir_;
+    QString pdf_;
+};
+
+TEST_F(IncomePrintoutTest, PrintsBothPartiesSideBySide)
+{
+    FormInstance<Form1>().ClaimantName.SetText(QStringLiteral("Smith v. Smith"));
+    SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "Pat Preparer");
+    SaveSetting("Kestrum_Md", "UserPrefs", "OfficeCheck", "No");
+
+    ClaimEarnedAmt = 52000.0f;
+    PayerEarnedAmt = 61234.5f;
+    PayerSelfAmt = -1200.0f;
+    ClaimTotalAmt = 52000.0f;
+    PayerTotalAmt = 60034.5f;
+    ClaimIRADeductAmt = 7000.0f;
+    PayerItemizedAmt = 25000.0f;
+    PayerPriorChildSupportAmt = 4800.0f;
+    Form13& o = FormInstance<Form13>();
+    o.PayerItemizedDeduction.SetValue(true);
+    FormInstance<Form12>().ClaimEICCheck.SetValue(1);
+
+    PrintIncomeDetail();
+    ASSERT_TRUE(QFile::exists(pdf_));
+    QFile::remove(QStringLiteral("/tmp/income_detail.pdf"));
+    QFile::copy(pdf_, QStringLiteral("/tmp/income_detail.pdf"));
+    const QString text = PdfText();
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
+
+    EXPECT_EQ(LineWith(text, "Case Name:"), QStringLiteral("Case Name: Smith v. Smith"));
+    EXPECT_EQ(LineWith(text, "Prepared By:"), QStringLiteral("Prepared By: Pat Preparer"));
+    EXPECT_EQ(LineWith(text, "Office:"), QString());  // turned off
+    EXPECT_FALSE(LineWith(text, "Date:").isEmpty());  // an empty setting prints it
+    EXPECT_TRUE(LineWith(text, "Gross Yearly Income").endsWith("Claimant Other Party"));
+    EXPECT_TRUE(LineWith(text, "Earned Wages, Salaries and Tips").endsWith("$52,000 $61,235"));
+    EXPECT_TRUE(LineWith(text, "Business Income").endsWith("$0 -$1,200"));
+    EXPECT_TRUE(LineWith(text, "Total Income From All Sources").endsWith("$52,000 $60,035"));
+    EXPECT_TRUE(LineWith(text, "Yearly IRA Tax Deduction").endsWith("$7,000 $0"));
+    EXPECT_TRUE(LineWith(text, "Type of Deduction").endsWith("Standard Itemized"));
+    EXPECT_EQ(LineStarting(text, "Itemized"), QStringLiteral("Itemized $25,000"));
+    EXPECT_TRUE(LineWith(text, "Earned Income Credit").endsWith("Yes No"));
+    EXPECT_TRUE(LineWith(text, "Child Support Paid for Prior-born").endsWith("$0 $4,800"));
+    EXPECT_FALSE(LineWith(text, "Note: Child Tax and Child Care Credits are Calculated in Program").isEmpty());
+    EXPECT_FALSE(LineWith(text, "Retirement Plans, Unemployment, Non-Investment Income (Subject").isEmpty());
+}
+
+TEST_F(IncomePrintoutTest, NoCaseNameNoItemizedRow)
+{
+    FormInstance<Form1>().ClaimantName.SetText(QStringLiteral(" "));
+    PrintIncomeDetail();
+    const QString text = PdfText();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(LineWith(text, "Case Name:"), QString());
+    EXPECT_EQ(LineStarting(text, "Itemized"), QString());
+    EXPECT_TRUE(LineWith(text, "Type of Deduction").endsWith("Standard Standard"));
+}
+
+TEST_F(IncomePrintoutTest, PopUpPrintsOnlyAfterThePrinterDialog)
+{
+    AnswerNextPrinterDialog(false);
+    PrintIncomePopUp();
+    EXPECT_FALSE(QFile::exists(pdf_));
+    AnswerNextPrinterDialog(true);
+    PrintIncomePopUp();
+    EXPECT_TRUE(QFile::exists(pdf_));
+}
+
+TEST(IncomePrintoutLine, WidthFollowsThePrintQuality)
+{
+    const struct {
+        int quality;
+        int dots;
+    } cases[] = {{300, 5}, {600, 10}, {1200, 20}, {180, 3}, {150, 3}, {-4, 3}, {390, 6}, {330, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IncomeDetailLineWidth(c.quality), c.dots) << c.quality;
+}
+
+} // namespace

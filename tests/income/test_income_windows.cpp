@@ -1,0 +1,429 @@
+// The income windows Form12 / Form13 driven as a user would: typing amounts, Enter and leaving
+// boxes, the entry-period menus, the deduction and credit options, the tabs, opening from the
+// case window and closing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "caseentry/Form1.h"
+#include "income/BusinessTotals.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "income/IncomeButtons.h"
+#include "platform/Forms.h"
+#include "platform/TestHarness.h"
+#include "shell/ScaleTheme.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class IncomeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DiscardAllForms();
+        ClaimIncome = {};
+        PayerIncome = {};
+        ClaimBusiness = {};
+        PayerBusiness = {};
+        IncomePeriodFactor = 1.0f;
+    }
+    void TearDown() override
+    {
+        ExpectNoPendingAnswers();
+        DiscardAllForms();
+    }
+    static void PressEnter(TextBox& box)
+    {
+        box.SetFocus();
+        box.UserKey(keys::Return, 0, QChar(13));
+    }
+};
+
+TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
+{
+    Form12& w = FormInstance<Form12>();
+    Form1& f1 = FormInstance<Form1>();
+    w.ClaimEarned.SetFocus();
+    const struct {
+        QChar key;
+        float stored;
+    } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 12.0f}, {'3', 123.0f}, {'4', 1234.0f},
+                 {'.', 1234.0f}, {'4', 1234.4f}, {'a', 1234.4f}};
+    for (const auto& s : steps) {
+        TypeInto(w.ClaimEarned, QString(s.key));
+        EXPECT_FLOAT_EQ(ClaimEarnedAmt, s.stored) << "after " << QString(s.key).toStdString();
+    }
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$1,234.4a"));  // the box keeps what was typed
+
+    TypeInto(w.ClaimEarned, QStringLiteral("\b"));  // "$1,234.4": a number again
+    PressEnter(w.ClaimEarned);
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 1,234.40"));
+    EXPECT_EQ(w.ClaimTotal.Text(), QStringLiteral("$ 1,234.40"));
+    EXPECT_EQ(f1.ClaimGrossInc.Text(), QStringLiteral("$ 1,234"));  // monthly entry
+    EXPECT_NEAR(ClaimGrossIncYr, 14812.8f, 0.01f);
+    EXPECT_EQ(w.ActiveControl(), &w.ClaimEarnedExempt);
+
+    // Enter chains: the last income box ends in the total; the prior-support boxes cycle.
+    PressEnter(w.ClaimSS);
+    EXPECT_EQ(w.ActiveControl(), &w.ClaimTotal);
+    SelectTab(w.SSTab1, 3);
+    PressEnter(w.ClaimPriorMaintPaid2);
+    EXPECT_EQ(w.ActiveControl(), &w.ClaimPriorChildSupport);
+    SelectTab(w.SSTab1, 1);
+    TypeInto(w.ClaimOtherDeduct, QStringLiteral("250"));
+    PressEnter(w.ClaimOtherDeduct);
+    EXPECT_EQ(w.ActiveControl(), &w.ClaimOtherDeduct);
+    EXPECT_FLOAT_EQ(ClaimOtherDeductAmt, 250.0f);
+}
+
+TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
+{
+    Form13& w = FormInstance<Form13>();
+    Form1& f1 = FormInstance<Form1>();
+
+    // A number too large for single precision is refused like any other non-number.
+    TypeInto(w.PayerST, QStringLiteral("500"));
+    TypeInto(w.PayerST, QStringLiteral("0000000000000000000000000000000000000000"));
+    EXPECT_FLOAT_EQ(PayerSTAmt, 5e29f);  // the last text still in range
+    w.PayerLT.SetFocus();                 // leaving runs the totals: the box is not a number
+    EXPECT_EQ(w.PayerST.Text(), QString());
+    EXPECT_EQ(PayerSTAmt, 0.0f);
+
+    // Text that is not a number: the gathering keeps the member, the totals clear it.
+    TypeInto(w.PayerLT, QStringLiteral("-250"));
+    EXPECT_FLOAT_EQ(PayerLTAmt, -250.0f);
+    w.PayerLT.SetText(QStringLiteral("abc"));
+    w.AssignPopUpVars();
+    EXPECT_FLOAT_EQ(PayerLTAmt, -250.0f);
+    w.AddIncomeVars();
+    EXPECT_EQ(w.PayerLT.Text(), QString());
+    EXPECT_EQ(PayerLTAmt, 0.0f);
+    EXPECT_EQ(f1.PayGrossInc.Text(), QStringLiteral("$ 0"));
+
+    // A typed double quote arrives as an apostrophe.
+    TypeInto(w.PayerGov, QStringLiteral("\""));
+    EXPECT_EQ(w.PayerGov.Text(), QStringLiteral("'"));
+}
+
+TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
+{
+    Form12& w = FormInstance<Form12>();
+    Form13& other = FormInstance<Form13>();
+    ChooseMenu(w.Yearly);
+    EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("YEARLY"));
+    TypeInto(w.ClaimEarned, QStringLiteral("100000"));
+    TypeInto(w.ClaimST, QStringLiteral("60000"));
+    SelectTab(w.SSTab1, 1);
+    TypeInto(w.ClaimIRADeduct, QStringLiteral("5000"));
+    SelectTab(w.SSTab1, 0);
+
+    ChooseMenu(w.Monthly);
+    EXPECT_EQ(ClaimEarnedAmt, 8333.333984375f);
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 8,333.33"));
+    EXPECT_EQ(w.ClaimTotal.Text(), QStringLiteral("$ 13,333.33"));
+    EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("MONTHLY"));
+    EXPECT_EQ(w.TimeLabel2.Caption(), QStringLiteral("MONTHLY"));
+    EXPECT_TRUE(w.Monthly.Checked());
+    EXPECT_FALSE(w.Yearly.Checked());
+    EXPECT_EQ(w.ClaimFree.Text(), QStringLiteral("$ .00"));  // every converted box is written
+
+    ChooseMenu(w.Yearly);
+    EXPECT_EQ(ClaimEarnedAmt, 100000.0078125f);
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 100,000.01"));
+    EXPECT_EQ(ClaimSTAmt, 60000.0f);
+    EXPECT_EQ(ClaimIRADeductAmt, 5000.0f);  // yearly entries never convert
+    EXPECT_EQ(w.ClaimIRADeduct.Text(), QStringLiteral("$ 5,000"));
+
+    // Hourly and back; weekly / semi-weekly are exact factors.
+    ReplaceText(w.ClaimEarned, QStringLiteral("15"));
+    ChooseMenu(w.Hourly);  // from yearly: 7/14600
+    ChooseMenu(w.Monthly);
+    ChooseMenu(w.Hourly);
+    EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("HOURLY"));
+    ChooseMenu(w.Weekly);
+    const float weekly = ClaimEarnedAmt;
+    ChooseMenu(w.SemiWeekly);
+    EXPECT_EQ(ClaimEarnedAmt, weekly * 2);
+    EXPECT_EQ(IncomePeriodFactor, 2.0f);
+
+    // Choosing the checked item changes nothing but still refreshes with factor 1.
+    ChooseMenu(w.SemiWeekly);
+    EXPECT_EQ(IncomePeriodFactor, 1.0f);
+    EXPECT_EQ(ClaimEarnedAmt, weekly * 2);
+
+    // The other party's window keeps its own period.
+    EXPECT_TRUE(other.Monthly.Checked());
+    EXPECT_EQ(other.TimeLabel.Caption(), QStringLiteral("MONTHLY"));
+}
+
+TEST_F(IncomeWindowTest, HourlyFifteenRoundTripsThroughMonthly)
+{
+    Form12& w = FormInstance<Form12>();
+    ChooseMenu(w.Hourly);
+    TypeInto(w.ClaimEarned, QStringLiteral("15"));
+    ChooseMenu(w.Monthly);
+    EXPECT_EQ(ClaimEarnedAmt, 2607.142822265625f);
+    ChooseMenu(w.Hourly);
+    EXPECT_EQ(ClaimEarnedAmt, 14.999999046325684f);
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 15.00"));
+}
+
+TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
+{
+    const struct {
+        void (IncomeWindow::*choose)();
+        const char* typed;
+        const char* gross;
+        float yearly;
+    } cases[] = {
+        {&IncomeWindow::Yearly_Click, "60000", "$ 5,000", 60000.0f},
+        {&IncomeWindow::Monthly_Click, "1234.40", "$ 1,234", 14812.8f},
+        {&IncomeWindow::Weekly_Click, "1000", "$ 4,345", 52142.86f},
+        {&IncomeWindow::Hourly_Click, "20", "$ 3,476", 41714.29f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DiscardAllForms();
+        ClaimIncome = {};
+        PayerIncome = {};
+        Form13& w = FormInstance<Form13>();
+        (w.*c.choose)();
+        ReplaceText(w.PayerPension, QString::fromUtf8(c.typed));  // the period change wrote "$ .00"
+        w.AddIncomeVars();
+        EXPECT_EQ(FormInstance<Form1>().PayGrossInc.Text(), QString::fromUtf8(c.gross));
+        EXPECT_NEAR(PayerGrossIncYr, c.yearly, 0.01f);
+        EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QString());  // the other party's box
+    }
+}
+
+TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
+{
+    Form12& w = FormInstance<Form12>();
+    Form1& f1 = FormInstance<Form1>();
+    ChooseMenu(w.Yearly);
+    TypeInto(w.ClaimSS, QStringLiteral("10000"));
+    TypeInto(w.ClaimPension, QStringLiteral("30000"));
+    TypeInto(w.ClaimEarnedExempt, QStringLiteral("2000"));
+    SelectTab(w.SSTab1, 1);
+    TypeInto(w.ClaimIRADeduct, QStringLiteral("1000"));
+    w.ClaimSelfRetirementDeduct.SetText(QStringLiteral("5000"));  // hidden without business income
+    SelectTab(w.SSTab1, 3);
+    TypeInto(w.ClaimPriorMaintPaid, QStringLiteral("1200"));
+    w.AddIncomeVars();
+    w.AssignDeductVars();
+
+    EXPECT_EQ(ClaimSelfRetirementDeductAmt, 0.0f);  // no business income
+    EXPECT_EQ(w.ClaimSelfRetirementDeduct.Text(), QStringLiteral("$ 5,000"));
+    EXPECT_EQ(ClaimAGIAdjustTotal, 2200.0f);
+    EXPECT_EQ(ClaimFedIncomeBase, 42000.0f - 2000.0f - 2200.0f);
+    // Pension exclusion 36,200 - 10,000 = 26,200; taxable part 3,800.
+    EXPECT_EQ(ClaimStateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 3800.0f - 2200.0f);
+    EXPECT_FALSE(f1.ClaimSelfCheck.Visible());
+    EXPECT_EQ(f1.ClaimSelfCheck.Value(), 0);
+
+    // A business loss still counts for the case window's box.
+    ClaimSelfAmt = -500.0f;
+    w.ClaimSelf.SetText(QStringLiteral("-500"));
+    w.AssignDeductVars();
+    EXPECT_TRUE(f1.ClaimSelfCheck.Visible());
+    EXPECT_EQ(f1.ClaimSelfCheck.Value(), 1);
+    EXPECT_EQ(ClaimSelfRetirementDeductAmt, 5000.0f);
+
+    // A prior-support box that is not a number: "$" on the Claimant's window, empty on the other.
+    Form13& o = FormInstance<Form13>();
+    w.ClaimPriorChildSupport.SetText(QStringLiteral("x"));
+    o.PayerPriorChildSupport.SetText(QStringLiteral("x"));
+    w.AssignDeductVars();
+    o.AssignDeductVars();
+    EXPECT_EQ(w.ClaimPriorChildSupport.Text(), QStringLiteral("$"));
+    EXPECT_EQ(o.PayerPriorChildSupport.Text(), QString());
+}
+
+TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
+{
+    Form12& w = FormInstance<Form12>();
+    Form1& f1 = FormInstance<Form1>();
+    SelectTab(w.SSTab1, 2);
+    EXPECT_TRUE(w.ClaimStandardDeduction.Value());
+    EXPECT_FALSE(w.ClaimItemizedAmount.Visible());
+
+    Click(w.ClaimItemizedDeduction);
+    EXPECT_TRUE(w.ClaimItemizedAmount.Visible());
+    EXPECT_TRUE(w.Label24.Visible());
+    EXPECT_TRUE(f1.ClaimItemizedCheck.Visible());
+    EXPECT_EQ(f1.ClaimItemizedCheck.Value(), 1);
+    TypeInto(w.ClaimItemizedAmount, QStringLiteral("21000"));
+    TypeInto(w.ClaimStateItemizedAmount, QStringLiteral("18000"));
+    Click(w.ClaimantAge65);
+    w.AssignDeductVars();
+    EXPECT_EQ(ClaimItemizedAmt, 21000.0f);
+    EXPECT_EQ(ClaimStateItemizedAmt, 18000.0f);
+    EXPECT_EQ(ClaimAge65Flag, -1);
+    EXPECT_EQ(ClaimNotFullTimeFlag, 0);
+
+    Click(w.ClaimStandardDeduction);
+    EXPECT_EQ(w.ClaimItemizedAmount.Text(), QString());
+    EXPECT_EQ(w.ClaimStateItemizedAmount.Text(), QString());
+    EXPECT_FALSE(w.ClaimItemizedAmount.Visible());
+    EXPECT_FALSE(f1.ClaimItemizedCheck.Visible());
+    EXPECT_EQ(f1.ClaimItemizedCheck.Value(), 0);
+    EXPECT_EQ(w.ClaimantAge65.Value(), 1);  // untouched by the deduction choice
+    w.AssignDeductVars();
+    EXPECT_EQ(ClaimItemizedAmt, 0.0f);
+    EXPECT_EQ(w.ClaimItemizedAmount.Text(), QStringLiteral("$"));
+
+    // The credit: checked with none of the four chosen counts no children.
+    ClaimEICChildren = 3;
+    Click(w.ClaimEICCheck);
+    for (OptionButton* o : {&w.ClaimEICNone, &w.ClaimEICOne, &w.ClaimEICTwo, &w.ClaimEICThree}) {
+        EXPECT_TRUE(o->Visible());
+        EXPECT_FALSE(o->Value());
+    }
+    w.AssignDeductVars();
+    EXPECT_EQ(ClaimEICChildren, 0);
+    Click(w.ClaimEICTwo);
+    w.AssignPopUpVars();
+    EXPECT_EQ(ClaimEICChildren, 2);
+    Click(w.ClaimEICCheck);  // unchecked: the options hide, keep their choice, the count stays
+    EXPECT_FALSE(w.ClaimEICTwo.Visible());
+    EXPECT_TRUE(w.ClaimEICTwo.Value());
+    w.ClaimEICNone.SetValue(true);  // from code while hidden
+    w.AssignDeductVars();
+    EXPECT_EQ(ClaimEICChildren, 2);
+}
+
+TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
+{
+    Form12& w = FormInstance<Form12>();
+    const struct {
+        int tab;
+        bool time;
+        bool impute;
+    } cases[] = {{1, false, false}, {2, false, false}, {3, true, false}, {0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        SelectTab(w.SSTab1, c.tab);
+        EXPECT_EQ(w.Time.Enabled(), c.time);
+        EXPECT_EQ(w.Impute.Enabled(), c.impute);
+        EXPECT_TRUE(w.Yearly.Enabled());
+        EXPECT_TRUE(w.ExitOut.Enabled());
+        // Controls of the hidden tabs are disabled, those of the tab shown enabled.
+        EXPECT_EQ(w.Picture1.Enabled(), c.tab == 0);
+        EXPECT_EQ(w.Picture7.Enabled(), c.tab == 3);
+    }
+
+    SelectTab(w.SSTab1, 1);
+    EXPECT_FALSE(w.SelfDeductionFrame.Enabled());
+    EXPECT_FALSE(w.ClaimSelfHealthDeduct.Visible());
+    EXPECT_FALSE(w.Text2.Visible());
+    ClaimSelfAmt = 1000.0f;
+    SelectTab(w.SSTab1, 0);
+    SelectTab(w.SSTab1, 1);
+    EXPECT_TRUE(w.SelfDeductionFrame.Enabled());
+    EXPECT_TRUE(w.ClaimSelfHealthDeduct.Visible());
+    EXPECT_TRUE(w.Text3.Visible());
+}
+
+TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesYearly)
+{
+    Form12& w = FormInstance<Form12>();
+    ChooseMenu(w.Weekly);
+    SelectTab(w.SSTab1, 2);
+    int opened = 0;
+    for (int round = 0; round < 2; ++round) {
+        AnswerNextModal("Form12", [&](Form& f) {
+            auto& win = static_cast<Form12&>(f);
+            ++opened;
+            EXPECT_EQ(win.SSTab1.Tab(), 0);
+            EXPECT_TRUE(win.Monthly.Checked());
+            EXPECT_EQ(win.TimeLabel.Caption(), QStringLiteral("MONTHLY"));
+            if (round == 0) {
+                TypeInto(win.ClaimEarned, QStringLiteral("3000"));
+                SelectTab(win.SSTab1, 1);
+                CloseByUser(win);
+            } else {
+                EXPECT_EQ(win.ClaimEarned.Text(), QStringLiteral("$ 3,000.00"));  // the entries are kept
+                ChooseMenu(win.ExitOut);
+            }
+        });
+        OpenIncomeWindow(IncomeParty::Claim);
+        EXPECT_FALSE(w.Visible());
+        EXPECT_TRUE(w.IsLoaded());
+        EXPECT_TRUE(w.Yearly.Checked());
+        EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("YEARLY"));
+        EXPECT_FLOAT_EQ(ClaimEarnedAmt, 36000.0f);
+        EXPECT_FLOAT_EQ(ClaimGrossIncYr, 36000.0f);
+        EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QStringLiteral("$ 3,000"));
+    }
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(IncomeWindowTest, TwinsDifferWhereThePartyMatters)
+{
+    Form12& c = FormInstance<Form12>();
+    Form13& o = FormInstance<Form13>();
+    EXPECT_EQ(c.Caption(), QStringLiteral("Claimant's Income"));
+    EXPECT_EQ(o.Caption(), QStringLiteral("Other Party's Income"));
+    EXPECT_EQ(c.ClaimEarned.Name(), QStringLiteral("ClaimEarned"));
+    EXPECT_EQ(o.PayerEarned.Name(), QStringLiteral("PayerEarned"));
+    EXPECT_EQ(c.FindControl("ClaimantAge65"), &c.ClaimantAge65);
+    EXPECT_EQ(o.FindControl("OtherNotFullTime"), &o.OtherNotFullTime);
+    EXPECT_EQ(o.FindControl("PayerTotal"), &o.PayerTotal);
+    EXPECT_NE(c.FindControl("Label4"), nullptr);
+    EXPECT_EQ(o.FindControl("Label4"), nullptr);
+    EXPECT_EQ(c.SelfDeductionFrame.Caption(),
+              QStringLiteral("Federal Tax Income Deductions Available Only To Self Employed Individuals"));
+    EXPECT_EQ(o.SelfDeductionFrame.Caption(),
+              QStringLiteral("Federal Tax Income Adjustments Available Only To Self Employed Individuals"));
+    EXPECT_EQ(c.Label10.Caption(), QStringLiteral("Enter All As YEARLY Values "));
+    EXPECT_EQ(o.Label10.Caption(), QStringLiteral("Enter All As YEARLY Values"));
+    EXPECT_EQ(o.PayerEICCheck.Caption(),
+              QStringLiteral("Check If You Want Program To Calculate An Earned Income Credit (If Applicable)"));
+    EXPECT_EQ(o.OtherNotFullTime.Caption().left(12), QStringLiteral(" Check Here "));
+    EXPECT_EQ(c.Impute.Caption(), QStringLiteral("     Impute Income"));
+    EXPECT_EQ(c.ExitOut.Caption(), QStringLiteral("          Exit"));
+
+    // The Other party's window writes its own case-window boxes.
+    const int claimItemizes = FormInstance<Form1>().ClaimItemizedCheck.Value();
+    SelectTab(o.SSTab1, 2);
+    Click(o.PayerItemizedDeduction);
+    EXPECT_EQ(FormInstance<Form1>().PayerItemizedCheck.Value(), 1);
+    EXPECT_TRUE(FormInstance<Form1>().PayerItemizedCheck.Visible());
+    EXPECT_EQ(FormInstance<Form1>().ClaimItemizedCheck.Value(), claimItemizes);
+}
+
+TEST_F(IncomeWindowTest, PublicKeyHandlerStoresOnlyWhileHidden)
+{
+    Form13& o = FormInstance<Form13>();
+    o.PayerEarned.SetText(QStringLiteral("$2,500"));
+    o.PayerEarned_KeyUp(0, 0);
+    EXPECT_EQ(PayerEarnedAmt, 2500.0f);
+    EXPECT_EQ(o.PayerEarned.Text(), QStringLiteral("$2,500"));
+    EXPECT_EQ(o.PayerTotal.Text(), QString());  // no totals
+    o.PayerPriorChildSupport.SetText(QStringLiteral("400"));
+    o.PayerPriorChildSupport_KeyUp();
+    EXPECT_EQ(PayerPriorChildSupportAmt, 400.0f);
+}
+
+TEST_F(IncomeWindowTest, RendersOffscreen)
+{
+    Form12& w = FormInstance<Form12>();
+    TypeInto(w.ClaimEarned, QStringLiteral("4500"));
+    w.AddIncomeVars();
+    w.Show();
+    const QImage image = Capture(w);
+    EXPECT_FALSE(image.isNull());
+    image.save(QStringLiteral("/tmp/form12.png"));
+    SelectTab(w.SSTab1, 2);
+    Click(w.ClaimItemizedDeduction);
+    Click(w.ClaimEICCheck);
+    Capture(w).save(QStringLiteral("/tmp/form12_tab2.png"));
+    SelectTab(w.SSTab1, 1);
+    Capture(w).save(QStringLiteral("/tmp/form12_tab1.png"));
+    w.Hide();
+}
+
+} // namespace
