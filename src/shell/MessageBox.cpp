@@ -1,0 +1,126 @@
+#include "shell/MessageBox.h"
+
+#include "platform/Forms.h"
+#include "platform/Runtime.h"
+#include "platform/TestHarness.h"
+#include "platform/Wait.h"
+#include "shell/ScaleTheme.h"
+#include "shell/ShellVars.h"
+
+using namespace platform;
+
+Box::Box() : Form("Box")
+{
+    SetCaption(QString());
+    SetClientSize(5340, 3090);
+    SetFixedDialog(true);
+
+    const FontSpec tahoma{QStringLiteral("Tahoma"), 8.25f};
+    Text1.Move(210, 180, 4965, 675);
+    Text1.SetMultiLine(true);
+    Text1.SetLocked(true);
+    Text1.SetFont(tahoma);
+    Text1.SetBackColor(SystemColor(syscolor::ButtonFace));
+    Text1.SetForeColor(SystemColor(syscolor::ButtonText));
+    Text1.SetBorderStyle(0);
+    Text1.SetTabStop(false);
+
+    // Measuring surface only: the text is measured in its font, one line is its width.
+    Picture1.Move(240, 270, 4935, 525);
+    Picture1.SetFont(tahoma);
+    Picture1.SetVisible(false);
+
+    Command1.Move(1500, 1710, 1050, 420);
+    Command1.SetTag(QStringLiteral("1000"));
+    Command1.SetCaption(QStringLiteral("OK"));
+    Command2.Move(2790, 1710, 1050, 420);
+    Command2.SetTag(QStringLiteral("1000"));
+    Command2.SetCaption(QStringLiteral("No"));
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void Box::Command1_Click()
+{
+    if (Command1.Caption() == QLatin1String("Yes")) {
+        BoxResult = 6;
+        Unload();
+        return;
+    }
+    BoxResult = 0;
+    if (Command1.Caption() == QLatin1String("OK"))
+        Unload();
+}
+
+void Box::Command2_Click()
+{
+    if (Command2.Caption() == QLatin1String("No")) {
+        BoxResult = 7;
+        Unload();
+        return;
+    }
+    BoxResult = 0;
+    if (Command2.Caption() == QLatin1String("OK"))
+        Unload();
+}
+
+int ShowMessage(const QString& Text, int Buttons, const QString& Title)
+{
+    Box& box = FormInstance<Box>();
+    ScaleAndThemeForm(box);
+    box.SetCaption(Title);
+
+    const bool yesNo = Buttons == 4;
+    if (yesNo) {
+        box.Command1.SetCaption(QStringLiteral("Yes"));
+        box.Command2.SetCaption(QStringLiteral("No"));
+        box.Command1.SetVisible(true);
+        box.Command2.SetVisible(true);
+    } else {
+        box.Command1.SetCaption(QStringLiteral("OK"));
+        box.Command2.SetCaption(QStringLiteral("OK"));
+        box.Command1.SetVisible(true);
+        box.Command2.SetVisible(false);
+    }
+
+    // The text area gets at least one spare line under the text.
+    const double W = box.Picture1.TextWidth(Text);
+    const double H = box.Picture1.TextHeight(Text);
+    const double lineWidth = box.Picture1.Width();
+    double lines = 2;
+    if (W < lineWidth)
+        box.SetWidth(static_cast<float>(W + 750));
+    else
+        lines = Int(W / lineWidth) + 2;
+    box.Text1.SetHeight(static_cast<float>(H * lines + 100));
+    const float buttonTop = box.Text1.Top() + box.Text1.Height();
+    box.Command1.SetTop(buttonTop);
+    box.Command2.SetTop(buttonTop);
+    box.SetHeight(box.Command1.Top() + box.Command1.Height() + 700);
+
+    const float width = box.Width();
+    if (yesNo) {
+        const float left = (width - (box.Command1.Width() + box.Command2.Width() + 750)) / 2;
+        box.Command1.SetLeft(left);
+        box.Command2.SetLeft(left + box.Command1.Width() + 750);
+    } else {
+        box.Command1.SetLeft((width - box.Command1.Width()) / 2);
+    }
+
+    box.Text1.SetText(Text);
+    if (IsTestMode())
+        testing::Log(QStringLiteral("Box"), Title, Text, yesNo ? QStringLiteral("Yes/No") : QStringLiteral("OK"));
+    Beep();
+    box.CenterOnScreen();
+    box.ShowModal(nullptr);
+
+    // Closed without a button: the window may only be hidden; it must not survive into the next
+    // message, which lays it out afresh.
+    if (Box* still = LoadedInstance<Box>(); still != nullptr && still == &box && !box.Unloading())
+        box.Unload();
+
+    const int result = BoxResult;
+    BoxResult = 0;
+    return result;
+}

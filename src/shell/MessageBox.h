@@ -1,0 +1,28 @@
+#pragma once
+// The program's own message box: a modal window sized to its text, with one "OK" button or a
+// "Yes" and a "No" button, themed and scaled like every other window.
+//
+//   if (ShowMessage("Do You Want To Quit Program?", 4, "Exit") == 6) ...
+//
+// Buttons 4 gives Yes (result 6) and No (result 7); any other value one OK (result 0). Closing
+// the window without a button gives 0. It beeps, and blocks its caller until answered.
+
+#include "platform/Form.h"
+
+#include <QString>
+
+class Box : public platform::Form {
+public:
+    Box();
+
+    void Command1_Click();
+    void Command2_Click();
+
+public:
+    platform::TextBox Text1{this, "Text1"};
+    platform::PictureBox Picture1{this, "Picture1"};
+    platform::CommandButton Command1{this, "Command1"};
+    platform::CommandButton Command2{this, "Command2"};
+};
+
+int ShowMessage(const QString& Text, int Buttons, const QString& Title);

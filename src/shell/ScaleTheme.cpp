@@ -1,0 +1,331 @@
+#include "shell/ScaleTheme.h"
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Forms.h"
+#include "platform/Runtime.h"
+#include "platform/ScreenMetrics.h"
+#include "shell/Prefs.h"
+#include "shell/ShellVars.h"
+
+#include <exception>
+#include <optional>
+
+using platform::Control;
+using platform::Form;
+using platform::OleColor;
+
+namespace {
+
+constexpr OleColor SysTitleBar = platform::SystemColor(platform::syscolor::ActiveTitleBar);
+constexpr OleColor SysButtonFace = platform::SystemColor(platform::syscolor::ButtonFace);
+constexpr OleColor SysButtonText = platform::SystemColor(platform::syscolor::ButtonText);
+
+// A layout statement that fails is passed over so one odd control never stops the rest.
+template <class F>
+void Try(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+std::optional<OleColor> ColorFromText(const std::string& text)
+{
+    const auto v = platform::CDbl(text);
+    if (!v)
+        return std::nullopt;
+    const auto l = platform::CLng(*v);
+    if (!l)
+        return std::nullopt;
+    return static_cast<OleColor>(*l);
+}
+
+// Text to a yes/no value: "True"/"False" in any case, or a number (non-zero is true).
+std::optional<bool> BoolFromText(const std::string& text)
+{
+    QString t = QString::fromStdString(text).trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto v = platform::CDbl(text))
+        return *v != 0.0;
+    return std::nullopt;
+}
+
+std::optional<int> IntFromText(const std::string& text)
+{
+    const auto v = platform::CDbl(text);
+    if (!v)
+        return std::nullopt;
+    const auto i = platform::CInt(*v);
+    if (!i)
+        return std::nullopt;
+    return static_cast<int>(*i);
+}
+
+void ScaleFont(Control& c, double factor)
+{
+    if (c.HasFont())
+        c.SetFontSize(static_cast<float>(c.FontSize() * factor));
+}
+
+void ScaleWindow(Form& Frm)
+{
+    Try([&] { Frm.SetWidth(static_cast<float>(Frm.Width() * DisplayScaleX)); });
+    Try([&] { Frm.SetHeight(static_cast<float>(Frm.Height() * DisplayScaleY)); });
+    Try([&] { Frm.SetTop(static_cast<float>(Frm.Top() * DisplayScaleY)); });
+}
+
+void ApplyAdjustment()
+{
+    const double adj = ScreenAdjustment();
+    DisplayScaleX *= adj;
+    DisplayScaleY *= adj;
+    DisplayScaleMin *= adj;
+}
+
+void LoadIfNeeded(Form& Frm)
+{
+    if (!Frm.IsLoaded())
+        Frm.Load();
+}
+
+void MaximiseIfLoaded(const char* name)
+{
+    if (Form* f = platform::FindForm(QString::fromLatin1(name)))
+        f->SetWindowState(Form::Maximized);
+}
+
+} // namespace
+
+ScreenFactors ReadScreenFactors()
+{
+    ScreenTwipsPerPixelX = platform::ScreenTwipsPerPixelX();
+    ScreenTwipsPerPixelY = platform::ScreenTwipsPerPixelY();
+    const auto widthTwips = static_cast<float>(platform::ScreenWidthTwips());
+    const auto heightTwips = static_cast<float>(platform::ScreenHeightTwips());
+    ScreenHeightPx = heightTwips / ScreenTwipsPerPixelY;
+    ScreenWidthPx = widthTwips / ScreenTwipsPerPixelX;
+
+    ScreenFactors f;
+    f.y = heightTwips / 9000.0f;
+    f.x = widthTwips / 12000.0f;
+    f.min = f.x > f.y ? f.y : f.x;
+    return f;
+}
+
+double ScreenAdjustment()
+{
+    const std::string text = prefs::Get(prefs::AppMd, "MonAdj");
+    const auto v = platform::CDbl(text);
+    if (!v || *v < 0.5 || *v > 1.0)
+        return 1.0;
+    return *v;
+}
+
+ButtonSettings ButtonSettings::Read()
+{
+    ButtonSettings s;
+    s.ThemeColor = prefs::Get(prefs::AppLook, "ThemeColor");
+    s.BackColor = prefs::Get(prefs::AppLook, "BackColor");
+    s.ForeColor = prefs::Get(prefs::AppLook, "ForeColor");
+    s.VisualStyle = prefs::Get(prefs::AppLook, "VisualStyle");
+    s.BorderStyle = prefs::Get(prefs::AppLook, "BorderStyle");
+    return s;
+}
+
+bool HasButtonMarker(const Control& c)
+{
+    const auto v = platform::CDbl(c.Tag().toStdString());
+    return v && *v == 1000.0;
+}
+
+void ApplyButtonSettings(Control& c, const ButtonSettings& s)
+{
+    if (c.HasColors()) {
+        if (const auto back = ColorFromText(s.BackColor))
+            c.SetBackColor(*back);
+        if (const auto fore = ColorFromText(s.ForeColor))
+            c.SetForeColor(*fore);
+    }
+    auto* button = dynamic_cast<platform::CommandButton*>(&c);
+    if (button == nullptr)
+        return;
+    if (const auto theme = ColorFromText(s.ThemeColor))
+        button->SetThemeColor(*theme);
+    if (const auto visual = BoolFromText(s.VisualStyle))
+        button->SetUseVisualStyles(*visual);
+    if (const auto border = IntFromText(s.BorderStyle))
+        button->SetBorderStyle(*border);
+}
+
+void SwapControlPalette(Control& c, const std::string& screenDefault)
+{
+    if (!c.HasColors())
+        return;
+    if (screenDefault == "PN") {
+        if (c.ForeColor() == SysTitleBar)
+            c.SetForeColor(OwnTitleBlue);
+        if (c.BackColor() == SysButtonFace)
+            c.SetBackColor(OwnBackGrey);
+        if (c.ForeColor() == SysButtonText)
+            c.SetForeColor(OwnTextBlack);
+    } else if (screenDefault == "Sys") {
+        if (c.ForeColor() == OwnTitleBlue)
+            c.SetForeColor(SysTitleBar);
+        if (c.BackColor() == OwnBackGrey)
+            c.SetBackColor(SysButtonFace);
+        if (c.ForeColor() == OwnTextBlack)
+            c.SetForeColor(SysButtonText);
+    }
+}
+
+void ScaleAndThemeForm(Form& Frm)
+{
+    const ScreenFactors f = ReadScreenFactors();
+    DisplayScaleY = f.y;
+    DisplayScaleX = f.x;
+    DisplayScaleMin = f.min;
+
+    LoadIfNeeded(Frm);
+    const double unadjustedMin = DisplayScaleMin;
+    const QString& name = Frm.Name();
+
+    // The results window's fonts are tuned for one common screen.
+    if (name == QLatin1String("Form5") && ScreenWidthPx == 1280.0f && ScreenHeightPx == 960.0f) {
+        if (ScreenTwipsPerPixelX == 12.0f)
+            DisplayScaleMin = 1.24;
+        else if (ScreenTwipsPerPixelX == 15.0f)
+            DisplayScaleMin = 1.58;
+    }
+
+    // The preview is laid out for the real screen; it applies the adjustment when it closes.
+    if (name != QLatin1String("FormVS"))
+        ApplyAdjustment();
+
+    ScaleWindow(Frm);
+    const ButtonSettings buttons = ButtonSettings::Read();
+    const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
+    const bool ownsBackColor = name == QLatin1String("Box") || name == QLatin1String("Form16") ||
+                               name == QLatin1String("frmSplash");
+
+    // Copy: a handler run by a property change may not add controls, but be safe.
+    const std::vector<Control*> controls = Frm.Controls();
+    for (Control* c : controls) {
+        Try([&] {
+            if (DisplayScaleMin <= 1.0)
+                ScaleFont(*c, DisplayScaleMin);
+        });
+        if (c->HasGeometry()) {
+            Try([&] { c->SetLeft(static_cast<float>(c->Left() * DisplayScaleX)); });
+            Try([&] { c->SetTop(static_cast<float>(c->Top() * DisplayScaleY)); });
+            Try([&] { c->SetWidth(static_cast<float>(c->Width() * DisplayScaleX)); });
+            Try([&] { c->SetHeight(static_cast<float>(c->Height() * DisplayScaleY)); });
+        }
+        Try([&] {
+            if (DisplayScaleMin > 1.0)
+                ScaleFont(*c, DisplayScaleMin);
+        });
+        Try([&] {
+            if (HasButtonMarker(*c))
+                ApplyButtonSettings(*c, buttons);
+        });
+        Try([&] { SwapControlPalette(*c, screenDefault); });
+        if (ownsBackColor) {
+            if (screenDefault == "PN")
+                Frm.SetBackColor(OwnBackGrey);
+            else if (screenDefault == "Sys")
+                Frm.SetBackColor(SysButtonFace);
+        }
+    }
+
+    Try([&] {
+        if (name == QLatin1String("Form20")) {
+            if (Control* p4 = Frm.FindControl(QStringLiteral("Picture4")))
+                p4->SetBackColor(OwnBackGrey);
+            if (Control* p5 = Frm.FindControl(QStringLiteral("Picture5")))
+                p5->SetBackColor(SysButtonFace);
+        } else if (name == QLatin1String("Form5")) {
+            DisplayScaleMin = unadjustedMin;
+        } else if (name == QLatin1String("FormVS")) {
+            if (Control* vs = Frm.FindControl(QStringLiteral("VS")))
+                vs->SetBackColor(platform::FromRGB(255, 255, 255));
+        } else if (name == QLatin1String("Form16")) {
+            Frm.SetWindowState(Form::Maximized);
+        }
+    });
+}
+
+void ScaleAndThemeTabForm(Form& Frm)
+{
+    const ScreenFactors f = ReadScreenFactors();
+    DisplayScaleY = f.y;
+    DisplayScaleX = f.x;
+    DisplayScaleMin = f.min;
+    const ButtonSettings buttons = ButtonSettings::Read();
+
+    LoadIfNeeded(Frm);
+    ApplyAdjustment();
+    ScaleWindow(Frm);
+
+    auto* tab = dynamic_cast<platform::TabControl*>(Frm.FindControl(QStringLiteral("SSTab1")));
+    const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
+    auto selectTab = [&](int t) { return tab != nullptr && tab->SetTab(t); };
+
+    const std::vector<Control*> controls = Frm.Controls();
+    for (Control* c : controls) {
+        Try([&] { selectTab(0); });
+        Try([&] {
+            if (DisplayScaleMin <= 1.0)
+                ScaleFont(*c, DisplayScaleMin);
+        });
+        if (c->HasGeometry()) {
+            Try([&] { c->SetTop(static_cast<float>(c->Top() * DisplayScaleY)); });
+            Try([&] { c->SetWidth(static_cast<float>(c->Width() * DisplayScaleX)); });
+            Try([&] { c->SetHeight(static_cast<float>(c->Height() * DisplayScaleY)); });
+        }
+        Try([&] {
+            if (DisplayScaleMin > 1.0)
+                ScaleFont(*c, DisplayScaleMin);
+        });
+        Try([&] {
+            if (HasButtonMarker(*c))
+                ApplyButtonSettings(*c, buttons);
+        });
+        // Controls of the pages not shown are parked at a negative Left: find the page that
+        // shows the control, trying the first four.
+        if (c->HasGeometry()) {
+            Try([&] {
+                for (int page = 0; page <= 4; ++page) {
+                    if (page > 0 && !selectTab(page))
+                        break;
+                    if (c->Left() >= 0.0f) {
+                        c->SetLeft(static_cast<float>(c->Left() * DisplayScaleX));
+                        break;
+                    }
+                    if (page == 3) {
+                        selectTab(4);
+                        break;
+                    }
+                }
+            });
+        }
+        Try([&] { SwapControlPalette(*c, screenDefault); });
+    }
+
+    if (tab != nullptr) {
+        Try([&] { tab->SetTabMaxWidth(static_cast<float>(tab->TabMaxWidth() * DisplayScaleX)); });
+        Try([&] { tab->SetTabHeight(static_cast<float>(tab->TabHeight() * DisplayScaleY)); });
+        // The tab strip's font was scaled with the controls already and is scaled once more.
+        Try([&] { tab->SetFontSize(static_cast<float>(tab->FontSize() * DisplayScaleMin)); });
+        if (static_cast<float>(DisplayScaleX) == 0.8f)
+            Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.8)); });
+        if (static_cast<float>(DisplayScaleX) == 0.64f)
+            Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.64)); });
+    }
+    MaximiseIfLoaded("Form12");
+    MaximiseIfLoaded("Form13");
+}

@@ -1,0 +1,109 @@
+#include "shell/SetUpDisplay.h"
+
+#include "caseentry/Form1.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "shell/Prefs.h"
+#include "shell/ScaleTheme.h"
+#include "shell/ShellVars.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <exception>
+#include <map>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::map<DisplaySetUpStage, std::vector<std::function<void()>>>& Steps()
+{
+    static std::map<DisplaySetUpStage, std::vector<std::function<void()>>> steps;
+    return steps;
+}
+
+void Protected(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void RunStage(DisplaySetUpStage stage)
+{
+    // A copy: a step may add steps of a later stage.
+    const auto steps = Steps()[stage];
+    for (const auto& step : steps)
+        Protected(step);
+}
+
+// Leaves the edit part of a combo box with no text selected.
+void ClearComboSelection(ComboBox& combo)
+{
+    if (auto* qt = qobject_cast<QComboBox*>(combo.Widget()))
+        if (QLineEdit* edit = qt->lineEdit())
+            edit->setSelection(0, 0);
+}
+
+} // namespace
+
+void AddDisplaySetUpStep(DisplaySetUpStage stage, std::function<void()> step)
+{
+    Steps()[stage].push_back(std::move(step));
+}
+
+void ClearDisplaySetUpSteps()
+{
+    Steps().clear();
+}
+
+void SetUpWorksheetLayout()
+{
+    RunStage(DisplaySetUpStage::WorksheetLayout);
+}
+
+void SetUpDisplay()
+{
+    PaletteBackColor = prefs::Get(prefs::AppLook, "ScreenDefault") == "PN"
+                           ? OwnBackGrey
+                           : SystemColor(syscolor::ButtonFace);
+
+    Protected([] { ScaleAndThemeForm(FormInstance<Form1>()); });
+    RunStage(DisplaySetUpStage::IncomeWindows);
+    RunStage(DisplaySetUpStage::ParentingWindow);
+    RunStage(DisplaySetUpStage::BusinessWindows);
+    Protected([] { SetUpWorksheetLayout(); });
+
+    Protected([] {
+        PrinterObject& printer = Printer();
+        printer.SetFontSize(10);
+        printer.SetFontName(QStringLiteral("Tahoma"));
+        printer.SetFontItalic(false);
+        printer.SetFontBold(false);
+    });
+
+    Form1* f1 = LoadedInstance<Form1>();
+    if (f1 != nullptr) {
+        Protected([f1] {
+            ClearComboSelection(f1->ClaimStateTaxCombo);
+            ClearComboSelection(f1->PayerStateTaxCombo);
+        });
+    }
+    WorksheetZoom = "Large";
+    if (f1 != nullptr) {
+        Protected([f1] {
+            ClearComboSelection(f1->ClaimStateTaxCombo);
+            ClearComboSelection(f1->PayerStateTaxCombo);
+            ClearComboSelection(f1->ClaimLocalTaxCombo);
+            ClearComboSelection(f1->PayerLocalTaxCombo);
+        });
+        Protected([f1] {
+            const bool windowsDefault = prefs::Get(prefs::AppMd, "FileSaveDefault") == "WindowsDefault";
+            f1->USerDefault.SetChecked(!windowsDefault);
+            f1->LastLocation.SetChecked(windowsDefault);
+        });
+    }
+}

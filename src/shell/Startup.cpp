@@ -1,0 +1,347 @@
+#include "shell/Startup.h"
+
+#include "caseentry/Form1.h"
+#include "income/IncomePeriods.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/TestHarness.h"
+#include "platform/Wait.h"
+#include "shell/MessageBox.h"
+#include "shell/Prefs.h"
+#include "shell/ScaleTheme.h"
+#include "shell/SetUpDisplay.h"
+#include "shell/ShellVars.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QUrl>
+
+using namespace platform;
+
+namespace {
+
+bool& EndRequested()
+{
+    static bool requested = false;
+    return requested;
+}
+
+EndProgramHandler& EndHandler()
+{
+    static EndProgramHandler handler;
+    return handler;
+}
+
+UrlOpener& Opener()
+{
+    static UrlOpener opener;
+    return opener;
+}
+
+UrlOpenResult OpenUrl(const QString& url)
+{
+    return Opener() ? Opener()(url) : OpenWithDesktop(url);
+}
+
+// A plain emblem: a balance over a base, in the title colour.
+QImage MakeLogo()
+{
+    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(1, 0, 192);
+    p.setPen(QPen(ink, 3));
+    p.drawLine(32, 10, 32, 54);
+    p.drawLine(10, 18, 54, 18);
+    p.drawLine(18, 54, 46, 54);
+    p.setBrush(ink);
+    p.drawPie(QRectF(4, 22, 18, 12), 180 * 16, 180 * 16);
+    p.drawPie(QRectF(42, 22, 18, 12), 180 * 16, 180 * 16);
+    p.drawEllipse(QPointF(32, 8), 3, 3);
+    return img;
+}
+
+// The default of a setting, written only where the stored value is empty.
+void WriteDefault(const char* app, const char* key, const std::string& value)
+{
+    if (prefs::Get(app, key).empty())
+        prefs::Save(app, key, value);
+}
+
+constexpr const char* ResolutionText =
+    "This Program Will Not Run At 640 X 480 Resolution Using Large Fonts. Please Reset Your Monitor "
+    "Resolution To Small Fonts Or Use A Higher Resolution Than 640 X 480";
+constexpr const char* ResolutionTitle = "Please Note That.....";
+
+constexpr const char* FontMissingText =
+    "The Tahoma font is not installed on this computer. Without this font, this program may not "
+    "display correctly. The Tahoma font is licensed by Microsoft and should have been included with "
+    "your installation of Windows 98/2000/XP and with many other Microsoft applications. Please click "
+    "Help for information on on how to obtain or re-install this font on your computer.";
+constexpr const char* FontMissingTitle = "Your Tahoma Font Is Missing";
+constexpr int FontHelpContext = 99;
+
+QString ProgramFolderFile(const QString& fileName)
+{
+    return QCoreApplication::applicationDirPath() + QDir::separator() + fileName;
+}
+
+} // namespace
+
+// ---- splash window -------------------------------------------------------------------------------
+
+frmSplash::frmSplash() : Form("frmSplash")
+{
+    SetCaption(QStringLiteral("Kestrum 2024 MD"));
+    SetClientSize(7440, 4200);
+    SetFixedDialog(true);
+    SetControlBox(true);
+    CenterOnScreen();
+
+    imgLogo.Move(240, 240, 960, 960);
+    imgLogo.SetStretch(true);
+    imgLogo.SetPicture(MakeLogo());
+
+    lblProductName.Move(1440, 240, 5760, 450);
+    lblProductName.SetFont(FontSpec{QStringLiteral("Tahoma"), 15.75f, true});
+    lblProductName.SetForeColor(SystemColor(syscolor::ActiveTitleBar));
+    lblProductName.SetCaption(QStringLiteral("Maryland Alimony"));
+    Label1.Move(1440, 690, 5760, 390);
+    Label1.SetFont(FontSpec{QStringLiteral("Tahoma"), 12.0f, true});
+    Label1.SetForeColor(SystemColor(syscolor::ActiveTitleBar));
+    Label1.SetCaption(QStringLiteral(" and Child Support Calculations"));
+
+    lblVersion.Move(1440, 1200, 2760, 300);
+    lblVersion.SetCaption(QStringLiteral("Kestrum 2024 MD"));
+    Label2.Move(4320, 1200, 2880, 300);
+    Label2.SetCaption(QStringLiteral("Version 5.41"));
+    lblCompanyProduct.Move(1440, 1530, 2760, 300);
+    lblCompanyProduct.SetCaption(QStringLiteral("Pellanor"));
+    Label3.Move(4320, 1530, 2880, 300);
+    Label3.SetCaption(QStringLiteral("www.example.com"));
+
+    Label4.Move(240, 2040, 6960, 285);
+    Label4.SetAlignment(2);
+    Label4.SetCaption(QStringLiteral("For the family-law practitioners of Maryland"));
+    Label5.Move(240, 2340, 6960, 285);
+    Label5.SetAlignment(2);
+    Label5.SetCaption(QStringLiteral("and for the families they serve"));
+
+    LoadLabel.Move(240, 3120, 6960, 420);
+    LoadLabel.SetAlignment(2);
+    LoadLabel.SetFont(FontSpec{QStringLiteral("Tahoma"), 9.75f, true});
+    LoadLabel.SetCaption(QStringLiteral("Loading............."));
+
+    const struct {
+        CommandButton* button;
+        float left;
+        const char* caption;
+    } buttons[] = {{&Command3, 240, "Enter Case Data"},
+                   {&Command2, 2600, "Check For Update"},
+                   {&Command1, 4960, "Exit Without Loading Program"}};
+    for (const auto& b : buttons) {
+        b.button->Move(b.left, 3090, 2240, 480);
+        b.button->SetTag(QStringLiteral("1000"));
+        b.button->SetCaption(QString::fromLatin1(b.caption));
+        b.button->SetVisible(false);
+    }
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+}
+
+void frmSplash::OfferButtons()
+{
+    Command1.SetVisible(true);
+    Command2.SetVisible(true);
+    Command3.SetVisible(true);
+    LoadLabel.SetVisible(false);
+    buttonsOffered_ = true;
+}
+
+void frmSplash::Form_QueryUnload(int& Cancel, int UnloadMode)
+{
+    if (UnloadMode != 0)
+        return;
+    // Closed by the user: while loading there is nothing to leave yet; once the buttons are
+    // offered, closing the splash means not entering the program, and the windows built
+    // behind it must not keep an invisible program running.
+    if (!buttonsOffered_) {
+        Cancel = 1;
+        return;
+    }
+    EndProgram();
+}
+
+void frmSplash::Command3_Click()
+{
+    FormInstance<Form1>().Show();
+    Unload();
+}
+
+void frmSplash::Command2_Click()
+{
+    OpenWebPage(UpdateCheckUrl());
+    EndProgram();
+}
+
+void frmSplash::Command1_Click()
+{
+    Unload();
+    EndProgram();
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+QString UpdateCheckUrl()
+{
+    return QString::fromLatin1(UpdateCheckHost) + QString::fromLatin1(UpdateCheckPage);
+}
+
+QString DefaultDataLocation()
+{
+    return ProgramFolderFile(QStringLiteral("Qdx Data"));
+}
+
+void Main()
+{
+    ResetProgramEndRequest();
+
+    WriteDefault(prefs::AppLook, "ThemeColor", "8421504");
+    WriteDefault(prefs::AppLook, "BackColor", "12632319");
+    WriteDefault(prefs::AppLook, "ForeColor", "0");
+    WriteDefault(prefs::AppLook, "VisualStyle", "False");
+    WriteDefault(prefs::AppLook, "BorderStyle", "5");
+    WriteDefault(prefs::AppLook, "ScreenDefault", "PN");
+    WriteDefault(prefs::AppMd, "MonAdj", "1");
+    WriteDefault(prefs::AppMd, "FileSaveDefault", "WindowsDefault");
+
+    frmSplash& splash = FormInstance<frmSplash>();
+    ScaleAndThemeForm(splash);
+    splash.Show();
+
+    // Let the splash paint before the windows are built behind it.
+    PumpEventsFor(SplashPauseSeconds);
+
+    SetUpDisplay();
+    IncomePeriodFactor = 1.0f;
+
+    // A 640-pixel-wide screen at 12 twips per pixel (640 x 480 with large fonts) is too small.
+    // The screen itself is tested: a screen adjustment below 1 on a larger screen must not
+    // look like one.
+    if (ReadScreenFactors().x == 0.64f) {
+        ShowMessage(QString::fromLatin1(ResolutionText), 0, QString::fromLatin1(ResolutionTitle));
+        EndProgram();
+        return;
+    }
+
+    if (prefs::Get(prefs::AppMd2024, "Formula") != "Proposed")
+        prefs::Save(prefs::AppMd2024, "Formula", "Proposed");
+    if (Form1* f1 = LoadedInstance<Form1>()) {
+        f1->ProposedTables.SetChecked(true);
+        f1->Frame7.SetCaption(QStringLiteral("Using The Child Support Tables Effective 7/1/22"));
+    }
+
+    WriteDefault(prefs::AppMd2024, "DataLoc", DefaultDataLocation().toStdString());
+
+    if (!FontInstalled(QStringLiteral("Tahoma")))
+        MsgBox(QString::fromLatin1(FontMissingText), msgbox::OKOnly | msgbox::HelpButton,
+               QString::fromLatin1(FontMissingTitle), ProgramFolderFile(QString::fromLatin1(FontHelpFile)),
+               FontHelpContext);
+
+    WriteDefault(prefs::AppMd, "WSRounding", "NoCents");
+    SetWorksheetCentsMenus();
+
+    if (frmSplash* s = LoadedInstance<frmSplash>())
+        s->OfferButtons();
+}
+
+void SetWorksheetCentsMenus()
+{
+    // The worksheet window takes "WSRounding" here once it is part of the program.
+}
+
+// ---- ending -----------------------------------------------------------------------------------
+
+void EndProgram()
+{
+    EndRequested() = true;
+    if (EndHandler()) {
+        EndHandler()();
+        return;
+    }
+    // Leaves every running event loop; main() then drops the windows without their handlers.
+    QCoreApplication::exit(0);
+}
+
+void SetEndProgramHandler(EndProgramHandler handler)
+{
+    EndHandler() = std::move(handler);
+}
+
+bool ProgramEndRequested()
+{
+    return EndRequested();
+}
+
+void ResetProgramEndRequest()
+{
+    EndRequested() = false;
+}
+
+// ---- fonts, web pages, help files ---------------------------------------------------------------
+
+bool FontInstalled(const QString& FontName)
+{
+    return platform::FontInstalled(FontName.toStdString());
+}
+
+UrlOpenResult OpenWithDesktop(const QString& url)
+{
+    if (QDesktopServices::openUrl(QUrl(url)))
+        return UrlOpenResult::Opened;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without the desktop's opener nothing on this system opens web addresses.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return UrlOpenResult::NoHandler;
+#endif
+    return UrlOpenResult::LaunchFailed;
+}
+
+void SetUrlOpener(UrlOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OpenWebPage(const QString& Url)
+{
+    switch (OpenUrl(Url)) {
+    case UrlOpenResult::Opened:
+        break;
+    case UrlOpenResult::NoHandler:
+        ShowMessage(QStringLiteral("Could not find your Browser"), 48, QStringLiteral("Browser Not Found"));
+        break;
+    case UrlOpenResult::LaunchFailed:
+        ShowMessage(QStringLiteral("Web Page Not Opened"), 48, QStringLiteral("URL Failed"));
+        break;
+    }
+}
+
+bool OpenHelpFile(const QString& fileName)
+{
+    const QString path = QFileInfo(fileName).isAbsolute() ? fileName : ProgramFolderFile(fileName);
+    if (!QFileInfo::exists(path)) {
+        MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(QDir::toNativeSeparators(path)),
+               msgbox::OKOnly | msgbox::Exclamation, QStringLiteral("Help File Not Found"));
+        return false;
+    }
+    return OpenUrl(QUrl::fromLocalFile(path).toString()) == UrlOpenResult::Opened;
+}

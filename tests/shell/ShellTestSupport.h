@@ -1,0 +1,61 @@
+#pragma once
+// Common set-up of the shell's tests: a fresh settings folder, a fake screen, the harness reset,
+// and the program's end caught instead of leaving the event loop.
+
+#include "platform/Forms.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
+#include "platform/TestHarness.h"
+#include "shell/ShellVars.h"
+#include "shell/Startup.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settingsDir_ = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(settingsDir_->isValid());
+        qputenv("MDCALC_SETTINGS_DIR", settingsDir_->path().toLocal8Bit());
+        qunsetenv("MDCALC_HIDE_FONTS");
+        platform::testing::ResetHarness();
+        platform::SetFakeScreen(platform::ScreenInfo{800, 600, 15, 15});
+        endCount_ = 0;
+        SetEndProgramHandler([this] { ++endCount_; });
+        ResetProgramEndRequest();
+        DisplayScaleX = DisplayScaleY = DisplayScaleMin = 1.0;
+        BoxResult = 0;
+    }
+
+    void TearDown() override
+    {
+        platform::testing::ExpectNoPendingAnswers();
+        platform::testing::ClearStandingAnswers();
+        platform::DiscardAllForms();
+        SetEndProgramHandler({});
+        SetUrlOpener({});
+        platform::SetFakeScreen(std::nullopt);
+        qunsetenv("MDCALC_HIDE_FONTS");
+        qunsetenv("MDCALC_SETTINGS_DIR");
+        settingsDir_.reset();
+    }
+
+    static void Put(const char* app, const char* key, const std::string& value)
+    {
+        ASSERT_TRUE(platform::SaveSetting(app, "UserPrefs", key, value));
+    }
+    static std::string Get(const char* app, const char* key)
+    {
+        return platform::GetSetting(app, "UserPrefs", key);
+    }
+
+    int endCount_ = 0;
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsDir_;
+};

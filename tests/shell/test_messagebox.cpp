@@ -1,0 +1,208 @@
+// The program's message box: its layout by the measured text, its answers and its reset.
+#include "ShellTestSupport.h"
+
+#include "platform/Runtime.h"
+#include "shell/MessageBox.h"
+#include "shell/ScaleTheme.h"
+
+#include <QStringList>
+
+#include <optional>
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+struct BoxLayout {
+    float width = 0, height = 0;
+    float textTop = 0, textHeight = 0;
+    float c1Left = 0, c1Top = 0, c1Width = 0, c1Height = 0;
+    float c2Left = 0;
+    bool c1Visible = false, c2Visible = false;
+    QString c1Caption, c2Caption, caption, text;
+    float lineWidth = 0, measuredW = 0, measuredH = 0;
+};
+
+class MessageBoxTest : public ShellTest {
+protected:
+    // Shows the message, records the box as the user sees it, then clicks `button`.
+    int ShowAndRecord(const QString& text, int buttons, const QString& title, const QString& button = "Command1")
+    {
+        pt::AnswerNextModal("Box", [this, text, button](Form& f) {
+            auto& box = static_cast<Box&>(f);
+            layout_.width = box.Width();
+            layout_.height = box.Height();
+            layout_.textTop = box.Text1.Top();
+            layout_.textHeight = box.Text1.Height();
+            layout_.c1Left = box.Command1.Left();
+            layout_.c1Top = box.Command1.Top();
+            layout_.c1Width = box.Command1.Width();
+            layout_.c1Height = box.Command1.Height();
+            layout_.c2Left = box.Command2.Left();
+            layout_.c1Visible = box.Command1.Visible();
+            layout_.c2Visible = box.Command2.Visible();
+            layout_.c1Caption = box.Command1.Caption();
+            layout_.c2Caption = box.Command2.Caption();
+            layout_.caption = box.Caption();
+            layout_.text = box.Text1.Text();
+            layout_.lineWidth = box.Picture1.Width();
+            layout_.measuredW = box.Picture1.TextWidth(text);
+            layout_.measuredH = box.Picture1.TextHeight(text);
+            pt::ClickButtonAnswer(button)(f);
+        });
+        return ShowMessage(text, buttons, title);
+    }
+
+    // A text whose measured width on the box's measuring surface is exactly one line.
+    static std::optional<QString> TextOfExactlyOneLine()
+    {
+        Box& box = FormInstance<Box>();
+        ScaleAndThemeForm(box);
+        const float target = box.Picture1.Width();
+        std::optional<QString> found;
+        const QString pairs[] = {"ai", "e.", "ol", "n,", "xi", "Wi"};
+        for (const QString& pair : pairs) {
+            for (int n = 0; n < 120 && !found; ++n) {
+                for (int m = 0; m < 120; ++m) {
+                    const QString t = QString(n, pair[0]) + QString(m, pair[1]);
+                    const float w = box.Picture1.TextWidth(t);
+                    if (w == target) {
+                        found = t;
+                        break;
+                    }
+                    if (w > target)
+                        break;
+                }
+            }
+            if (found)
+                break;
+        }
+        box.Unload();
+        FlushUnloadedForms();
+        return found;
+    }
+
+    BoxLayout layout_;
+};
+
+TEST_F(MessageBoxTest, ShortTextGetsTwoLinesAndANarrowWindow)
+{
+    const int result = ShowAndRecord("Please ReEnter", 0, "Entry Error");
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(layout_.caption, "Entry Error");
+    EXPECT_EQ(layout_.text, "Please ReEnter");
+    ASSERT_LT(layout_.measuredW, layout_.lineWidth);
+    EXPECT_FLOAT_EQ(layout_.width, layout_.measuredW + 750);
+    EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 2 + 100);
+    EXPECT_FLOAT_EQ(layout_.c1Top, layout_.textTop + layout_.textHeight);
+    EXPECT_FLOAT_EQ(layout_.height, layout_.c1Top + layout_.c1Height + 700);
+    EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - layout_.c1Width) / 2);
+    EXPECT_TRUE(layout_.c1Visible);
+    EXPECT_FALSE(layout_.c2Visible);
+    EXPECT_EQ(layout_.c1Caption, "OK");
+}
+
+TEST_F(MessageBoxTest, LinesFollowTheTextWidth)
+{
+    const std::optional<QString> oneLine = TextOfExactlyOneLine();
+    ASSERT_TRUE(oneLine.has_value()) << "no text measures exactly one line";
+
+    // Exactly one line counts as not fitting: Int(1) + 2 lines, the window keeps its width.
+    ShowAndRecord(*oneLine, 0, "Exact");
+    ASSERT_EQ(layout_.measuredW, layout_.lineWidth);
+    EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 3 + 100);
+    const float designWidth = layout_.width;
+
+    // Three times as wide (and less than four): Int(3) + 2 lines.
+    QString wide;
+    Box& probe = FormInstance<Box>();
+    while (probe.Picture1.TextWidth(wide) < 3 * probe.Picture1.Width())
+        wide += QStringLiteral("Word ");
+    probe.Unload();
+    FlushUnloadedForms();
+    ShowAndRecord(wide, 0, "Wide");
+    ASSERT_GE(layout_.measuredW, 3 * layout_.lineWidth);
+    ASSERT_LT(layout_.measuredW, 4 * layout_.lineWidth);
+    EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 5 + 100);
+    EXPECT_FLOAT_EQ(layout_.width, designWidth);
+}
+
+TEST_F(MessageBoxTest, YesNoPairIsCentredWithAGap)
+{
+    const QString texts[] = {"Quit?", "Have You Saved Your Case Data? -  Do You Want To Quit Program?"};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ShowAndRecord(text, 4, "Exit");
+        EXPECT_EQ(layout_.c1Caption, "Yes");
+        EXPECT_EQ(layout_.c2Caption, "No");
+        EXPECT_TRUE(layout_.c1Visible);
+        EXPECT_TRUE(layout_.c2Visible);
+        // Centred on the window's width even when the window is narrower than the pair.
+        EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - (1050 + 1050 + 750)) / 2);
+        EXPECT_FLOAT_EQ(layout_.c2Left, layout_.c1Left + 1050 + 750);
+    }
+}
+
+TEST_F(MessageBoxTest, AnswersAndTheirReset)
+{
+    const struct {
+        int buttons;
+        const char* answer;  // a button, or nullptr to close the window without one
+        int expected;
+    } cases[] = {
+        {4, "Command1", 6}, {4, "Command2", 7}, {0, "Command1", 0},
+        {48, "Command1", 0}, {4, nullptr, 0},    {0, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.buttons << " " << (c.answer ? c.answer : "close"));
+        pt::ClearLog();
+        const int beeps = pt::BeepCount();
+        if (c.answer != nullptr)
+            pt::AnswerNextModal("Box", pt::ClickButtonAnswer(c.answer));
+        else
+            pt::AnswerNextModal("Box", [](Form& f) { pt::CloseByUser(f); });
+
+        EXPECT_EQ(ShowMessage("Are You Sure?", c.buttons, "Question"), c.expected);
+
+        EXPECT_EQ(BoxResult, 0);
+        EXPECT_FALSE(platform::IsFormLoaded("Box"));
+        EXPECT_EQ(pt::BeepCount(), beeps + 1);
+        const auto logged = pt::ShownOfKind("Box");
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].title, "Question");
+        EXPECT_EQ(logged[0].text, "Are You Sure?");
+        EXPECT_EQ(logged[0].buttons, c.buttons == 4 ? "Yes/No" : "OK");
+    }
+}
+
+TEST_F(MessageBoxTest, ClosedByHidingStillLeavesNoWindowBehind)
+{
+    pt::AnswerNextModal("Box", pt::CloseAnswer());
+    EXPECT_EQ(ShowMessage("Note", 4, "Hidden"), 0);
+    EXPECT_FALSE(platform::IsFormLoaded("Box"));
+
+    // The next message lays the window out from its design again.
+    ShowAndRecord("Note", 0, "Again");
+    EXPECT_FLOAT_EQ(layout_.width, layout_.measuredW + 750);
+    EXPECT_FLOAT_EQ(layout_.lineWidth, 4935);
+}
+
+TEST_F(MessageBoxTest, TakesTheUsersButtonLookAndPalette)
+{
+    Put("Pellanor2024", "BackColor", "255");
+    Put("Pellanor2024", "ScreenDefault", "PN");
+    pt::AnswerNextModal("Box", [](Form& f) {
+        auto& box = static_cast<Box&>(f);
+        EXPECT_EQ(box.Command1.BackColor(), 255);
+        EXPECT_EQ(box.Command2.BackColor(), 255);
+        EXPECT_EQ(box.BackColor(), FromRGB(237, 233, 216));
+        EXPECT_EQ(box.Text1.BackColor(), FromRGB(237, 233, 216));
+        EXPECT_EQ(box.Text1.ForeColor(), FromRGB(1, 0, 0));
+        pt::ClickButtonAnswer("Command1")(f);
+    });
+    ShowMessage("Themed", 0, "Look");
+}
+
+} // namespace

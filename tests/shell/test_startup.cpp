@@ -1,0 +1,332 @@
+// Start-up: the settings it writes, the splash window and its buttons, the resolution stop, the
+// missing-font warning, the web page and help file openers.
+#include "ShellTestSupport.h"
+
+#include "caseentry/Form1.h"
+#include "income/IncomePeriods.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Printer.h"
+#include "shell/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+class StartupTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        platform::RegisterBundledFonts();
+    }
+
+    frmSplash* Splash() { return LoadedInstance<frmSplash>(); }
+
+    // Where this machine has no Tahoma at all, start-up warns once; answer it.
+    static void AnswerFontWarningIfAny()
+    {
+        if (!platform::FontInstalled("Tahoma"))
+            pt::AnswerNextMsgBox(msgbox::OK);
+    }
+
+    void ExpectButtonsOffered()
+    {
+        frmSplash* s = Splash();
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->Visible());
+        EXPECT_TRUE(s->Command1.Visible());
+        EXPECT_TRUE(s->Command2.Visible());
+        EXPECT_TRUE(s->Command3.Visible());
+        EXPECT_FALSE(s->LoadLabel.Visible());
+    }
+};
+
+const char* const Look = "Pellanor2024";
+const char* const Md = "Kestrum_Md";
+const char* const Md2024 = "Kestrum_2024_Md";
+
+TEST_F(StartupTest, FirstRunWritesEverySettingAndOffersTheButtons)
+{
+    IncomePeriodFactor = 3.0f;
+    AnswerFontWarningIfAny();
+
+    Main();
+
+    const struct {
+        const char* app;
+        const char* key;
+        std::string value;
+    } expected[] = {
+        {Look, "ThemeColor", "8421504"},
+        {Look, "BackColor", "12632319"},
+        {Look, "ForeColor", "0"},
+        {Look, "VisualStyle", "False"},
+        {Look, "BorderStyle", "5"},
+        {Look, "ScreenDefault", "PN"},
+        {Md, "MonAdj", "1"},
+        {Md, "FileSaveDefault", "WindowsDefault"},
+        {Md2024, "Formula", "Proposed"},
+        {Md2024, "DataLoc", (QCoreApplication::applicationDirPath() + QDir::separator() + "Qdx Data").toStdString()},
+        {Md, "WSRounding", "NoCents"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(Get(e.app, e.key), e.value) << e.app << " " << e.key;
+
+    EXPECT_EQ(endCount_, 0);
+    EXPECT_EQ(IncomePeriodFactor, 1.0f);
+    EXPECT_TRUE(pt::ShownOfKind("Box").empty());
+    ExpectButtonsOffered();
+
+    // The case window is built and themed behind the splash, not shown.
+    Form1* f1 = LoadedInstance<Form1>();
+    ASSERT_NE(f1, nullptr);
+    EXPECT_FALSE(f1->Visible());
+    EXPECT_TRUE(f1->ProposedTables.Checked());
+    EXPECT_EQ(f1->Frame7.Caption(), "Using The Child Support Tables Effective 7/1/22");
+    EXPECT_TRUE(f1->LastLocation.Checked());
+    EXPECT_FALSE(f1->USerDefault.Checked());
+    EXPECT_EQ(PaletteBackColor, 14215661);
+    EXPECT_EQ(WorksheetZoom, "Large");
+    EXPECT_EQ(Printer().FontName(), "Tahoma");
+    EXPECT_EQ(Printer().FontSize(), 10.0);
+    EXPECT_FALSE(Printer().FontBold());
+    EXPECT_FALSE(Printer().FontItalic());
+}
+
+TEST_F(StartupTest, LaterRunKeepsTheUsersValuesAndRestoresTheFormula)
+{
+    Put(Md, "MonAdj", "0.8");
+    Put(Md, "FileSaveDefault", "UserDefault");
+    Put(Md2024, "Formula", "Prior");
+    Put(Md, "WSRounding", "ShowCents");
+    Put(Md2024, "DataLoc", "/srv/cases");
+    Put(Look, "ScreenDefault", "Sys");
+    Put(Look, "ThemeColor", "255");
+    AnswerFontWarningIfAny();
+
+    Main();
+
+    EXPECT_EQ(Get(Md, "MonAdj"), "0.8");
+    EXPECT_EQ(Get(Md, "FileSaveDefault"), "UserDefault");
+    EXPECT_EQ(Get(Md2024, "Formula"), "Proposed");
+    EXPECT_EQ(Get(Md, "WSRounding"), "ShowCents");
+    EXPECT_EQ(Get(Md2024, "DataLoc"), "/srv/cases");
+    EXPECT_EQ(Get(Look, "ScreenDefault"), "Sys");
+    EXPECT_EQ(Get(Look, "ThemeColor"), "255");
+    EXPECT_EQ(Get(Look, "BackColor"), "12632319");  // still empty before: written
+
+    Form1* f1 = LoadedInstance<Form1>();
+    ASSERT_NE(f1, nullptr);
+    EXPECT_TRUE(f1->USerDefault.Checked());
+    EXPECT_FALSE(f1->LastLocation.Checked());
+    EXPECT_EQ(PaletteBackColor, SystemColor(syscolor::ButtonFace));
+    // The adjustment applies to the windows scaled at start-up: 800 x 600 gives 1 x 0.8.
+    EXPECT_EQ(static_cast<float>(DisplayScaleX), 0.8f);
+    EXPECT_EQ(endCount_, 0);
+    ExpectButtonsOffered();
+}
+
+TEST_F(StartupTest, ScreenFactorsAndTheLargeFontStop)
+{
+    const struct {
+        ScreenInfo screen;
+        const char* monAdj;
+        float x, y;
+        bool stops;
+    } cases[] = {
+        {{640, 480, 12, 12}, "", 0.64f, 0.64f, true},
+        {{640, 480, 15, 15}, "", 0.8f, 0.8f, false},
+        {{800, 600, 15, 15}, "", 1.0f, 1.0f, false},
+        {{1024, 768, 15, 15}, "", 1.28f, 1.28f, false},
+        {{1280, 960, 12, 12}, "", 1.28f, 1.28f, false},
+        {{1280, 960, 15, 15}, "", 1.6f, 1.6f, false},
+        // A permitted adjustment on a large screen lands on 0.64 too: the screen is what counts.
+        {{1024, 768, 15, 15}, "0.5", 0.64f, 0.64f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.widthPx << "x" << c.screen.heightPx << "@"
+                                          << c.screen.twipsPerPixelX << " MonAdj '" << c.monAdj << "'");
+        TearDown();
+        SetUp();
+        SetFakeScreen(c.screen);
+        Put(Md, "MonAdj", c.monAdj);
+        if (c.stops)
+            pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+        else
+            AnswerFontWarningIfAny();
+
+        Main();
+
+        if (c.stops) {
+            const auto boxes = pt::ShownOfKind("Box");
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, "Please Note That.....");
+            EXPECT_EQ(boxes[0].text,
+                      "This Program Will Not Run At 640 X 480 Resolution Using Large Fonts. Please Reset Your "
+                      "Monitor Resolution To Small Fonts Or Use A Higher Resolution Than 640 X 480");
+            EXPECT_EQ(boxes[0].buttons, "OK");
+            EXPECT_EQ(endCount_, 1);
+            // Ended before the later settings and before the buttons.
+            EXPECT_EQ(Get(Md2024, "Formula"), "");
+            EXPECT_EQ(Get(Md, "WSRounding"), "");
+            ASSERT_NE(Splash(), nullptr);
+            EXPECT_FALSE(Splash()->Command3.Visible());
+        } else {
+            EXPECT_EQ(static_cast<float>(DisplayScaleX), c.x);
+            EXPECT_EQ(static_cast<float>(DisplayScaleY), c.y);
+            EXPECT_EQ(endCount_, 0);
+            EXPECT_TRUE(pt::ShownOfKind("Box").empty());
+            ExpectButtonsOffered();
+        }
+    }
+}
+
+TEST_F(StartupTest, MissingTahomaIsReportedOnceBeforeTheButtons)
+{
+    qputenv("MDCALC_HIDE_FONTS", "Tahoma");
+    ASSERT_FALSE(FontInstalled(QStringLiteral("Tahoma")));
+    pt::AnswerNextMsgBox(msgbox::OK);
+
+    Main();
+
+    const auto boxes = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Your Tahoma Font Is Missing");
+    EXPECT_TRUE(boxes[0].text.startsWith("The Tahoma font is not installed on this computer."));
+    EXPECT_TRUE(boxes[0].text.contains("Please click Help for information on on how to obtain"));
+    EXPECT_TRUE(boxes[0].buttons.contains("Help"));
+    EXPECT_EQ(endCount_, 0);
+    EXPECT_EQ(Get(Md, "WSRounding"), "NoCents");
+    ExpectButtonsOffered();
+}
+
+TEST_F(StartupTest, FontInstalledIgnoresCase)
+{
+    if (!platform::FontInstalled("Tahoma"))
+        GTEST_SKIP() << "Tahoma is not available to this test run";
+    EXPECT_TRUE(FontInstalled(QStringLiteral("tahoma")));
+    EXPECT_FALSE(FontInstalled(QStringLiteral("No Such Face 12345")));
+}
+
+class SplashButtonsTest : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        AnswerFontWarningIfAny();
+        Main();
+        ASSERT_NE(Splash(), nullptr);
+    }
+};
+
+TEST_F(SplashButtonsTest, EnterCaseDataShowsTheCaseWindow)
+{
+    pt::Click(Splash()->Command3);
+    FlushUnloadedForms();
+
+    EXPECT_EQ(Splash(), nullptr);
+    ASSERT_NE(LoadedInstance<Form1>(), nullptr);
+    EXPECT_TRUE(LoadedInstance<Form1>()->Visible());
+    EXPECT_EQ(endCount_, 0);
+}
+
+TEST_F(SplashButtonsTest, ExitEndsWithoutTheCaseWindow)
+{
+    pt::Click(Splash()->Command1);
+
+    EXPECT_EQ(endCount_, 1);
+    EXPECT_EQ(Splash(), nullptr);
+    EXPECT_FALSE(LoadedInstance<Form1>()->Visible());
+}
+
+TEST_F(SplashButtonsTest, ClosingTheSplashEndsTheProgram)
+{
+    pt::CloseByUser(*Splash());
+    EXPECT_EQ(endCount_, 1);
+}
+
+TEST_F(SplashButtonsTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
+{
+    const struct {
+        UrlOpenResult result;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {UrlOpenResult::Opened, nullptr, nullptr},
+        {UrlOpenResult::NoHandler, "Browser Not Found", "Could not find your Browser"},
+        {UrlOpenResult::LaunchFailed, "URL Failed", "Web Page Not Opened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        pt::ClearLog();
+        endCount_ = 0;
+        QStringList opened;
+        SetUrlOpener([&](const QString& url) {
+            opened << url;
+            return c.result;
+        });
+        if (c.title != nullptr)
+            pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+
+        pt::Click(Splash()->Command2);
+
+        EXPECT_EQ(opened, QStringList{"https://www.example.com/ChkVerMd.htm?Ver=5.41"});
+        EXPECT_EQ(endCount_, 1);
+        const auto boxes = pt::ShownOfKind("Box");
+        if (c.title == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, c.title);
+            EXPECT_EQ(boxes[0].text, c.text);
+            EXPECT_EQ(boxes[0].buttons, "OK");
+        }
+    }
+}
+
+TEST_F(ShellTest, MissingHelpFileIsNamedInTheSystemMessageBox)
+{
+    bool opened = false;
+    SetUrlOpener([&](const QString&) {
+        opened = true;
+        return UrlOpenResult::Opened;
+    });
+    pt::AnswerNextMsgBox(msgbox::OK);
+
+    EXPECT_FALSE(OpenHelpFile(QStringLiteral("NoSuchHelpFile.HLP")));
+
+    EXPECT_FALSE(opened);
+    const auto boxes = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains("NoSuchHelpFile.HLP"));
+}
+
+TEST_F(ShellTest, PresentHelpFileGoesToTheDesktop)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Guide.html");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList opened;
+    SetUrlOpener([&](const QString& url) {
+        opened << url;
+        return UrlOpenResult::Opened;
+    });
+
+    EXPECT_TRUE(OpenHelpFile(path));
+
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith("file://"));
+    EXPECT_TRUE(pt::ShownOfKind("MsgBox").empty());
+}
+
+} // namespace
