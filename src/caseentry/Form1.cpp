@@ -1,6 +1,8 @@
 // The case window's own small handlers and public methods; the layout is in Form1Layout.cpp.
 #include "caseentry/Form1.h"
 
+#include "caseentry/Form1ScreenImage.h"
+#include "income/IncomeButtons.h"
 #include "shell/Helpers.h"
 #include "shell/HelpersQt.h"
 #include "shell/MessageBox.h"
@@ -18,6 +20,46 @@ const QString& Form1::PayeeTaxNote()
 void Form1::WireHandlers()
 {
     OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };
+    EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
+    EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
+    PrintPopUp.Click = [this] { PrintPopUp_Click(); };
+    PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
+    PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+}
+
+void Form1::EnterClaimIncome_Click()
+{
+    OpenIncomeWindow(IncomeParty::Claim);
+}
+
+void Form1::EnterPayerIncome_Click()
+{
+    OpenIncomeWindow(IncomeParty::Payer);
+}
+
+void Form1::PrintPopUp_Click()
+{
+    PrintIncomePopUp();
+}
+
+void Form1::MakeScreenWhite()
+{
+    ::MakeScreenWhite(*this);
+}
+
+void Form1::MakeScreenGrey()
+{
+    ::MakeScreenGrey(*this);
+}
+
+void Form1::PrintScreenImage_Click()
+{
+    ::PrintScreenImage_Click(*this);
+}
+
+void Form1::PrinterSetup_Click()
+{
+    ::PrinterSetup_Click(*this);
 }
 
 void Form1::RemoveCurrencyChars(QString& EntryString)

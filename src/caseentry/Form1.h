@@ -25,6 +25,18 @@ public:
     // Choosing "Alimony Taxable to Payee" shows a note about the 2019 tax change.
     void OptionTaxedToPayee_Click();
 
+    // The income buttons open the party's income window; "Print Income PopUp" prints both
+    // parties' income detail.
+    void EnterClaimIncome_Click();
+    void EnterPayerIncome_Click();
+    void PrintPopUp_Click();
+
+    // Print look for a screen image, and back; the print menu's screen image and printer set-up.
+    void MakeScreenWhite();
+    void MakeScreenGrey();
+    void PrintScreenImage_Click();
+    void PrinterSetup_Click();
+
     // The text of the tax-law note shown by OptionTaxedToPayee_Click.
     static const QString& PayeeTaxNote();
 

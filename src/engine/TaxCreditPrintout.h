@@ -6,13 +6,11 @@
 
 #include "engine/EngineRecords.h"
 #include "income/PartyIncome.h"
+#include "shell/ShellVars.h"
 
 #include <string>
 #include <vector>
 
-// The preparer's name and office as the last direct printout read them from the settings.
-inline std::string ReportPreparerName;
-inline std::string ReportPreparerOffice;
 
 // Care credit + child tax credit + other entered credits, summed in single precision; when
 // that is more than the federal income tax before credits, the tax takes its place.

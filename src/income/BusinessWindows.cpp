@@ -4,7 +4,6 @@
 #include "income/Form27.h"
 #include "platform/Forms.h"
 #include "shell/ScaleTheme.h"
-#include "shell/SetUpDisplay.h"
 
 using namespace platform;
 
@@ -16,16 +15,6 @@ BusinessWindow& WindowOf(IncomeParty party)
         return FormInstance<Form26>();
     return FormInstance<Form27>();
 }
-
-// Both business windows are loaded, scaled and themed at start-up and stay loaded.
-[[maybe_unused]] const bool kInDisplaySetUp = [] {
-    AddDisplaySetUpStep(DisplaySetUpStage::BusinessWindows, [] {
-        ScaleAndThemeForm(FormInstance<Form26>());
-        ScaleAndThemeForm(FormInstance<Form27>());
-    });
-    return true;
-}();
-
 } // namespace
 
 void ShowBusinessWindow(IncomeParty party)

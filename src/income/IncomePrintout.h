@@ -4,11 +4,7 @@
 // as the two income records hold them.
 #pragma once
 
-#include <string>
-
-// The preparer texts of the printouts, reloaded from the settings by each printout.
-inline std::string ReportPreparerName;
-inline std::string ReportPreparerOffice;
+#include "shell/ShellVars.h"
 
 void PrintIncomeDetail();
 

@@ -11,7 +11,6 @@
 #include "platform/NumberFormat.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/SetUpDisplay.h"
 #include "shell/ShellVars.h"
 
 #include <string>
@@ -149,15 +148,6 @@ void PlaceRow(Label& caption, TextBox& box, float top, float captionLeft = 120)
     caption.Move(captionLeft, top + 30, 9100 - captionLeft, 255);
     box.Move(9300, top, 1900, 300);
 }
-
-// Both income windows are loaded, scaled and themed at start-up (not shown), Claimant's first,
-// and stay loaded for the whole run.
-[[maybe_unused]] const bool kInDisplaySetUp = [] {
-    AddDisplaySetUpStep(DisplaySetUpStage::IncomeWindows, [] { ScaleAndThemeTabForm(FormInstance<Form12>()); });
-    AddDisplaySetUpStep(DisplaySetUpStage::IncomeWindows, [] { ScaleAndThemeTabForm(FormInstance<Form13>()); });
-    return true;
-}();
-
 } // namespace
 
 // =================================================================================================

@@ -1,6 +1,10 @@
 #include "shell/SetUpDisplay.h"
 
 #include "caseentry/Form1.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "income/Form26.h"
+#include "income/Form27.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
@@ -72,9 +76,11 @@ void SetUpDisplay()
                            : SystemColor(syscolor::ButtonFace);
 
     Protected([] { ScaleAndThemeForm(FormInstance<Form1>()); });
-    RunStage(DisplaySetUpStage::IncomeWindows);
+    Protected([] { ScaleAndThemeTabForm(FormInstance<Form12>()); });
+    Protected([] { ScaleAndThemeTabForm(FormInstance<Form13>()); });
     RunStage(DisplaySetUpStage::ParentingWindow);
-    RunStage(DisplaySetUpStage::BusinessWindows);
+    Protected([] { ScaleAndThemeForm(FormInstance<Form26>()); });
+    Protected([] { ScaleAndThemeForm(FormInstance<Form27>()); });
     Protected([] { SetUpWorksheetLayout(); });
 
     Protected([] {

@@ -3,16 +3,15 @@
 // long-lived windows loaded, scaled and themed (not shown), the worksheet laid out, the printer
 // font, the worksheet zoom and the case window's save-location menus.
 //
-// Windows that stay loaded for the whole run join the set-up by adding a step for their stage
-// before Main() runs; the steps of one stage run in the order they were added, the stages in
-// the order below. A step that fails is passed over and the set-up goes on.
+// The case window, the income windows and the business windows are set up here directly; the
+// parenting-time window and the worksheet join by adding a step for their stage before Main()
+// runs. The steps of one stage run in the order they were added. A step that fails is passed
+// over and the set-up goes on.
 
 #include <functional>
 
 enum class DisplaySetUpStage {
-    IncomeWindows,    // the two income windows (tab windows)
     ParentingWindow,  // the parenting-time window
-    BusinessWindows,  // the two business-income windows
     WorksheetLayout,  // the worksheet window and its frame (SetUpWorksheetLayout)
 };
 

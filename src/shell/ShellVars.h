@@ -42,3 +42,7 @@ inline std::int16_t PrintScreenCaller = 0;
 
 // The worksheet window's zoom state, "Large" or "Small"; not saved, every run starts "Large".
 inline std::string WorksheetZoom = "Large";
+
+// The preparer's name and office as the last direct printout read them from the settings.
+inline std::string ReportPreparerName;
+inline std::string ReportPreparerOffice;
