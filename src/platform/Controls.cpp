@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTabBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -96,6 +98,102 @@ QStringList SplitVbLines(const QString& text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.split(QLatin1Char('\n'));
+}
+
+// The caption as shown: a single '&' marks the access key and is not drawn, "&&" shows one '&'.
+QString WithoutMnemonics(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size())
+                out += caption.at(++i);  // the access key, or the second '&' of "&&"
+            continue;
+        }
+        out += caption.at(i);
+    }
+    return out;
+}
+
+// Text broken into lines no wider than `width` pixels: at blanks, or anywhere inside a word
+// that is wider than the line by itself; line breaks in the text are kept. The blanks at the
+// end of a broken line are dropped (they hang past the edge, as Windows draws them).
+QStringList WrapText(const QString& text, const QFont& font, int width, const QPaintDevice* device)
+{
+    QStringList out;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& para : SplitVbLines(text)) {
+        QTextLayout layout(para, font, device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int made = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            QString piece = para.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            out << piece;
+            ++made;
+        }
+        layout.endLayout();
+        if (made == 0)
+            out << QString();
+    }
+    return out;
+}
+
+// The lines a caption is drawn in, within `area` (pixels). A caption that fits on its lines
+// stays as written. One that does not is word-wrapped when the area has room for two lines
+// or more (or always, with `alwaysWrap`); otherwise it stays on one line and is cut off at
+// the edge, which reads better than two half-shown lines.
+QStringList LayOutCaption(const QString& caption, const QFont& font, const QPaintDevice* device, QSize area,
+                         bool alwaysWrap = false)
+{
+    const QString text = WithoutMnemonics(caption);
+    const QStringList asWritten = SplitVbLines(text);
+    const QFontMetrics fm(font, const_cast<QPaintDevice*>(device));
+    if (!alwaysWrap && area.height() < 2 * fm.height())
+        return asWritten;
+    const QStringList wrapped = WrapText(text, font, area.width(), device);
+    return wrapped.size() > asWritten.size() ? wrapped : asWritten;
+}
+
+// Draws caption lines as a block centred vertically in `area` (its top kept inside the area
+// when the block is taller), each line aligned by `hAlign`.
+void DrawCaptionLines(QPainter& p, const QWidget* w, const QRect& area, const QStringList& lines,
+                      Qt::Alignment hAlign, const QPalette& pal, bool enabled, QPalette::ColorRole role)
+{
+    const int lineH = w->fontMetrics().height();
+    const int blockH = lineH * static_cast<int>(lines.size());
+    int y = area.top() + std::max(0, (area.height() - blockH) / 2);
+    p.save();
+    p.setClipRect(w->rect());
+    for (const QString& line : lines) {
+        w->style()->drawItemText(&p, QRect(area.left(), y, area.width(), lineH), int(hAlign | Qt::AlignTop), pal, enabled,
+                                 line, role);
+        y += lineH;
+    }
+    p.restore();
+}
+
+// The bounding box of the drawn caption block (for the focus rectangle).
+QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, fm.horizontalAdvance(l));
+    width = std::min(width, area.width());
+    const int blockH = std::min(area.height(), fm.height() * static_cast<int>(lines.size()));
+    const int top = area.top() + std::max(0, (area.height() - blockH) / 2);
+    int left = area.left();
+    if (hAlign & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    else if (hAlign & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    return QRect(left, top, width, blockH);
 }
 
 int Px(double twips, bool horizontal)
@@ -1143,6 +1241,66 @@ void Frame::ApplyColors()
 }
 
 // =================================================================================================
+// Check box and option button widgets
+// =================================================================================================
+
+namespace {
+// A check box or option button whose caption word-wraps beside the box when it does not fit on
+// one line and the control is tall enough, the lines centred on the box as Windows draws its
+// multi-line buttons. A click anywhere on the control counts, the wrapped lines included.
+template <class Base, QStyle::SubElement IndicatorRect, QStyle::SubElement Contents, QStyle::PrimitiveElement Indicator>
+class WrappingToggle : public Base {
+public:
+    using Base::Base;
+
+    QStringList ShownLines() const
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        return LayOutCaption(this->text(), this->font(), this, CaptionArea(opt).size());
+    }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QRect area = CaptionArea(opt);
+        const QStringList lines = LayOutCaption(this->text(), this->font(), this, area.size());
+        if (lines == SplitVbLines(WithoutMnemonics(this->text()))) {
+            Base::paintEvent(e);  // as written: the style draws it
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton box = opt;
+        box.rect = this->style()->subElementRect(IndicatorRect, &opt, this);
+        p.drawPrimitive(Indicator, box);
+        DrawCaptionLines(p, this, area, lines, Qt::AlignLeft, opt.palette, this->isEnabled(), this->foregroundRole());
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            const Qt::Alignment shown = QStyle::visualAlignment(this->layoutDirection(), Qt::AlignLeft);
+            focus.rect = CaptionBlockRect(this, area, lines, shown).adjusted(-1, 0, 1, 0);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    QRect CaptionArea(const QStyleOptionButton& opt) const
+    {
+        return this->style()->subElementRect(Contents, &opt, this);
+    }
+};
+
+using CheckWidget = WrappingToggle<QCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents,
+                                   QStyle::PE_IndicatorCheckBox>;
+using OptionWidget = WrappingToggle<QRadioButton, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents,
+                                    QStyle::PE_IndicatorRadioButton>;
+} // namespace
+
+// =================================================================================================
 // OptionButton
 // =================================================================================================
 
@@ -1150,7 +1308,7 @@ OptionButton::OptionButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::OptionButton, std::move(name), index)
 {
     height_ = 255;
-    auto* w = new QRadioButton(ParentWidget());
+    auto* w = new OptionWidget(ParentWidget());
     w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::clicked, w, [this] {
         UserClick();
@@ -1220,6 +1378,13 @@ void OptionButton::UserClick()
     SetValue(true);
 }
 
+QStringList OptionButton::CaptionLines() const
+{
+    if (const auto* w = static_cast<const OptionWidget*>(widget_.data()))
+        return w->ShownLines();
+    return SplitVbLines(WithoutMnemonics(caption_));
+}
+
 void OptionButton::ApplyColors() { Control::ApplyColors(); }
 
 // =================================================================================================
@@ -1229,7 +1394,7 @@ void OptionButton::ApplyColors() { Control::ApplyColors(); }
 CheckBox::CheckBox(Parent parent, QString name, int index) : Control(parent, ControlKind::CheckBox, std::move(name), index)
 {
     height_ = 255;
-    auto* w = new QCheckBox(ParentWidget());
+    auto* w = new CheckWidget(ParentWidget());
     w->setTristate(true);
     QObject::connect(w, &QCheckBox::clicked, w, [this] {
         UserClick();
@@ -1275,6 +1440,13 @@ void CheckBox::UserClick()
         return;
     SetFocus();
     SetValue(value_ == 0 ? 1 : 0);
+}
+
+QStringList CheckBox::CaptionLines() const
+{
+    if (const auto* w = static_cast<const CheckWidget*>(widget_.data()))
+        return w->ShownLines();
+    return SplitVbLines(WithoutMnemonics(caption_));
 }
 
 void CheckBox::ApplyColors() { Control::ApplyColors(); }
@@ -1491,10 +1663,51 @@ void ComboBox::ApplyColors() { Control::ApplyColors(); }
 // CommandButton
 // =================================================================================================
 
+namespace {
+// A push button whose caption wraps onto several centred lines when it is wider than the button
+// and the button has room for two lines (Windows' multi-line buttons).
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+    QStringList ShownLines() const
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return LayOutCaption(text(), font(), this, CaptionArea(opt).size());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QRect area = CaptionArea(opt);
+        const QStringList lines = LayOutCaption(text(), font(), this, area.size());
+        if (lines == SplitVbLines(WithoutMnemonics(text()))) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton face = opt;
+        face.text.clear();
+        p.drawControl(QStyle::CE_PushButton, face);  // bevel and focus frame, no text
+        DrawCaptionLines(p, this, area, lines, Qt::AlignHCenter, opt.palette, isEnabled(), QPalette::ButtonText);
+    }
+
+private:
+    QRect CaptionArea(const QStyleOptionButton& opt) const
+    {
+        // The style's contents rectangle, less a little margin so lines do not touch the edge.
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+    }
+};
+} // namespace
+
 CommandButton::CommandButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::CommandButton, std::move(name), index)
 {
-    auto* w = new QPushButton(ParentWidget());
+    auto* w = new ButtonWidget(ParentWidget());
     w->setAutoDefault(false);
     QObject::connect(w, &QPushButton::clicked, w, [this] { UserClick(); });
     SetWidget(w);
@@ -1558,6 +1771,13 @@ void CommandButton::UserClick()
         return;
     SetFocus();
     Fire(Click);
+}
+
+QStringList CommandButton::CaptionLines() const
+{
+    if (const auto* w = static_cast<const ButtonWidget*>(widget_.data()))
+        return w->ShownLines();
+    return SplitVbLines(WithoutMnemonics(caption_));
 }
 
 void CommandButton::ApplyColors()
@@ -2050,25 +2270,158 @@ void ScrollBar::UserScrollTo(int v)
 // =================================================================================================
 
 namespace {
+struct TabPlace {
+    int index = -1;
+    QRect rect;  // pixels, in the tab control
+};
+
+// The tabs laid out as an SSTab lays them: TabsPerRow to a row, each TabMaxWidth wide (or an
+// equal share of the control's width) and TabHeight high. With several rows, the row of the
+// current tab sits next to the page and the others follow it round, the next row on top.
+struct TabStrip {
+    std::vector<TabPlace> tabs;
+    int height = 0;
+
+    const TabPlace* Find(int index) const
+    {
+        for (const TabPlace& t : tabs)
+            if (t.index == index)
+                return &t;
+        return nullptr;
+    }
+};
+
+TabStrip LayOutTabs(const TabControl& t, int widthPx)
+{
+    std::vector<int> shown;
+    for (int i = 0; i < t.Tabs(); ++i)
+        if (t.TabVisible(i))
+            shown.push_back(i);
+    const int count = static_cast<int>(shown.size());
+    const int tabH = std::max(1, TwipsToPixelsY(t.TabHeight()));
+    const int perRow = std::max(1, std::min(t.TabsPerRow(), std::max(1, count)));
+    const int rows = std::max(1, (count + perRow - 1) / perRow);
+    int tabW = std::max(1, widthPx / perRow);
+    if (t.TabMaxWidth() > 0)
+        tabW = std::min(tabW, std::max(1, TwipsToPixelsX(t.TabMaxWidth())));
+    const auto current = std::find(shown.begin(), shown.end(), t.Tab());
+    const int currentRow = current != shown.end() ? static_cast<int>(current - shown.begin()) / perRow : rows - 1;
+
+    TabStrip strip;
+    strip.height = rows * tabH;
+    for (int k = 0; k < count; ++k) {
+        const int row = k / perRow, col = k % perRow;
+        const int place = (row - currentRow + rows - 1) % rows;
+        strip.tabs.push_back({shown[static_cast<size_t>(k)], QRect(col * tabW, place * tabH, tabW, tabH)});
+    }
+    return strip;
+}
+
+// Where a tab's caption goes: the tab less a small margin. Captions wrap within it (an SSTab
+// word-wraps captions on its fixed-width tabs) and are cut off at its edges.
+QRect TabTextArea(const QRect& tab)
+{
+    return tab.adjusted(4, 2, -4, -2);
+}
+
 class TabWidget : public QWidget {
 public:
-    TabWidget(TabControl* t, QWidget* parent) : QWidget(parent), tab_(t)
-    {
-        bar = new QTabBar(this);
-        bar->setDrawBase(false);
-        bar->setExpanding(false);
-    }
+    TabWidget(TabControl* t, QWidget* parent) : QWidget(parent), tab_(t) { setFocusPolicy(Qt::TabFocus); }
     TabControl* tab_;
-    QTabBar* bar;
+
+    QStringList CaptionLinesOf(int i) const
+    {
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const TabPlace* place = strip.Find(i);
+        if (place == nullptr)
+            return SplitVbLines(WithoutMnemonics(tab_->TabCaption(i)));
+        return LayOutCaption(tab_->TabCaption(i), font(), this, TabTextArea(place->rect).size(), true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const int top = bar->height();
-        p.fillRect(QRect(0, top, width(), height() - top), ToQColor(tab_->BackColor()));
-        p.setPen(QColor(128, 128, 128));
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const QColor back = ToQColor(tab_->BackColor());
+        const QColor edge(128, 128, 128);
+        const int top = strip.height;
+        p.fillRect(QRect(0, top, width(), height() - top), back);
+        p.setPen(edge);
         p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+
+        const TabPlace* current = nullptr;
+        for (const TabPlace& t : strip.tabs) {
+            if (t.index == tab_->Tab())
+                current = &t;
+            else
+                PaintTab(p, t, back.darker(108), edge, false);
+        }
+        if (current != nullptr)
+            PaintTab(p, *current, back, edge, true);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const QPoint at = e->position().toPoint();
+        // The current tab first: it is drawn a little larger, over its neighbours.
+        if (const TabPlace* cur = strip.Find(tab_->Tab()); cur != nullptr && cur->rect.contains(at))
+            return;
+        for (const TabPlace& t : strip.tabs)
+            if (t.rect.contains(at)) {
+                tab_->UserSelectTab(t.index);
+                return;
+            }
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int step = e->key() == Qt::Key_Left || e->key() == Qt::Key_Up     ? -1
+                         : e->key() == Qt::Key_Right || e->key() == Qt::Key_Down ? 1
+                                                                                  : 0;
+        if (step == 0) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        // The next shown and enabled tab in that direction, if any.
+        for (int i = tab_->Tab() + step; i >= 0 && i < tab_->Tabs(); i += step)
+            if (tab_->TabVisible(i) && tab_->TabEnabled(i)) {
+                tab_->UserSelectTab(i);
+                break;
+            }
+    }
+
+private:
+    void PaintTab(QPainter& p, const TabPlace& t, const QColor& fill, const QColor& edge, bool isCurrent)
+    {
+        // The current tab stands out a little and opens onto its page.
+        const QRect r = isCurrent ? t.rect.adjusted(-2, -2, 2, 1) : t.rect.adjusted(0, 0, -1, 0);
+        p.fillRect(r, fill);
+        p.setPen(edge);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.drawLine(r.topRight(), r.bottomRight());
+        if (!isCurrent)
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+
+        const QRect area = TabTextArea(t.rect);
+        const QStringList lines = LayOutCaption(tab_->TabCaption(t.index), font(), this, area.size(), true);
+        QPalette pal = palette();
+        const bool enabled = isEnabled() && tab_->TabEnabled(t.index);
+        pal.setColor(QPalette::WindowText, enabled ? ToQColor(tab_->ForeColor()) : QColor(128, 128, 128));
+        p.save();
+        p.setClipRect(r);
+        DrawCaptionLines(p, this, area, lines, Qt::AlignHCenter, pal, enabled, QPalette::WindowText);
+        p.restore();
+        if (isCurrent && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = CaptionBlockRect(this, area, lines, Qt::AlignHCenter).adjusted(-2, 0, 2, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
 };
 } // namespace
@@ -2078,12 +2431,7 @@ TabControl::TabControl(Parent parent, QString name, int index)
 {
     width_ = 4800;
     height_ = 3600;
-    auto* w = new TabWidget(this, ParentWidget());
-    QObject::connect(w->bar, &QTabBar::currentChanged, w, [this](int i) {
-        if (!syncing_ && i >= 0)
-            UserSelectTab(i);
-    });
-    SetWidget(w);
+    SetWidget(new TabWidget(this, ParentWidget()));
     SetTabs(3);
 }
 
@@ -2196,29 +2544,17 @@ void TabControl::UnregisterChild(Control*) {}
 
 void TabControl::ApplyTabs()
 {
-    auto* w = static_cast<TabWidget*>(widget_.data());
-    if (w == nullptr)
-        return;
-    syncing_ = true;
-    QTabBar* bar = w->bar;
-    while (bar->count() > Tabs())
-        bar->removeTab(bar->count() - 1);
-    while (bar->count() < Tabs())
-        bar->addTab(QString());
-    for (int i = 0; i < Tabs(); ++i) {
-        bar->setTabText(i, captions_[static_cast<size_t>(i)]);
-        bar->setTabEnabled(i, tabEnabled_[static_cast<size_t>(i)]);
-        bar->setTabVisible(i, tabVisible_[static_cast<size_t>(i)]);
-    }
-    bar->setCurrentIndex(tab_);
-    const int tabH = std::max(1, TwipsToPixelsY(tabHeight_));
-    const int perRow = std::max(1, std::min(tabsPerRow_, Tabs()));
-    int tabW = std::max(1, TwipsToPixelsX(width_) / perRow);
-    if (tabMaxWidth_ > 0)
-        tabW = std::min(tabW, std::max(1, TwipsToPixelsX(tabMaxWidth_)));
-    bar->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; }").arg(tabW - 2).arg(tabH - 2));
-    bar->setGeometry(0, 0, TwipsToPixelsX(width_), tabH);
-    syncing_ = false;
+    if (widget_)
+        widget_->update();
+}
+
+QStringList TabControl::TabCaptionLines(int i) const
+{
+    if (i < 0 || i >= Tabs())
+        return {};
+    if (const auto* w = static_cast<const TabWidget*>(widget_.data()))
+        return w->CaptionLinesOf(i);
+    return SplitVbLines(WithoutMnemonics(captions_[static_cast<size_t>(i)]));
 }
 
 void TabControl::ApplyChildren()
@@ -2236,8 +2572,7 @@ void TabControl::ApplyGeometry()
 void TabControl::ApplyFont()
 {
     Control::ApplyFont();
-    if (auto* w = static_cast<TabWidget*>(widget_.data()))
-        w->bar->setFont(ToQFont(font_));
+    ApplyTabs();
 }
 
 void TabControl::ApplyColors()

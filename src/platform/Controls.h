@@ -422,6 +422,9 @@ public:
     void SetValue(bool v);
     int Alignment() const { return alignment_; }  // 0 button left of the caption, 1 right
     void SetAlignment(int a);
+    // The caption's lines as drawn at the control's size: word-wrapped beside the button when
+    // it does not fit on one line and the control has room for two lines.
+    QStringList CaptionLines() const;
 
     // The user clicks it: chooses it (Click runs when it was not chosen already).
     void UserClick();
@@ -451,6 +454,8 @@ public:
     void SetValue(int v);
     int Alignment() const { return alignment_; }
     void SetAlignment(int a);
+    // The caption's lines as drawn at the control's size (wrapped as an option button's).
+    QStringList CaptionLines() const;
 
     // The user clicks it: 0 -> 1, 1 or 2 -> 0.
     void UserClick();
@@ -556,6 +561,9 @@ public:
     void SetBorderStyle(int b);
     int Style() const { return style_; }  // 0 standard, 1 graphical (takes BackColor)
     void SetStyle(int s);
+    // The caption's lines as drawn at the button's size: wrapped onto centred lines when it is
+    // wider than the button and the button has room for two lines.
+    QStringList CaptionLines() const;
 
     // The user presses it: runs Click when enabled.
     void UserClick();
@@ -749,6 +757,8 @@ public:
 // Tab control with pages. Controls placed with OnTab(tab, page) belong to that page; those of
 // the pages not shown read their Left parked 75000 twips to the left (and stay hidden), as the
 // scaling code expects. Child coordinates are relative to the tab control (tab strip included).
+// The tabs go TabsPerRow to a row (more tabs make more rows, the current tab's row next to the
+// page), each TabHeight high and TabMaxWidth wide (0: an equal share of the width).
 class TabControl : public Control {
 public:
     static constexpr float ParkOffset = 75000.0f;
@@ -772,6 +782,8 @@ public:
     void SetTabHeight(float twips);
     float TabMaxWidth() const { return tabMaxWidth_; }
     void SetTabMaxWidth(float twips);
+    // Tab i's caption lines as drawn: word-wrapped within the tab, cut off at its edges.
+    QStringList TabCaptionLines(int i) const;
 
     // Controls placed directly on page i, in creation order.
     std::vector<Control*> ControlsOnTab(int i) const;
@@ -799,7 +811,6 @@ private:
     int tabsPerRow_ = 4;
     float tabHeight_ = 300;
     float tabMaxWidth_ = 0;
-    bool syncing_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
