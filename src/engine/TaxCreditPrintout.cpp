@@ -38,7 +38,7 @@ QString Q(const std::string& s)
 
 float NonrefundableCreditSubtotal(const PartyTaxResult& tax, float otherCredits)
 {
-    float subtotal = tax.CareCreditYr + tax.ChildTaxCreditYr + otherCredits;
+    float subtotal = static_cast<float>(static_cast<double>(tax.CareCreditYr) + tax.ChildTaxCreditYr + otherCredits);
     if (subtotal > tax.FedTaxYr)
         subtotal = tax.FedTaxYr;
     return subtotal;

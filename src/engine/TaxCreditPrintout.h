@@ -12,8 +12,9 @@
 #include <vector>
 
 
-// Care credit + child tax credit + other entered credits, summed in single precision; when
-// that is more than the federal income tax before credits, the tax takes its place.
+// Care credit + child tax credit + other entered credits, summed in double and kept in single
+// precision; when that is more than the federal income tax before credits, the tax takes its
+// place.
 float NonrefundableCreditSubtotal(const PartyTaxResult& tax, float otherCredits);
 
 // The listing of one party, line by line: the title, the credits, the subtotal and total, two

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "shell/MessageBox.h"
 
 #include <exception>
 
@@ -22,12 +23,19 @@ void OpenIncomeWindow(IncomeParty party)
 
 void PrintIncomePopUp()
 {
+    if (!ShowPrinterDialog())
+        return;
+    bool printed = false;
     try {
-        if (!ShowPrinterDialog())
-            return;
         Printer().UsePrinter(SelectedPrinter());
-        PrintIncomeDetail();
+        printed = PrintIncomeDetail();
     } catch (const std::exception&) {
-        Printer().KillDoc();
+        printed = false;
     }
+    if (printed)
+        return;
+    // Nothing reached the printer: drop what was drawn and say so.
+    Printer().KillDoc();
+    ShowMessage(QStringLiteral("The Income Detail Could Not Be Printed. Please Check The Printer And Try Again."), 0,
+                QStringLiteral("Printer Error"));
 }

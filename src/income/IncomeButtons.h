@@ -8,6 +8,6 @@
 // yearly and the case window's monthly gross income box up to date.
 void OpenIncomeWindow(IncomeParty party);
 
-// The case window's "Print Income PopUp": the printer dialog, then the income detail printout;
-// a cancelled dialog or a failure while printing ends it quietly.
+// The case window's "Print Income PopUp": the printer dialog, then the income detail printout.
+// A cancelled dialog ends it quietly; a failure while printing is reported in a message.
 void PrintIncomePopUp();

@@ -59,7 +59,7 @@ int IncomeDetailLineWidth(int printQuality)
     return static_cast<int>(std::nearbyint(5 * k));  // halves to even
 }
 
-void PrintIncomeDetail()
+bool PrintIncomeDetail()
 {
     ResetPrinterFont();
     PrinterObject& p = Printer();
@@ -174,5 +174,5 @@ void PrintIncomeDetail()
     p.SetDrawStyle(1);
     p.Box(kHeaderX, kBodyY, kRightX, bottom);
     p.SetDrawStyle(0);
-    p.EndDoc();
+    return p.EndDoc();
 }

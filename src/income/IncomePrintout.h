@@ -6,7 +6,8 @@
 
 #include "shell/ShellVars.h"
 
-void PrintIncomeDetail();
+// Returns false when the page could not be sent to the printer.
+bool PrintIncomeDetail();
 
 // The line width of the printout's rules in printer dots for a print quality (dots per inch, or
 // a negative quality code): five dots at 300 dpi, never less than three.

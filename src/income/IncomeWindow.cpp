@@ -343,7 +343,7 @@ void IncomeWindow::BuildTab2()
 
     Picture6.Move(120, 6280, 11400, 860);
     Picture6.SetBorderStyle(0);
-    Label18.SetCaption(Dotted("Other Federal Tax Credits Taken on Form 1040"));
+    Label18.SetCaption(QStringLiteral("Other Federal Tax Credits Taken on Form 1040"));
     PlaceRow(Label18, OtherCredits, 90);
     Label19.Move(120, 500, 11000, 255);
     Label19.SetCaption(QStringLiteral(

@@ -92,7 +92,7 @@ TEST_F(IncomePrintoutTest, PrintsBothPartiesSideBySide)
     o.PayerItemizedDeduction.SetValue(true);
     FormInstance<Form12>().ClaimEICCheck.SetValue(1);
 
-    PrintIncomeDetail();
+    ASSERT_TRUE(PrintIncomeDetail());
     ASSERT_TRUE(QFile::exists(pdf_));
     QFile::remove(QStringLiteral("/tmp/income_detail.pdf"));
     QFile::copy(pdf_, QStringLiteral("/tmp/income_detail.pdf"));
@@ -119,7 +119,7 @@ TEST_F(IncomePrintoutTest, PrintsBothPartiesSideBySide)
 TEST_F(IncomePrintoutTest, NoCaseNameNoItemizedRow)
 {
     FormInstance<Form1>().ClaimantName.SetText(QStringLiteral(" "));
-    PrintIncomeDetail();
+    ASSERT_TRUE(PrintIncomeDetail());
     const QString text = PdfText();
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(LineWith(text, "Case Name:"), QString());
@@ -129,12 +129,28 @@ TEST_F(IncomePrintoutTest, NoCaseNameNoItemizedRow)
 
 TEST_F(IncomePrintoutTest, PopUpPrintsOnlyAfterThePrinterDialog)
 {
+    ClearLog();
     AnswerNextPrinterDialog(false);
     PrintIncomePopUp();
     EXPECT_FALSE(QFile::exists(pdf_));
+    EXPECT_TRUE(ShownOfKind(QStringLiteral("Box")).empty()) << "a cancelled dialog ends quietly";
     AnswerNextPrinterDialog(true);
     PrintIncomePopUp();
     EXPECT_TRUE(QFile::exists(pdf_));
+    EXPECT_TRUE(ShownOfKind(QStringLiteral("Box")).empty());
+}
+
+TEST_F(IncomePrintoutTest, FailedPrintIsReported)
+{
+    ClearLog();
+    Printer().SetOutputPdf(dir_.filePath(QStringLiteral("no/such/folder/income.pdf")));
+    AnswerNextPrinterDialog(true);
+    AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
+    PrintIncomePopUp();
+    const auto boxes = ShownOfKind(QStringLiteral("Box"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Printer Error"));
+    EXPECT_EQ(Printer().Page(), 0) << "the failed document is not left open";
 }
 
 TEST(IncomePrintoutLine, WidthFollowsThePrintQuality)

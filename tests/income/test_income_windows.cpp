@@ -385,6 +385,9 @@ TEST_F(IncomeWindowTest, TwinsDifferWhereThePartyMatters)
     EXPECT_EQ(o.OtherNotFullTime.Caption().left(12), QStringLiteral(" Check Here "));
     EXPECT_EQ(c.Impute.Caption(), QStringLiteral("     Impute Income"));
     EXPECT_EQ(c.ExitOut.Caption(), QStringLiteral("          Exit"));
+    // Only the rows of the first tab, the adjustments and the prior support run out in periods.
+    EXPECT_EQ(c.Label18.Caption(), QStringLiteral("Other Federal Tax Credits Taken on Form 1040"));
+    EXPECT_TRUE(c.Label5.Caption().endsWith(QStringLiteral("....")));
 
     // The Other party's window writes its own case-window boxes.
     const int claimItemizes = FormInstance<Form1>().ClaimItemizedCheck.Value();
