@@ -57,7 +57,6 @@ private:
     void BuildCaregiver();
     void BuildTradeMark();
     void BuildMenus();
-    void ApplyColorsAndFonts();
     void ApplyKeyboardOrder();
     void WireHandlers();
 

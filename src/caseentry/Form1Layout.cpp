@@ -284,14 +284,15 @@ void Form1::BuildIncomeStatus()
         const float countLeft = right - countWidth;
         const float countLabelWidth = countLeft - 180;
 
+        // The income window may show both check boxes at once, so each has a place of its own.
         Holder(p.filing, 60, 240, p.width - 120, 510);
-        Option(p.head, "Head of Household", 60, 0, 1800);
-        Option(p.single, "Single", 1920, 0, 1200);
-        Option(p.married, "Married Filing Sep.", 60, 255, 1800);
+        Option(p.head, "Head of Household", 60, 0, 1740);
+        Option(p.single, "Single", 1860, 0, 840);
+        Option(p.married, "Married Filing Sep.", 60, 255, 1740);
         p.itemized.SetCaption("Itemizes");
-        p.itemized.Move(1920, 255, 900, OptH);
+        p.itemized.Move(2760, 0, 1050, OptH);
         p.self.SetCaption("Business Income");
-        p.self.Move(2460, 255, 1380, OptH);
+        p.self.Move(1860, 255, 1800, OptH);
         for (CheckBox* c : {&p.itemized, &p.self}) {
             c->SetValue(1);
             c->SetVisible(false);
@@ -372,7 +373,10 @@ void Form1::BuildAlimonyFrame()
     Frame7.SetForeColor(Blue);
 
     LabelAt(Label6, "Alimony Transfer/Mo: Other Party to Claimant", 120, 195, 2340, 375);
-    EntryBox(CurrentMaintTransfer, 2520, 240, 1050);
+    // The amount stays above the line where the product label covers the group in a screen
+    // image, so the printed picture shows it whole.
+    EntryBox(CurrentMaintTransfer, 2520, 195, 1050);
+    CurrentMaintTransfer.SetHeight(240);
     Option(OptionTaxedToPayer, "Alimony Taxable to Payer", 120, 570, 3450);
     Option(OptionTaxedToPayee, "Alimony Taxable to Payee", 120, 795, 3450);
     OptionTaxedToPayer.SetHeight(225);
@@ -418,7 +422,7 @@ void Form1::BuildTradeMark()
     TradeMark.Move(8205, 6795, 3675, 1080);
     TradeMark.SetBackColor(White);
     LabelAt(lblProductName, "Kestrum 2024 - Maryland", 120, 240, 3435, 300);
-    LabelAt(lblVersion, "Version 5.41 - Maryland Guidelines Effective 7/1/22", 120, 630, 3435);
+    LabelAt(lblVersion, "Version 5.41 - Guidelines Effective 7/1/22", 120, 630, 3435);
     for (Label* l : {&lblProductName, &lblVersion}) {
         l->SetWordWrap(false);
         l->SetFontItalic(true);

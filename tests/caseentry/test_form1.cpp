@@ -694,11 +694,13 @@ TEST_F(Form1Test, VisibleControlsDoNotOverlap)
             << hidden->Name().toStdString() << " is created before the button, so drawn beneath it";
     }
 
-    // Shared custody: the overnights panel and its button; the split panel away.
+    // Shared custody: the overnights panel and its button; the split panel away. The income
+    // windows show both parties' "Itemizes" and "Business Income" boxes, possibly all four.
     for (Control* c : std::initializer_list<Control*>{&f.SharedCalc, &f.Label18, &f.Label19, &f.PercentOfTime,
                                                       &f.ClaimDays, &f.PercentOfTimeValue, &f.Label17, &f.PayerDays,
                                                       &f.PayerPerCent, &f.ChildSupport, &f.CSLabel, &f.ClaimStateTax,
-                                                      &f.PayerStateTax})
+                                                      &f.PayerStateTax, &f.ClaimItemizedCheck, &f.ClaimSelfCheck,
+                                                      &f.PayerItemizedCheck, &f.PayerSelfCheck})
         c->SetVisible(true);
     f.Frame10.SetVisible(false);
     EXPECT_EQ(overlaps(), "") << "shared custody";
@@ -716,6 +718,28 @@ TEST_F(Form1Test, VisibleControlsDoNotOverlap)
         f.Frame10.SetVisible(false);
         ht::Capture(f).save(QString::fromLocal8Bit(path).replace(".png", "-shared.png"));
     }
+}
+
+// A label that does not wrap shows its whole caption on its one line (the trailing blanks of a
+// caption aside); the sign note is the exception, kept out of sight under the alimony button.
+TEST_F(Form1Test, OneLineLabelsShowTheirWholeCaption)
+{
+    Form1& f = form();
+    QStringList clipped;
+    for (Control* c : f.Controls()) {
+        auto* label = dynamic_cast<Label*>(c);
+        if (label == nullptr || label->WordWrap() || label == &f.CSLabel)
+            continue;
+        QString caption = label->Caption();
+        while (caption.endsWith(' '))
+            caption.chop(1);
+        if (caption.isEmpty())
+            continue;
+        const QFontMetrics metrics(ToQFont(label->Font()));
+        if (metrics.horizontalAdvance(caption) > TwipsToPixelsX(label->Width()))
+            clipped << label->Name();
+    }
+    EXPECT_EQ(clipped.join(", ").toStdString(), "");
 }
 
 // The window as the user first sees it, rendered off screen.

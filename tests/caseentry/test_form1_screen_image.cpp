@@ -132,6 +132,8 @@ TEST_F(Form1ScreenImageTest, WhiteLookForThePictureAndGreyLookBack)
     for (Control* c : ShadedBoxes())
         EXPECT_EQ(c->BackColor(), White) << c->Name().toStdString();
     EXPECT_EQ(f.Label8.BackColor(), label8Back_);
+    // The product label covers the lower part of the alimony group; the amount stays above it.
+    EXPECT_LE(f.Frame7.Top() + f.CurrentMaintTransfer.Top() + f.CurrentMaintTransfer.Height(), f.TradeMark.Top());
 
     // The palette in use when the look comes back decides the colour.
     PaletteBackColor = static_cast<std::int32_t>(SystemColor(15));
