@@ -367,7 +367,12 @@ std::string Format(double value, std::string_view pattern)
 std::string Format(float value, std::string_view pattern)
 {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    return FormatDecimal(ToDecimal(value, 7), pattern, 7);
+    if (pattern.empty()) return CStr(value);
+    // From 10,000,000 up every float is a whole number held exactly: all of its whole digits
+    // are shown, so that 12,345,678 does not come out as 12,345,680.
+    int significant = 7;
+    if (std::fabs(value) >= 1e7f) significant = std::snprintf(nullptr, 0, "%.0f", std::fabs(static_cast<double>(value)));
+    return FormatDecimal(ToDecimal(value, significant), pattern, 7);
 }
 
 std::string FormatInteger(long long value, std::string_view pattern)

@@ -4,7 +4,9 @@
 // Plain C++ (no Qt).
 //
 // Precision: a float is taken at 7 significant digits and a double at 15 before anything
-// else, so 100000.0078125f shows as 100000 and 2.675 rounds up to 2.68.
+// else, so 100000.0078125f shows as 100000 and 2.675 rounds up to 2.68; a float of 10,000,000
+// or more is a whole number and keeps all its digits under a pattern (12345678f shows as
+// 12,345,678, while Str and CStr give 1.234568E+07).
 //
 // Patterns: "0" a digit always shown, "#" a digit shown only when significant, "," between
 // digit places groups the whole part by thousands (commas right before the point or after

@@ -134,6 +134,13 @@ TEST(NumberFormat, SinglePrecisionTakenAtSevenDigits)
     EXPECT_EQ(Format(-1234.5f, "$###,##0"), "-$1,235");
     EXPECT_EQ(Format(182.5f, "###.0"), "182.5");
     EXPECT_EQ(Format(0.5f, "##.#0%"), "50.00%");
+    // From ten million up a float is a whole number: none of its digits is made up.
+    EXPECT_EQ(Format(12345678.0f, "$##,###,##0"), "$12,345,678");
+    EXPECT_EQ(Format(-12345678.0f, "-$##,###,##0"), "--$12,345,678");
+    EXPECT_EQ(Format(123456789.0f, "$###,###,##0"), "$123,456,792");  // the float nearest 123456789
+    EXPECT_EQ(Format(16777217.0f, "$ ###,###.#0"), "$ 16,777,216.00");
+    EXPECT_EQ(Format(9999999.5f, "$###,##0"), "$10,000,000");
+    EXPECT_EQ(Format(12345678.0f, ""), "1.234568E+07");
 }
 
 TEST(NumberFormat, WholeNumbers)
