@@ -25,8 +25,8 @@ Form17::Form17() : Form("Form17")
     Label2.SetFontSize(9.75f);
 
     OK.SetCaption(QStringLiteral("OK"));
+    // A plain button: it keeps its own look, whatever the user's button colours.
     OK.Move(2580, 2520, 1200, 450);
-    OK.SetTag(QStringLiteral("1000"));
 
     OK.Click = [this] { OK_Click(); };
 }

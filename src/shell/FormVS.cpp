@@ -95,12 +95,6 @@ std::map<std::string, std::function<void()>>& PreviewCallers()
     return callers;
 }
 
-std::string& DataFolder()
-{
-    static std::string folder;
-    return folder;
-}
-
 void ShowLoaded(const char* name)
 {
     if (Form* f = FindForm(QString::fromLatin1(name)))
@@ -205,10 +199,10 @@ void FormVS::SaveAsPDF_Click()
     CommonDialog1.CancelError = true;
     try {
         if (prefs::Get(prefs::AppMd, "FileSaveDefault") == "UserDefault") {
-            DataFolder() = prefs::Get(prefs::AppMd2024, "DataLoc");
-            QDir::setCurrent(QString::fromStdString(DataFolder()));
+            DataFolderPath = prefs::Get(prefs::AppMd2024, "DataLoc");
+            QDir::setCurrent(QString::fromStdString(DataFolderPath));
             CommonDialog1.FileName = QString();
-            CommonDialog1.InitDir = QString::fromStdString(DataFolder());
+            CommonDialog1.InitDir = QString::fromStdString(DataFolderPath);
         } else {
             CommonDialog1.FileName = QString();
             CommonDialog1.InitDir = QString();
@@ -333,5 +327,5 @@ void ShowPreviewCaller(const std::string& Tag)
 
 const std::string& PreviewDataFolderPath()
 {
-    return DataFolder();
+    return DataFolderPath;
 }

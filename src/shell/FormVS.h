@@ -118,5 +118,6 @@ void RegisterPreviewCaller(const std::string& Tag, std::function<void()> ShowCal
 void ClearPreviewCallers();
 void ShowPreviewCaller(const std::string& Tag);
 
-// The program-wide data folder as the PDF command last read it from "DataLoc".
+// The program-wide data folder (DataFolderPath, shell/ShellVars.h), which the PDF command sets
+// from "DataLoc".
 const std::string& PreviewDataFolderPath();

@@ -33,6 +33,9 @@ inline std::int16_t QuitFlag = 0;
 // Who opened the print-preview window: "Manual" (the case window), "Form3", "Form5", "Form9".
 inline std::string PreviewCaller;
 
+// The default folder for saved files ("DataLoc") as the save commands last read it.
+inline std::string DataFolderPath;
+
 // Who opened a side calculator: 1 Form1, 3 Form3, 5 Form5.
 inline std::int16_t FinCalcCaller = 0;
 

@@ -155,6 +155,7 @@ TEST_F(PreviewTest, SaveAsPdfCases)
         pt::ClearLog();
         Put(prefs::AppMd, "FileSaveDefault", c.fileSaveDefault);
         Put(prefs::AppMd2024, "DataLoc", dir_.path().toStdString());
+        Put("Pellanor2024", "BackColor", "255");
         FormVS& f = OpenDocument({"Page one"});
         const QString pdf = c.unwritable ? QStringLiteral("/no/such/folder/out.pdf") : Path("saved");
         if (c.cancel)
@@ -182,6 +183,8 @@ TEST_F(PreviewTest, SaveAsPdfCases)
             EXPECT_TRUE(QFileInfo::exists(Path("saved.pdf")));
             EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir_.path()).canonicalPath());
             EXPECT_EQ(PreviewDataFolderPath(), dir_.path().toStdString());
+            // The notice's OK is a plain button: the user's button colour does not reach it.
+            EXPECT_NE(FormInstance<Form17>().OK.BackColor(), 255);
             pt::Click(FormInstance<Form17>().OK);
         }
         EXPECT_EQ(f.CommonDialog1.CancelError, false);
