@@ -91,14 +91,22 @@ std::optional<QString> RunFileDialog(bool save, const FileDialogOptions& o, Form
 
 // ---- message box ---------------------------------------------------------------------------------
 
+void ShowMissingHelpFile(const QString& helpFile)
+{
+    MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(QDir::toNativeSeparators(helpFile)),
+           msgbox::OKOnly | msgbox::Exclamation, QStringLiteral("Help File Not Found"));
+}
+
 bool OpenHelpFile(const QString& helpFile, int helpContext)
 {
+    if (!QFileInfo::exists(helpFile)) {
+        ShowMissingHelpFile(helpFile);
+        return false;
+    }
     if (IsTestMode()) {
         testing::Log(QStringLiteral("Help"), helpFile, QString::number(helpContext));
-        return QFileInfo::exists(helpFile);
+        return true;
     }
-    if (!QFileInfo::exists(helpFile))
-        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
 }
 

@@ -33,8 +33,10 @@ int MsgBox(const QString& text, int buttons = msgbox::OKOnly, const QString& tit
            const QString& helpFile = {}, int helpContext = 0);
 
 // Opens the help file (helpContext 0: its start); returns false when it cannot be opened.
-// Replaceable so the shell can route help contexts to its own pages.
+// A missing file is named in a message box (ShowMissingHelpFile).
 bool OpenHelpFile(const QString& helpFile, int helpContext);
+// The system message box naming a help file that is not there.
+void ShowMissingHelpFile(const QString& helpFile);
 
 // ---- common dialogs --------------------------------------------------------------------------
 // Thrown by CommonDialog when CancelError is set and the user cancels.

@@ -339,8 +339,7 @@ bool OpenHelpFile(const QString& fileName)
 {
     const QString path = QFileInfo(fileName).isAbsolute() ? fileName : ProgramFolderFile(fileName);
     if (!QFileInfo::exists(path)) {
-        MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(QDir::toNativeSeparators(path)),
-               msgbox::OKOnly | msgbox::Exclamation, QStringLiteral("Help File Not Found"));
+        platform::ShowMissingHelpFile(path);
         return false;
     }
     return OpenUrl(QUrl::fromLocalFile(path).toString()) == UrlOpenResult::Opened;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace platform;
@@ -209,6 +211,25 @@ TEST_F(FormsTest, DialogsAreAnsweredFromTheScript)
     pt::ExpectNoPendingAnswers();
     EXPECT_EQ(pt::ShownLog().front().buttons, "OK/Help");
     EXPECT_EQ(pt::ShownLog().front().title, "Font");
+}
+
+TEST_F(FormsTest, MissingHelpFileIsNamedPresentOneOpens)
+{
+    QTemporaryDir dir;
+    const QString present = dir.filePath("present.HLP");
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_TRUE(OpenHelpFile(present, 99));
+    EXPECT_TRUE(pt::ShownOfKind("MsgBox").empty());
+
+    const QString missing = dir.filePath("KESTRUMMdHELP.HLP");
+    pt::AnswerNextMsgBox(msgbox::OK);
+    EXPECT_FALSE(OpenHelpFile(missing, 99));
+    pt::ExpectNoPendingAnswers();
+    EXPECT_EQ(pt::LastShown().title, "Help File Not Found");
+    EXPECT_TRUE(pt::LastShown().text.contains("KESTRUMMdHELP.HLP"));
 }
 
 TEST_F(FormsTest, UnscriptedDialogFailsAndCountsAsCancel)
