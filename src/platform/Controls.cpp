@@ -1595,6 +1595,18 @@ void ComboBox::SetLocked(bool b)
             le->setReadOnly(b);
 }
 
+void ComboBox::SetSelLength(int length)
+{
+    if (auto* w = static_cast<QComboBox*>(widget_.data()))
+        if (QLineEdit* le = w->lineEdit()) {
+            const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            if (length <= 0)
+                le->deselect();
+            else
+                le->setSelection(start, length);
+        }
+}
+
 void ComboBox::UserPick(int i)
 {
     if (i < 0 || i >= static_cast<int>(items_.size()) || locked_)

@@ -505,6 +505,8 @@ public:
     void SetText(const QString& t);  // selects a matching item, if any; runs nothing
     bool Locked() const { return locked_; }
     void SetLocked(bool b);
+    // Length of the selected text in the edit part; 0 leaves nothing selected.
+    void SetSelLength(int length);
 
     // User actions (from the widget or the test harness).
     void UserPick(int i);  // sets ListIndex and Text, runs Click

@@ -218,6 +218,8 @@ bool ShowPrinterDialog(const PrinterDialogOptions& options, Form* owner)
         opts &= ~QAbstractPrintDialog::PrintSelection;
     if (options.disablePrintToFile)
         opts &= ~QAbstractPrintDialog::PrintToFile;
+    if (options.disablePageNumbers)
+        opts &= ~QAbstractPrintDialog::PrintPageRange;
     dlg.setOptions(opts);
     dlg.setMinMax(options.minPage, options.maxPage);
     dlg.setFromTo(options.fromPage, options.toPage);
@@ -360,6 +362,7 @@ bool CommonDialog::ShowPrinter()
     PrinterDialogOptions o;
     o.disableSelection = (Flags & cdl::PDNoSelection) != 0;
     o.disablePrintToFile = (Flags & (cdl::PDDisablePrintToFile | cdl::PDHidePrintToFile)) != 0;
+    o.disablePageNumbers = (Flags & cdl::PDNoPageNums) != 0;
     o.fromPage = FromPage;
     o.toPage = ToPage;
     o.minPage = Min;

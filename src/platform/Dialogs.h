@@ -80,6 +80,7 @@ QPrinter& SelectedPrinter();
 struct PrinterDialogOptions {
     bool disableSelection = true;    // selection choice off
     bool disablePrintToFile = true;  // print-to-file off
+    bool disablePageNumbers = false; // page range choice off
     int fromPage = 1, toPage = 1, minPage = 1, maxPage = 1;
     int copies = 1;
 };

@@ -11,9 +11,6 @@
 #include "shell/ScaleTheme.h"
 #include "shell/ShellVars.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 #include <exception>
 #include <map>
 #include <vector>
@@ -47,9 +44,7 @@ void RunStage(DisplaySetUpStage stage)
 // Leaves the edit part of a combo box with no text selected.
 void ClearComboSelection(ComboBox& combo)
 {
-    if (auto* qt = qobject_cast<QComboBox*>(combo.Widget()))
-        if (QLineEdit* edit = qt->lineEdit())
-            edit->setSelection(0, 0);
+    combo.SetSelLength(0);
 }
 
 } // namespace
