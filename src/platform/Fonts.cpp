@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QSet>
@@ -44,6 +45,34 @@ QStringList DefaultBundledFontPaths()
     return paths;
 }
 
+namespace {
+
+// The bundled Tahoma asks for its "typographic" line metrics (OS/2 fsSelection bit 7), which
+// give a line one em high; the windows and printouts are designed for Windows' line height,
+// the font's ascender plus descender (about 1.2 em). Clearing the bit makes Qt use those.
+QByteArray WithWindowsLineMetrics(QByteArray font)
+{
+    auto u16 = [&](qsizetype at) {
+        return at + 2 <= font.size() ? (quint8(font[at]) << 8) | quint8(font[at + 1]) : 0;
+    };
+    auto u32 = [&](qsizetype at) { return (quint32(u16(at)) << 16) | quint32(u16(at + 2)); };
+    const int tables = u16(4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (entry + 16 > font.size())
+            break;
+        if (font.mid(entry, 4) != QByteArrayLiteral("OS/2"))
+            continue;
+        const qsizetype fsSelection = qsizetype(u32(entry + 8)) + 62;
+        if (fsSelection + 2 <= font.size())
+            font[fsSelection + 1] = char(quint8(font[fsSelection + 1]) & ~0x80);
+        break;
+    }
+    return font;
+}
+
+} // namespace
+
 int RegisterBundledFonts(const QStringList& paths)
 {
     const QString family = QStringLiteral("Tahoma");
@@ -54,7 +83,9 @@ int RegisterBundledFonts(const QStringList& paths)
         if (!info.isFile()) continue;
         const QString canonical = info.canonicalFilePath();
         if (RegisteredFiles().contains(canonical)) continue;
-        if (QFontDatabase::addApplicationFont(canonical) < 0) continue;
+        QFile file(canonical);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(file.readAll())) < 0) continue;
         RegisteredFiles().insert(canonical);
         ++registered;
     }

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryFile>
 
 using namespace platform;
@@ -84,3 +87,18 @@ TEST(Fonts, HiddenFamiliesReportMissing)
 }
 
 }  // namespace
+
+// The windows and printouts are laid out for Windows' line height of Tahoma (ascender plus
+// descender, about 1.2 em); the bundled copy on its own would give lines one em high.
+TEST(Fonts, BundledTahomaHasWindowsLineHeight)
+{
+    bool anyFile = false;
+    for (const QString& p : DefaultBundledFontPaths()) anyFile = anyFile || QFile::exists(p);
+    if (!anyFile) GTEST_SKIP() << "no bundled Tahoma on this system";
+    RegisterBundledFonts();
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(2048);
+    ASSERT_EQ(QFontInfo(tahoma).family(), QStringLiteral("Tahoma"));
+    const QFontMetricsF metrics(tahoma);
+    EXPECT_NEAR(metrics.height(), 2049.0 + 423.0, 4.0);
+}
