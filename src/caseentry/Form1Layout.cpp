@@ -208,13 +208,13 @@ void Form1::BuildDayCare()
     constexpr float half = 3480, labelWidth = 2460, boxLeft = 2640, boxWidth = 720;
     LabelAt(ClaimDayCareLabel, "Claimant's Day Care/Mo.", 120, 270, labelWidth);
     EntryBox(ClaimDayCare, boxLeft, 240, boxWidth);
-    LabelAt(ClaimNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 120, 540, labelWidth, TwoLineH - 45);
+    LabelAt(ClaimNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", 120, 510, labelWidth, TwoLineH - 15);
     EntryBox(ClaimNumCare, boxLeft, 570, boxWidth, 5);
 
     LabelAt(OtherDayCareLabel, "Other Party's Day Care/Mo.", half + 120, 270, labelWidth);
     EntryBox(OtherDayCare, half + boxLeft, 240, boxWidth);
-    LabelAt(PayerNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", half + 120, 540, labelWidth,
-            TwoLineH - 45);
+    LabelAt(PayerNumCareLabel, "No. of Children Qualified for Day Care Tax Credit", half + 120, 510, labelWidth,
+            TwoLineH - 15);
     EntryBox(OtherNumCare, half + boxLeft, 570, boxWidth, 5);
 }
 
