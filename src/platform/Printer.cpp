@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include "platform/Dialogs.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -238,6 +240,23 @@ bool PrinterObject::EndDoc()
     // The printer keeps the orientation it was last given.
     doc_.KillDoc();
     return ok;
+}
+
+bool PrinterObject::PrintSurface(const DocumentSurface& surface)
+{
+    const QPrinter& chosen = SelectedPrinter();
+    UsePrinter(chosen);
+    std::unique_ptr<QPrinter> pdf;
+    QPrinter* target = printer_.get();
+    if (!OutputPdf().isEmpty()) {
+        pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(OutputPdf());
+        target = pdf.get();
+    }
+    target->setPrintRange(chosen.printRange());
+    target->setFromTo(chosen.fromPage(), chosen.toPage());
+    return surface.PrintDocument(*target);
 }
 
 PageOrientation PrinterObject::Orientation() const

@@ -84,6 +84,11 @@ public:
     bool EndDoc();
     // Drops the document without printing.
     void KillDoc();
+    // Prints a finished document surface (a preview's) on this printer, or on the test PDF file
+    // it stands for: first this printer follows the one chosen in the printer dialog
+    // (SelectedPrinter()), then the pages chosen there are printed. Returns false when printing
+    // failed or there was nothing to print.
+    bool PrintSurface(const DocumentSurface& surface);
     int Page() const;  // the page being drawn, 1-based; 0 before any drawing
 
     // --- Page ---

@@ -1,12 +1,11 @@
 #include "shell/Form6.h"
 
 #include "platform/DocumentSurface.h"
+#include "platform/Logos.h"
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenImage.h"
 #include "shell/ShellVars.h"
-
-#include <QPainter>
 
 #include <exception>
 
@@ -35,21 +34,6 @@ void PreviewBox(PictureBox& p, float left, float top, float width, float height)
     p.SetBackColor(FromRGB(255, 255, 255));
 }
 
-// A small stand-in for the product's logo: a blue square with the initial.
-QImage MakeLogo()
-{
-    QImage img(64, 64, QImage::Format_RGB32);
-    img.fill(QColor(0, 0, 160));
-    QPainter p(&img);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPixelSize(40);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("K"));
-    return img;
-}
-
 } // namespace
 
 Form6::Form6() : Form("Form6")
@@ -73,7 +57,7 @@ Form6::Form6() : Form("Form6")
     Panel(Frame3, 8160, 3840, 3495, 4335);
     imgLogo.Move(1260, 480, 960, 960);
     imgLogo.SetStretch(true);
-    imgLogo.SetPicture(MakeLogo());
+    imgLogo.SetPicture(PrintScreenLogo());
     lblVersion.SetCaption(QStringLiteral("Kestrum 2024"));
     lblVersion.Move(240, 1800, 3015, 375);
     lblVersion.SetAlignment(2);

@@ -1,6 +1,5 @@
 #include "shell/FormVS.h"
 
-#include "platform/DocumentView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
@@ -15,79 +14,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPrinter>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 using namespace platform;
 
 namespace {
-
-// The page on screen with a bar to page through the document and zoom it.
-class PreviewPanel : public QWidget {
-public:
-    PreviewPanel(QWidget* parent, DocumentSurface* surface) : QWidget(parent), surface_(surface)
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        auto* bar = new QWidget(this);
-        auto* row = new QHBoxLayout(bar);
-        row->setContentsMargins(4, 2, 4, 2);
-        auto button = [bar, row](const QString& text, const QString& tip) {
-            auto* b = new QToolButton(bar);
-            b->setText(text);
-            b->setToolTip(tip);
-            row->addWidget(b);
-            return b;
-        };
-        QToolButton* first = button(QStringLiteral("|<"), QStringLiteral("First page"));
-        QToolButton* previous = button(QStringLiteral("<"), QStringLiteral("Previous page"));
-        pageLabel_ = new QLabel(bar);
-        row->addWidget(pageLabel_);
-        QToolButton* next = button(QStringLiteral(">"), QStringLiteral("Next page"));
-        QToolButton* last = button(QStringLiteral(">|"), QStringLiteral("Last page"));
-        row->addSpacing(16);
-        QToolButton* zoomOut = button(QStringLiteral("-"), QStringLiteral("Zoom out"));
-        QToolButton* zoomIn = button(QStringLiteral("+"), QStringLiteral("Zoom in"));
-        row->addStretch(1);
-        layout->addWidget(bar);
-        view_ = new DocumentView(this);
-        view_->SetSurface(surface);
-        view_->SetZoom(0.75);
-        layout->addWidget(view_, 1);
-
-        connect(first, &QToolButton::clicked, this, [this] { view_->ShowPage(1); });
-        connect(previous, &QToolButton::clicked, this, [this] { view_->PreviousPage(); });
-        connect(next, &QToolButton::clicked, this, [this] { view_->NextPage(); });
-        connect(last, &QToolButton::clicked, this, [this] { view_->ShowPage(surface_->PageCount()); });
-        connect(zoomOut, &QToolButton::clicked, this, [this] { view_->SetZoom(view_->Zoom() / 1.25); });
-        connect(zoomIn, &QToolButton::clicked, this, [this] { view_->SetZoom(view_->Zoom() * 1.25); });
-        connect(surface, &DocumentSurface::documentChanged, this, [this] { UpdateLabel(); });
-        connect(surface, &DocumentSurface::previewPageChanged, this, [this](int) { UpdateLabel(); });
-        UpdateLabel();
-    }
-
-    DocumentView* View() const { return view_; }
-
-private:
-    void UpdateLabel()
-    {
-        pageLabel_->setText(QStringLiteral(" Page %1 of %2 ").arg(surface_->PageCount() > 0 ? view_->Page() : 0)
-                                .arg(surface_->PageCount()));
-    }
-
-    DocumentSurface* surface_;
-    DocumentView* view_ = nullptr;
-    QLabel* pageLabel_ = nullptr;
-};
 
 std::map<std::string, std::function<void()>>& PreviewCallers()
 {
@@ -101,38 +34,7 @@ void ShowLoaded(const char* name)
         f->Show();
 }
 
-// Prints the surface on the program's printer (or on the test PDF file it stands for), with the
-// pages chosen in the printer dialog.
-bool PrintSurface(const DocumentSurface& surface)
-{
-    const QPrinter& chosen = SelectedPrinter();
-    PrinterObject& prn = Printer();
-    std::unique_ptr<QPrinter> pdf;
-    QPrinter* target = &prn.QtPrinter();
-    if (!prn.OutputPdf().isEmpty()) {
-        pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(prn.OutputPdf());
-        target = pdf.get();
-    }
-    target->setPrintRange(chosen.printRange());
-    target->setFromTo(chosen.fromPage(), chosen.toPage());
-    return surface.PrintDocument(*target);
-}
-
 } // namespace
-
-// ---- DocumentControl ---------------------------------------------------------------------------
-
-DocumentControl::DocumentControl(Parent parent, QString name)
-    : Control(parent, ControlKind::PictureBox, std::move(name))
-{
-    auto* panel = new PreviewPanel(ParentWidget(), this);
-    view_ = panel->View();
-    SetWidget(panel);
-}
-
-DocumentControl::~DocumentControl() = default;
 
 // ---- FormVS ------------------------------------------------------------------------------------
 
@@ -188,8 +90,7 @@ void FormVS::PrintDocument_Click()
     options.toPage = options.maxPage;
     if (!ShowPrinterDialog(options, this))
         return;  // cancelled: nothing printed
-    Printer().UsePrinter(SelectedPrinter());
-    if (!PrintSurface(VS))
+    if (!Printer().PrintSurface(VS))
         ShowMessage(QStringLiteral("The document could not be printed. Please check your printer and try again."), 0,
                     QStringLiteral("Print Error"));
 }
@@ -239,7 +140,7 @@ void FormVS::SaveAsPDF_Click()
 void FormVS::Findtxt_Click()
 {
     const double width = VS.PenWidth();
-    const QColor color = VS.PenColor();
+    const auto color = VS.PenColor();
     const platform::PenStyle style = VS.PenStyle();
     const platform::FillStyle fill = VS.FillStyle();
 

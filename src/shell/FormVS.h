@@ -21,6 +21,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DocumentControl.h"
 #include "platform/DocumentSurface.h"
 #include "platform/Form.h"
 #include "platform/PdfWriter.h"
@@ -29,38 +30,6 @@
 
 #include <functional>
 #include <string>
-
-namespace platform {
-class DocumentView;
-}
-
-// The preview's document surface placed in a window as a control: the page on screen with a
-// small page and zoom bar above it. Drawing goes through the DocumentSurface side.
-class DocumentControl : public platform::Control, public platform::DocumentSurface {
-public:
-    DocumentControl(platform::Parent parent, QString name);
-    ~DocumentControl() override;
-
-    // The drawing font is the document's; the control itself has no font of its own.
-    bool HasFont() const override { return false; }
-    using DocumentSurface::Font;
-    using DocumentSurface::FontBold;
-    using DocumentSurface::FontItalic;
-    using DocumentSurface::FontName;
-    using DocumentSurface::FontSize;
-    using DocumentSurface::FontUnderline;
-    using DocumentSurface::SetFont;
-    using DocumentSurface::SetFontBold;
-    using DocumentSurface::SetFontItalic;
-    using DocumentSurface::SetFontName;
-    using DocumentSurface::SetFontSize;
-    using DocumentSurface::SetFontUnderline;
-
-    platform::DocumentView* View() const { return view_; }
-
-private:
-    platform::DocumentView* view_ = nullptr;
-};
 
 class FormVS : public platform::Form {
 public:
@@ -79,7 +48,7 @@ private:
     bool left_ = false;
 
 public:
-    DocumentControl VS{this, "VS"};
+    platform::DocumentControl VS{this, "VS"};
     platform::PdfWriter VSPDF;
     platform::CommonDialog CommonDialog1{this};
 

@@ -2,9 +2,11 @@
 
 #include "caseentry/Form1.h"
 #include "income/IncomePeriods.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/Logos.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
 #include "shell/MessageBox.h"
@@ -14,13 +16,8 @@
 #include "shell/ShellVars.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QStandardPaths>
-#include <QUrl>
 
 using namespace platform;
 
@@ -46,26 +43,7 @@ UrlOpener& Opener()
 
 UrlOpenResult OpenUrl(const QString& url)
 {
-    return Opener() ? Opener()(url) : OpenWithDesktop(url);
-}
-
-// A plain emblem: a balance over a base, in the title colour.
-QImage MakeLogo()
-{
-    QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(1, 0, 192);
-    p.setPen(QPen(ink, 3));
-    p.drawLine(32, 10, 32, 54);
-    p.drawLine(10, 18, 54, 18);
-    p.drawLine(18, 54, 46, 54);
-    p.setBrush(ink);
-    p.drawPie(QRectF(4, 22, 18, 12), 180 * 16, 180 * 16);
-    p.drawPie(QRectF(42, 22, 18, 12), 180 * 16, 180 * 16);
-    p.drawEllipse(QPointF(32, 8), 3, 3);
-    return img;
+    return Opener() ? Opener()(url) : OpenUrlWithDesktop(url);
 }
 
 // The default of a setting, written only where the stored value is empty.
@@ -107,7 +85,7 @@ frmSplash::frmSplash() : Form("frmSplash")
 
     imgLogo.Move(240, 240, 960, 960);
     imgLogo.SetStretch(true);
-    imgLogo.SetPicture(MakeLogo());
+    imgLogo.SetPicture(SplashLogo());
 
     lblProductName.Move(1440, 240, 5760, 450);
     lblProductName.SetFont(FontSpec{QStringLiteral("Tahoma"), 15.75f, true});
@@ -304,18 +282,6 @@ bool FontInstalled(const QString& FontName)
     return platform::FontInstalled(FontName.toStdString());
 }
 
-UrlOpenResult OpenWithDesktop(const QString& url)
-{
-    if (QDesktopServices::openUrl(QUrl(url)))
-        return UrlOpenResult::Opened;
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // Without the desktop's opener nothing on this system opens web addresses.
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        return UrlOpenResult::NoHandler;
-#endif
-    return UrlOpenResult::LaunchFailed;
-}
-
 void SetUrlOpener(UrlOpener opener)
 {
     Opener() = std::move(opener);
@@ -342,5 +308,5 @@ bool OpenHelpFile(const QString& fileName)
         platform::ShowMissingHelpFile(path);
         return false;
     }
-    return OpenUrl(QUrl::fromLocalFile(path).toString()) == UrlOpenResult::Opened;
+    return OpenUrl(LocalFileUrl(path)) == UrlOpenResult::Opened;
 }

@@ -4,6 +4,7 @@
 // schedule choice, checks for the Tahoma font and then offers the splash window's three
 // buttons. Also the program's way to end at once, and the openers for web pages and help files.
 
+#include "platform/Desktop.h"
 #include "platform/Form.h"
 
 #include <QString>
@@ -85,12 +86,11 @@ bool FontInstalled(const QString& FontName);
 // the system opens web addresses, "Web Page Not Opened" when the browser fails to start.
 void OpenWebPage(const QString& Url);
 
-enum class UrlOpenResult { Opened, NoHandler, LaunchFailed };
+using UrlOpenResult = platform::UrlOpenResult;
 using UrlOpener = std::function<UrlOpenResult(const QString& url)>;
-// Replaces the desktop's opener (tests); empty gives the desktop's back.
+// Replaces the desktop's opener, platform::OpenUrlWithDesktop (tests); empty gives the
+// desktop's back.
 void SetUrlOpener(UrlOpener opener);
-// The desktop's own opener.
-UrlOpenResult OpenWithDesktop(const QString& url);
 
 // Opens a help file of the program's folder with the desktop's handler for it; when the file
 // is missing, says so in the system message box. Returns true when the file was handed over.

@@ -1,8 +1,10 @@
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/ScreenCapture.h"
 
 #include "test_pdf_tools.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -165,6 +167,58 @@ TEST_F(PrinterObjectTest, FollowsThePrinterChosenInADialog)
     Printer().UsePrinter(letter);
     EXPECT_EQ(Printer().Orientation(), PageOrientation::Portrait);
     Printer().QtPrinter().setOutputFormat(QPrinter::NativeFormat);
+}
+
+// A finished preview document goes to the printer with the pages chosen in the printer dialog;
+// a document with no pages, or a printer that cannot print, is reported as not printed.
+TEST_F(PrinterObjectTest, PrintSurfacePrintsTheChosenPagesOfADocument)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QPageLayout printerLayout = Printer().QtPrinter().pageLayout();
+    QPrinter& chosen = SelectedPrinter();
+    const QPageLayout chosenLayout = chosen.pageLayout();
+    chosen.setPageSize(QPageSize(QPageSize::Letter));
+
+    DocumentSurface doc;
+    EXPECT_FALSE(Printer().PrintSurface(doc));  // nothing drawn
+    doc.StartDoc();
+    const QStringList texts = {QStringLiteral("Alpha page"), QStringLiteral("Bravo page"),
+                               QStringLiteral("Charlie page")};
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            doc.NewPage();
+        doc.PrintParagraph(texts[i]);
+    }
+    doc.EndDoc();
+
+    const struct {
+        QPrinter::PrintRange range;
+        int from, to;
+        QStringList expected;
+    } cases[] = {
+        {QPrinter::AllPages, 0, 0, texts},
+        {QPrinter::PageRange, 2, 3, {texts[1], texts[2]}},
+        {QPrinter::PageRange, 3, 3, {texts[2]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        QFile::remove(pdf);
+        chosen.setPrintRange(c.range);
+        chosen.setFromTo(c.from, c.to);
+        ASSERT_TRUE(Printer().PrintSurface(doc));
+        ASSERT_EQ(pdftools::InfoField(pdf, QStringLiteral("Pages")), QString::number(c.expected.size()));
+        for (int p = 0; p < c.expected.size(); ++p)
+            EXPECT_TRUE(pdftools::PageText(pdf, p + 1).contains(c.expected[p])) << p;
+    }
+
+    chosen.setPrintRange(QPrinter::AllPages);
+    chosen.setFromTo(0, 0);
+    Printer().SetOutputPdf(QStringLiteral("/no/such/folder/print.pdf"));
+    EXPECT_FALSE(Printer().PrintSurface(doc));
+
+    chosen.setPageLayout(chosenLayout);
+    Printer().QtPrinter().setPageLayout(printerLayout);
 }
 
 }  // namespace
