@@ -592,6 +592,40 @@ void Control::Refresh()
 // =================================================================================================
 
 namespace {
+// A key pressed in a text box's editor, the box's way: KeyDown, then KeyPress for a character
+// (the box does the editing), Delete done by the box. Returns false for what the editor itself
+// handles (clipboard and undo shortcuts, cursor movement). In a single-line box Escape is a
+// character too, and Enter and Escape go on to the window's Default and Cancel buttons.
+bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
+{
+    if ((e->modifiers() & Qt::ControlModifier) != 0 &&
+        (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X || e->key() == Qt::Key_A ||
+         e->key() == Qt::Key_Z))
+        return false;
+    int kc = VbKeyCodeFromQt(e);  // a KeyDown handler may change or clear it
+    box->DoKeyDown(kc, VbShift(e));
+    QChar ch;
+    if (e->key() == Qt::Key_Backspace)
+        ch = QChar(8);
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        ch = QChar(13);
+    else if (singleLine && e->key() == Qt::Key_Escape)
+        ch = QChar(27);
+    else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
+        ch = e->text().at(0);
+    if (!ch.isNull()) {
+        box->DoKeyPress(ch);
+        if (singleLine && (ch.unicode() == 13 || ch.unicode() == 27))
+            e->ignore();  // the window's Default / Cancel button
+        return true;
+    }
+    if (kc == keys::Delete) {
+        box->DeleteForward();
+        return true;
+    }
+    return false;
+}
+
 class LineEditWidget : public QLineEdit {
 public:
     LineEditWidget(TextBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {}
@@ -600,34 +634,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if ((e->modifiers() & Qt::ControlModifier) != 0 &&
-            (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X || e->key() == Qt::Key_A ||
-             e->key() == Qt::Key_Z)) {
-            QLineEdit::keyPressEvent(e);
+        if (RouteKeyToBox(box_, e, true))
             return;
-        }
-        int kc = VbKeyCodeFromQt(e);
-        const int shift = VbShift(e);
-        box_->DoKeyDown(kc, shift);
-        QChar ch;
-        if (e->key() == Qt::Key_Backspace)
-            ch = QChar(8);
-        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            ch = QChar(13);
-        else if (e->key() == Qt::Key_Escape)
-            ch = QChar(27);
-        else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
-            ch = e->text().at(0);
-        if (!ch.isNull()) {
-            box_->DoKeyPress(ch);
-            if (ch.unicode() == 13 || ch.unicode() == 27)
-                e->ignore();  // the window's Default / Cancel button
-            return;
-        }
-        if (kc == keys::Delete) {
-            box_->DeleteForward();
-            return;
-        }
         QLineEdit::keyPressEvent(e);
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         box_->SyncSelection(start, hasSelectedText() ? static_cast<int>(selectedText().size()) : 0);
@@ -648,30 +656,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
-        if ((e->modifiers() & Qt::ControlModifier) != 0 &&
-            (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X || e->key() == Qt::Key_A ||
-             e->key() == Qt::Key_Z)) {
-            QPlainTextEdit::keyPressEvent(e);
+        if (RouteKeyToBox(box_, e, false))
             return;
-        }
-        int kc = VbKeyCodeFromQt(e);
-        const int shift = VbShift(e);
-        box_->DoKeyDown(kc, shift);
-        QChar ch;
-        if (e->key() == Qt::Key_Backspace)
-            ch = QChar(8);
-        else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            ch = QChar(13);
-        else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
-            ch = e->text().at(0);
-        if (!ch.isNull()) {
-            box_->DoKeyPress(ch);
-            return;
-        }
-        if (kc == keys::Delete) {
-            box_->DeleteForward();
-            return;
-        }
         QPlainTextEdit::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override
