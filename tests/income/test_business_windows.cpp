@@ -399,7 +399,8 @@ TEST_F(BusinessWindowTest, RenderForm26)
     w.CTrade[0].SetValue(1);
     const QImage image = Capture(w);
     EXPECT_FALSE(image.isNull());
-    image.save(QStringLiteral("/tmp/form26.png"));
+    if (const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR"); !dir.isEmpty())
+        image.save(dir + QStringLiteral("/form26.png"));
     EXPECT_EQ(w.AWages[0].Text(), "$ 10,000.00");
     w.Hide();
 }

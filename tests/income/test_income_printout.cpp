@@ -94,8 +94,10 @@ TEST_F(IncomePrintoutTest, PrintsBothPartiesSideBySide)
 
     ASSERT_TRUE(PrintIncomeDetail());
     ASSERT_TRUE(QFile::exists(pdf_));
-    QFile::remove(QStringLiteral("/tmp/income_detail.pdf"));
-    QFile::copy(pdf_, QStringLiteral("/tmp/income_detail.pdf"));
+    if (const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + QStringLiteral("/income_detail.pdf"));
+        QFile::copy(pdf_, dir + QStringLiteral("/income_detail.pdf"));
+    }
     const QString text = PdfText();
     ASSERT_FALSE(text.isEmpty()) << "pdftotext gave nothing";
 

@@ -419,13 +419,19 @@ TEST_F(IncomeWindowTest, RendersOffscreen)
     w.Show();
     const QImage image = Capture(w);
     EXPECT_FALSE(image.isNull());
-    image.save(QStringLiteral("/tmp/form12.png"));
+    // MDCALC_RENDER_DIR keeps the pictures for a look by eye.
+    const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR");
+    if (!dir.isEmpty())
+        image.save(dir + QStringLiteral("/form12.png"));
     SelectTab(w.SSTab1, 2);
     Click(w.ClaimItemizedDeduction);
     Click(w.ClaimEICCheck);
-    Capture(w).save(QStringLiteral("/tmp/form12_tab2.png"));
+    EXPECT_FALSE(Capture(w).isNull());
+    if (!dir.isEmpty())
+        Capture(w).save(dir + QStringLiteral("/form12_tab2.png"));
     SelectTab(w.SSTab1, 1);
-    Capture(w).save(QStringLiteral("/tmp/form12_tab1.png"));
+    if (!dir.isEmpty())
+        Capture(w).save(dir + QStringLiteral("/form12_tab1.png"));
     w.Hide();
 }
 
