@@ -1,0 +1,236 @@
+// Combo box.
+#include "platform/Controls.h"
+
+#include "platform/ControlSupport.h"
+#include "platform/Form.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using detail::Fire;
+using namespace internal;
+
+ComboBox::ComboBox(Parent parent, QString name, int index) : Control(parent, ControlKind::ComboBox, std::move(name), index)
+{
+    backColor_ = SystemColor(syscolor::WindowBackground);
+    foreColor_ = SystemColor(syscolor::WindowText);
+    auto* w = new QComboBox(ParentWidget());
+    w->setEditable(true);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
+        if (!syncing_)
+            UserPick(i);
+    });
+    SetWidget(w);
+    SetStyle(0);
+    height_ = static_cast<float>(PixelsToTwipsY(w->sizeHint().height()));
+    ApplyGeometry();
+}
+
+void ComboBox::SetStyle(int s)
+{
+    style_ = s;
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    if (w == nullptr)
+        return;
+    syncing_ = true;
+    w->setEditable(s != DropDownList);
+    if (QLineEdit* le = w->lineEdit()) {
+        QObject::connect(le, &QLineEdit::textEdited, w, [this](const QString& t) {
+            if (!syncing_)
+                UserType(t);
+        });
+    }
+    syncing_ = false;
+    ApplyItems();
+}
+
+void ComboBox::SetSorted(bool b)
+{
+    sorted_ = b;
+    if (b) {
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const Item& a, const Item& c) { return a.text.compare(c.text, Qt::CaseInsensitive) < 0; });
+        ApplyItems();
+    }
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    int pos = static_cast<int>(items_.size());
+    if (index >= 0 && index <= static_cast<int>(items_.size()))
+        pos = index;
+    else if (sorted_) {
+        pos = 0;
+        while (pos < static_cast<int>(items_.size()) && items_[pos].text.compare(item, Qt::CaseInsensitive) <= 0)
+            ++pos;
+    }
+    items_.insert(items_.begin() + pos, Item{item, 0});
+    newIndex_ = pos;
+    if (listIndex_ >= pos)
+        ++listIndex_;
+    ApplyItems();
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= static_cast<int>(items_.size()))
+        return;
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index) {
+        listIndex_ = -1;
+        if (style_ == DropDownList)
+            text_.clear();
+    } else if (listIndex_ > index) {
+        --listIndex_;
+    }
+    ApplyItems();
+}
+
+void ComboBox::Clear()
+{
+    items_.clear();
+    listIndex_ = -1;
+    text_.clear();
+    ApplyItems();
+}
+
+QString ComboBox::List(int i) const
+{
+    return i >= 0 && i < static_cast<int>(items_.size()) ? items_[i].text : QString();
+}
+
+void ComboBox::SetList(int i, const QString& item)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size()))
+        return;
+    items_[i].text = item;
+    if (i == listIndex_)
+        text_ = item;
+    ApplyItems();
+}
+
+int ComboBox::ItemData(int i) const
+{
+    return i >= 0 && i < static_cast<int>(items_.size()) ? items_[i].data : 0;
+}
+
+void ComboBox::SetItemData(int i, int data)
+{
+    if (i >= 0 && i < static_cast<int>(items_.size()))
+        items_[i].data = data;
+}
+
+void ComboBox::SetListIndex(int i)
+{
+    if (i < -1 || i >= static_cast<int>(items_.size()))
+        return;
+    listIndex_ = i;
+    text_ = i >= 0 ? items_[i].text : QString();
+    ApplyTextAndIndex();
+}
+
+void ComboBox::SetText(const QString& t)
+{
+    text_ = t;
+    listIndex_ = -1;
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+        if (items_[i].text.compare(t, Qt::CaseInsensitive) == 0) {
+            listIndex_ = i;
+            break;
+        }
+    ApplyTextAndIndex();
+}
+
+void ComboBox::SetLocked(bool b)
+{
+    locked_ = b;
+    if (auto* w = static_cast<QComboBox*>(widget_.data()))
+        if (QLineEdit* le = w->lineEdit())
+            le->setReadOnly(b);
+}
+
+void ComboBox::SetSelLength(int length)
+{
+    if (auto* w = static_cast<QComboBox*>(widget_.data()))
+        if (QLineEdit* le = w->lineEdit()) {
+            const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            if (length <= 0)
+                le->deselect();
+            else
+                le->setSelection(start, length);
+        }
+}
+
+void ComboBox::UserPick(int i)
+{
+    if (i < 0 || i >= static_cast<int>(items_.size()) || locked_)
+        return;
+    SetFocus();
+    listIndex_ = i;
+    text_ = items_[i].text;
+    ApplyTextAndIndex();
+    Fire(Click);
+}
+
+void ComboBox::UserType(const QString& text)
+{
+    if (style_ == DropDownList || locked_)
+        return;
+    if (text == text_)
+        return;
+    text_ = text;
+    listIndex_ = -1;
+    Fire(Change);
+}
+
+void ComboBox::SetHeight(float) {}
+
+void ComboBox::ApplyItems()
+{
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    if (w == nullptr)
+        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(w);
+        w->clear();
+        for (const Item& it : items_)
+            w->addItem(it.text);
+    }
+    syncing_ = false;
+    ApplyTextAndIndex();
+}
+
+void ComboBox::ApplyTextAndIndex()
+{
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    if (w == nullptr)
+        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(w);
+        w->setCurrentIndex(listIndex_);
+        if (w->isEditable())
+            w->setEditText(text_);
+    }
+    syncing_ = false;
+}
+
+void ComboBox::ApplyGeometry()
+{
+    if (!widget_)
+        return;
+    widget_->setGeometry(Px(left_, true), Px(top_, false), std::max(0, Px(width_, true)), widget_->sizeHint().height());
+}
+
+void ComboBox::ApplyColors() { Control::ApplyColors(); }
+
+} // namespace platform

@@ -1,0 +1,287 @@
+// The control base: placement in a window or container, geometry, flags, font, colours, focus.
+#include "platform/Controls.h"
+
+#include "platform/ControlSupport.h"
+#include "platform/Form.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using detail::Fire;
+using namespace internal;
+
+Parent::Parent(Form* f) : form(f) {}
+Parent::Parent(Control* c) : form(c != nullptr ? c->ParentForm() : nullptr), container(c) {}
+
+Parent OnTab(TabControl& tab, int page)
+{
+    return Parent(tab.ParentForm(), &tab, page);
+}
+
+Control::Control(Parent parent, ControlKind kind, QString name, int index)
+    : form_(parent.form), container_(parent.container), tabPage_(parent.tabPage), kind_(kind), name_(std::move(name)),
+      index_(index)
+{
+    if (form_ == nullptr && container_ != nullptr)
+        form_ = container_->ParentForm();
+    if (form_ != nullptr)
+        font_ = form_->Font();
+    if (container_ != nullptr) {
+        if (container_->Kind() == ControlKind::TabControl && tabPage_ < 0)
+            tabPage_ = static_cast<TabControl*>(container_)->Tab();
+        if (container_->Kind() != ControlKind::TabControl)
+            tabPage_ = -1;
+        container_->children_.push_back(this);
+    }
+    if (form_ != nullptr)
+        form_->RegisterControl(this);
+}
+
+Control::~Control()
+{
+    for (Control* child : children_)
+        child->container_ = nullptr;  // its widget goes with ours
+    if (container_ != nullptr) {
+        auto& v = container_->children_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    if (form_ != nullptr)
+        form_->UnregisterControl(this);
+    if (widget_) {
+        widget_->setProperty("platformControl", QVariant());
+        delete widget_.data();
+    }
+}
+
+QWidget* Control::Widget() const { return widget_.data(); }
+QWidget* Control::ContentWidget() const { return widget_.data(); }
+
+QWidget* Control::ParentWidget() const
+{
+    if (container_ != nullptr)
+        return container_->ContentWidget();
+    return form_ != nullptr ? form_->ClientWidget() : nullptr;
+}
+
+void Control::SetWidget(QWidget* w)
+{
+    widget_ = w;
+    if (w == nullptr)
+        return;
+    w->setObjectName(index_ >= 0 ? QStringLiteral("%1_%2").arg(name_).arg(index_) : name_);
+    w->setProperty("platformControl", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+    w->installEventFilter(Watcher());
+    if (!toolTip_.isEmpty())
+        w->setToolTip(toolTip_);
+    ApplyFont();
+    ApplyColors();
+    ApplyGeometry();
+    ApplyEnabled();
+    UpdateWidgetVisibility();
+}
+
+bool Control::ParkedOnTab() const
+{
+    return container_ != nullptr && container_->Kind() == ControlKind::TabControl && tabPage_ >= 0 &&
+           static_cast<const TabControl*>(container_)->Tab() != tabPage_;
+}
+
+float Control::Left() const
+{
+    return ParkedOnTab() ? left_ - TabControl::ParkOffset : left_;
+}
+
+void Control::SetLeft(float v)
+{
+    left_ = (ParkedOnTab() && v < -TabControl::ParkOffset / 2) ? v + TabControl::ParkOffset : v;
+    ApplyGeometry();
+}
+
+void Control::SetTop(float v)
+{
+    top_ = v;
+    ApplyGeometry();
+}
+
+void Control::SetWidth(float v)
+{
+    width_ = v < 0 ? 0 : v;
+    ApplyGeometry();
+}
+
+void Control::SetHeight(float v)
+{
+    height_ = v < 0 ? 0 : v;
+    ApplyGeometry();
+}
+
+void Control::Move(float left, float top)
+{
+    SetLeft(left);
+    SetTop(top);
+}
+
+void Control::Move(float left, float top, float width, float height)
+{
+    SetLeft(left);
+    SetTop(top);
+    SetWidth(width);
+    SetHeight(height);
+}
+
+void Control::ApplyGeometry()
+{
+    if (!widget_)
+        return;
+    widget_->setGeometry(Px(left_, true), Px(top_, false), std::max(0, Px(width_, true)), std::max(0, Px(height_, false)));
+}
+
+void Control::SetVisible(bool v)
+{
+    visible_ = v;
+    UpdateWidgetVisibility();
+}
+
+void Control::UpdateWidgetVisibility()
+{
+    if (widget_)
+        widget_->setVisible(visible_ && !ParkedOnTab());
+}
+
+void Control::SetEnabled(bool v)
+{
+    enabled_ = v;
+    ApplyEnabled();
+}
+
+void Control::ApplyEnabled()
+{
+    if (widget_)
+        widget_->setEnabled(enabled_);
+}
+
+bool Control::VisibleInWindow() const
+{
+    for (const Control* c = this; c != nullptr; c = c->container_)
+        if (!c->visible_ || c->ParkedOnTab())
+            return false;
+    return true;
+}
+
+bool Control::EnabledInWindow() const
+{
+    for (const Control* c = this; c != nullptr; c = c->container_)
+        if (!c->enabled_)
+            return false;
+    return form_ == nullptr || form_->Enabled();
+}
+
+void Control::SetTabIndex(int i) { tabIndex_ = i; }
+
+void Control::SetTabStop(bool b)
+{
+    tabStop_ = b;
+    if (widget_)
+        widget_->setFocusPolicy(b ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::SetToolTipText(const QString& t)
+{
+    toolTip_ = t;
+    if (widget_)
+        widget_->setToolTip(t);
+}
+
+void Control::SetFont(const FontSpec& f)
+{
+    font_ = f;
+    ApplyFont();
+}
+
+void Control::SetFontName(const QString& n)
+{
+    font_.name = n;
+    ApplyFont();
+}
+
+void Control::SetFontSize(float s)
+{
+    font_.size = s;
+    ApplyFont();
+}
+
+void Control::SetFontBold(bool b)
+{
+    font_.bold = b;
+    ApplyFont();
+}
+
+void Control::SetFontItalic(bool b)
+{
+    font_.italic = b;
+    ApplyFont();
+}
+
+void Control::SetFontUnderline(bool b)
+{
+    font_.underline = b;
+    ApplyFont();
+}
+
+void Control::ApplyFont()
+{
+    if (widget_ && HasFont())
+        widget_->setFont(ToQFont(font_));
+}
+
+void Control::SetBackColor(OleColor c)
+{
+    backColor_ = c;
+    ApplyColors();
+}
+
+void Control::SetForeColor(OleColor c)
+{
+    foreColor_ = c;
+    ApplyColors();
+}
+
+void Control::ApplyColors()
+{
+    if (widget_ && HasColors())
+        SetPaletteColors(widget_, backColor_, foreColor_);
+}
+
+void Control::SetFocus()
+{
+    if (form_ != nullptr)
+        form_->SetActiveControl(this);
+    if (widget_ && !IsTestMode())
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::HasFocus() const
+{
+    return form_ != nullptr && form_->ActiveControl() == this;
+}
+
+void Control::NotifyFocusIn()
+{
+    if (form_ != nullptr)
+        form_->SetActiveControl(this);
+}
+
+void Control::Refresh()
+{
+    if (widget_)
+        widget_->update();
+}
+
+} // namespace platform

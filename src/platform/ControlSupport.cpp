@@ -1,0 +1,270 @@
+#include "platform/ControlSupport.h"
+
+#include "platform/Form.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+const char* ControlKindName(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::TextBox: return "TextBox";
+    case ControlKind::Label: return "Label";
+    case ControlKind::Frame: return "Frame";
+    case ControlKind::OptionButton: return "OptionButton";
+    case ControlKind::CheckBox: return "CheckBox";
+    case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::CommandButton: return "CommandButton";
+    case ControlKind::PictureBox: return "PictureBox";
+    case ControlKind::Line: return "Line";
+    case ControlKind::Image: return "Image";
+    case ControlKind::VScrollBar: return "VScrollBar";
+    case ControlKind::HScrollBar: return "HScrollBar";
+    case ControlKind::TabControl: return "TabControl";
+    case ControlKind::Menu: return "Menu";
+    }
+    return "Control";
+}
+
+QFont ToQFont(const FontSpec& f)
+{
+    QFont q(f.name);
+    q.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikethrough);
+    return q;
+}
+
+namespace internal {
+
+const QImage& MeasureDevice()
+{
+    static QImage img;
+    static int tppX = 0, tppY = 0;
+    const ScreenInfo s = CurrentScreen();
+    if (img.isNull() || tppX != s.twipsPerPixelX || tppY != s.twipsPerPixelY) {
+        img = QImage(4, 4, QImage::Format_ARGB32_Premultiplied);
+        img.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / s.twipsPerPixelX / 0.0254)));
+        img.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / s.twipsPerPixelY / 0.0254)));
+        tppX = s.twipsPerPixelX;
+        tppY = s.twipsPerPixelY;
+    }
+    return img;
+}
+
+QFontMetricsF Metrics(const FontSpec& f)
+{
+    return QFontMetricsF(ToQFont(f), &MeasureDevice());
+}
+
+QStringList SplitVbLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+QString WithoutMnemonics(const QString& caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size())
+                out += caption.at(++i);  // the access key, or the second '&' of "&&"
+            continue;
+        }
+        out += caption.at(i);
+    }
+    return out;
+}
+
+QStringList WrapText(const QString& text, const QFont& font, int width, const QPaintDevice* device)
+{
+    QStringList out;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& para : SplitVbLines(text)) {
+        QTextLayout layout(para, font, device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int made = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            QString piece = para.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            out << piece;
+            ++made;
+        }
+        layout.endLayout();
+        if (made == 0)
+            out << QString();
+    }
+    return out;
+}
+
+QStringList LayOutCaption(const QString& caption, const QFont& font, const QPaintDevice* device, QSize area,
+                         bool alwaysWrap)
+{
+    const QString text = WithoutMnemonics(caption);
+    const QStringList asWritten = SplitVbLines(text);
+    const QFontMetrics fm(font, const_cast<QPaintDevice*>(device));
+    if (!alwaysWrap && area.height() < 2 * fm.height())
+        return asWritten;
+    const QStringList wrapped = WrapText(text, font, area.width(), device);
+    return wrapped.size() > asWritten.size() ? wrapped : asWritten;
+}
+
+void DrawCaptionLines(QPainter& p, const QWidget* w, const QRect& area, const QStringList& lines,
+                      Qt::Alignment hAlign, const QPalette& pal, bool enabled, QPalette::ColorRole role)
+{
+    const int lineH = w->fontMetrics().height();
+    const int blockH = lineH * static_cast<int>(lines.size());
+    int y = area.top() + std::max(0, (area.height() - blockH) / 2);
+    p.save();
+    p.setClipRect(w->rect());
+    for (const QString& line : lines) {
+        w->style()->drawItemText(&p, QRect(area.left(), y, area.width(), lineH), int(hAlign | Qt::AlignTop), pal, enabled,
+                                 line, role);
+        y += lineH;
+    }
+    p.restore();
+}
+
+QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, fm.horizontalAdvance(l));
+    width = std::min(width, area.width());
+    const int blockH = std::min(area.height(), fm.height() * static_cast<int>(lines.size()));
+    const int top = area.top() + std::max(0, (area.height() - blockH) / 2);
+    int left = area.left();
+    if (hAlign & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    else if (hAlign & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    return QRect(left, top, width, blockH);
+}
+
+int Px(double twips, bool horizontal)
+{
+    return horizontal ? TwipsToPixelsX(twips) : TwipsToPixelsY(twips);
+}
+
+void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill)
+{
+    QPalette p = w->palette();
+    const QColor b = ToQColor(back);
+    const QColor f = ToQColor(fore);
+    p.setColor(QPalette::Window, b);
+    p.setColor(QPalette::Base, b);
+    p.setColor(QPalette::Button, b);
+    p.setColor(QPalette::WindowText, f);
+    p.setColor(QPalette::Text, f);
+    p.setColor(QPalette::ButtonText, f);
+    w->setPalette(p);
+    w->setAutoFillBackground(fill);
+}
+
+int VbKeyCodeFromQt(const QKeyEvent* e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return keys::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Return;
+    case Qt::Key_Shift: return keys::Shift;
+    case Qt::Key_Control: return keys::Control;
+    case Qt::Key_Alt: return keys::Menu;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return keys::End;
+    case Qt::Key_Home: return keys::Home;
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return keys::Delete;
+    default: break;
+    }
+    const QString t = e->text();
+    if (!t.isEmpty())
+        return testing::VbKeyCodeForChar(t.at(0));
+    return 0;
+}
+
+int VbShift(const QKeyEvent* e)
+{
+    int s = 0;
+    if (e->modifiers() & Qt::ShiftModifier)
+        s |= keys::ShiftMask;
+    if (e->modifiers() & Qt::ControlModifier)
+        s |= keys::CtrlMask;
+    if (e->modifiers() & Qt::AltModifier)
+        s |= keys::AltMask;
+    return s;
+}
+
+bool FocusWatcher::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        const QVariant v = o->property("platformControl");
+        if (v.isValid()) {
+            auto* c = reinterpret_cast<Control*>(v.value<quintptr>());
+            if (c != nullptr)
+                c->NotifyFocusIn();
+        }
+    }
+    return false;
+}
+
+FocusWatcher* Watcher()
+{
+    static FocusWatcher* w = new FocusWatcher;
+    return w;
+}
+
+bool ClickFilter::eventFilter(QObject*, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && click_)
+        click_();
+    else if (e->type() == QEvent::MouseButtonDblClick && dbl_)
+        dbl_();
+    return false;
+}
+
+} // namespace internal
+} // namespace platform

@@ -1,0 +1,89 @@
+// Shared helpers of the control classes: text measuring at the screen's DPI, caption layout and
+// drawing, colours on a widget's palette, key-code conversion and the event filters that route
+// widget events to the controls. Internal to the platform's control files; windows never include
+// it.
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QFontMetricsF>
+#include <QObject>
+#include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+class QEvent;
+class QFont;
+class QImage;
+class QKeyEvent;
+class QPainter;
+class QPaintDevice;
+class QWidget;
+
+namespace platform::internal {
+
+// A paint device at the screen's logical DPI, so that text measures follow the twips per pixel.
+const QImage& MeasureDevice();
+QFontMetricsF Metrics(const FontSpec& f);
+
+// Text split at CR LF, CR or LF.
+QStringList SplitVbLines(const QString& text);
+
+// The caption as shown: a single '&' marks the access key and is not drawn, "&&" shows one '&'.
+QString WithoutMnemonics(const QString& caption);
+
+// Text broken into lines no wider than `width` pixels: at blanks, or anywhere inside a word
+// that is wider than the line by itself; line breaks in the text are kept. The blanks at the
+// end of a broken line are dropped (they hang past the edge, as Windows draws them).
+QStringList WrapText(const QString& text, const QFont& font, int width, const QPaintDevice* device);
+
+// The lines a caption is drawn in, within `area` (pixels). A caption that fits on its lines
+// stays as written. One that does not is word-wrapped when the area has room for two lines
+// or more (or always, with `alwaysWrap`); otherwise it stays on one line and is cut off at
+// the edge, which reads better than two half-shown lines.
+QStringList LayOutCaption(const QString& caption, const QFont& font, const QPaintDevice* device, QSize area,
+                         bool alwaysWrap = false);
+
+// Draws caption lines as a block centred vertically in `area` (its top kept inside the area
+// when the block is taller), each line aligned by `hAlign`.
+void DrawCaptionLines(QPainter& p, const QWidget* w, const QRect& area, const QStringList& lines,
+                      Qt::Alignment hAlign, const QPalette& pal, bool enabled, QPalette::ColorRole role);
+
+// The bounding box of the drawn caption block (for the focus rectangle).
+QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign);
+
+// Twips to pixels along one axis.
+int Px(double twips, bool horizontal);
+
+// Back and fore colour on every palette role a control's widget paints with.
+void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill = true);
+
+// VB key code and shift bits for a Qt key event.
+int VbKeyCodeFromQt(const QKeyEvent* e);
+int VbShift(const QKeyEvent* e);
+
+// Routes focus-in of any control widget to the model.
+class FocusWatcher : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+FocusWatcher* Watcher();
+
+// Runs `click` on mouse release inside the widget and `dbl` on a double click (labels,
+// pictures, images, frames: no signal).
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> click, std::function<void()> dbl)
+        : QObject(parent), click_(std::move(click)), dbl_(std::move(dbl))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override;
+
+private:
+    std::function<void()> click_, dbl_;
+};
+
+} // namespace platform::internal

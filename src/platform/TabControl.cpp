@@ -1,0 +1,336 @@
+// Tab control with pages, tab rows and wrapped captions.
+#include "platform/Controls.h"
+
+#include "platform/ControlSupport.h"
+#include "platform/Form.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using detail::Fire;
+using namespace internal;
+
+namespace {
+struct TabPlace {
+    int index = -1;
+    QRect rect;  // pixels, in the tab control
+};
+
+// The tabs laid out as an SSTab lays them: TabsPerRow to a row, each TabMaxWidth wide (or an
+// equal share of the control's width) and TabHeight high. With several rows, the row of the
+// current tab sits next to the page and the others follow it round, the next row on top.
+struct TabStrip {
+    std::vector<TabPlace> tabs;
+    int height = 0;
+
+    const TabPlace* Find(int index) const
+    {
+        for (const TabPlace& t : tabs)
+            if (t.index == index)
+                return &t;
+        return nullptr;
+    }
+};
+
+TabStrip LayOutTabs(const TabControl& t, int widthPx)
+{
+    std::vector<int> shown;
+    for (int i = 0; i < t.Tabs(); ++i)
+        if (t.TabVisible(i))
+            shown.push_back(i);
+    const int count = static_cast<int>(shown.size());
+    const int tabH = std::max(1, TwipsToPixelsY(t.TabHeight()));
+    const int perRow = std::max(1, std::min(t.TabsPerRow(), std::max(1, count)));
+    const int rows = std::max(1, (count + perRow - 1) / perRow);
+    int tabW = std::max(1, widthPx / perRow);
+    if (t.TabMaxWidth() > 0)
+        tabW = std::min(tabW, std::max(1, TwipsToPixelsX(t.TabMaxWidth())));
+    const auto current = std::find(shown.begin(), shown.end(), t.Tab());
+    const int currentRow = current != shown.end() ? static_cast<int>(current - shown.begin()) / perRow : rows - 1;
+
+    TabStrip strip;
+    strip.height = rows * tabH;
+    for (int k = 0; k < count; ++k) {
+        const int row = k / perRow, col = k % perRow;
+        const int place = (row - currentRow + rows - 1) % rows;
+        strip.tabs.push_back({shown[static_cast<size_t>(k)], QRect(col * tabW, place * tabH, tabW, tabH)});
+    }
+    return strip;
+}
+
+// Where a tab's caption goes: the tab less a small margin. Captions wrap within it (an SSTab
+// word-wraps captions on its fixed-width tabs) and are cut off at its edges.
+QRect TabTextArea(const QRect& tab)
+{
+    return tab.adjusted(4, 2, -4, -2);
+}
+
+class TabWidget : public QWidget {
+public:
+    TabWidget(TabControl* t, QWidget* parent) : QWidget(parent), tab_(t) { setFocusPolicy(Qt::TabFocus); }
+    TabControl* tab_;
+
+    QStringList CaptionLinesOf(int i) const
+    {
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const TabPlace* place = strip.Find(i);
+        if (place == nullptr)
+            return SplitVbLines(WithoutMnemonics(tab_->TabCaption(i)));
+        return LayOutCaption(tab_->TabCaption(i), font(), this, TabTextArea(place->rect).size(), true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const QColor back = ToQColor(tab_->BackColor());
+        const QColor edge(128, 128, 128);
+        const int top = strip.height;
+        p.fillRect(QRect(0, top, width(), height() - top), back);
+        p.setPen(edge);
+        p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
+
+        const TabPlace* current = nullptr;
+        for (const TabPlace& t : strip.tabs) {
+            if (t.index == tab_->Tab())
+                current = &t;
+            else
+                PaintTab(p, t, back.darker(108), edge, false);
+        }
+        if (current != nullptr)
+            PaintTab(p, *current, back, edge, true);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        const TabStrip strip = LayOutTabs(*tab_, width());
+        const QPoint at = e->position().toPoint();
+        // The current tab first: it is drawn a little larger, over its neighbours.
+        if (const TabPlace* cur = strip.Find(tab_->Tab()); cur != nullptr && cur->rect.contains(at))
+            return;
+        for (const TabPlace& t : strip.tabs)
+            if (t.rect.contains(at)) {
+                tab_->UserSelectTab(t.index);
+                return;
+            }
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int step = e->key() == Qt::Key_Left || e->key() == Qt::Key_Up     ? -1
+                         : e->key() == Qt::Key_Right || e->key() == Qt::Key_Down ? 1
+                                                                                  : 0;
+        if (step == 0) {
+            QWidget::keyPressEvent(e);
+            return;
+        }
+        // The next shown and enabled tab in that direction, if any.
+        for (int i = tab_->Tab() + step; i >= 0 && i < tab_->Tabs(); i += step)
+            if (tab_->TabVisible(i) && tab_->TabEnabled(i)) {
+                tab_->UserSelectTab(i);
+                break;
+            }
+    }
+
+private:
+    void PaintTab(QPainter& p, const TabPlace& t, const QColor& fill, const QColor& edge, bool isCurrent)
+    {
+        // The current tab stands out a little and opens onto its page.
+        const QRect r = isCurrent ? t.rect.adjusted(-2, -2, 2, 1) : t.rect.adjusted(0, 0, -1, 0);
+        p.fillRect(r, fill);
+        p.setPen(edge);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.drawLine(r.topRight(), r.bottomRight());
+        if (!isCurrent)
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+
+        const QRect area = TabTextArea(t.rect);
+        const QStringList lines = LayOutCaption(tab_->TabCaption(t.index), font(), this, area.size(), true);
+        QPalette pal = palette();
+        const bool enabled = isEnabled() && tab_->TabEnabled(t.index);
+        pal.setColor(QPalette::WindowText, enabled ? ToQColor(tab_->ForeColor()) : QColor(128, 128, 128));
+        p.save();
+        p.setClipRect(r);
+        DrawCaptionLines(p, this, area, lines, Qt::AlignHCenter, pal, enabled, QPalette::WindowText);
+        p.restore();
+        if (isCurrent && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = CaptionBlockRect(this, area, lines, Qt::AlignHCenter).adjusted(-2, 0, 2, 0);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+};
+} // namespace
+
+TabControl::TabControl(Parent parent, QString name, int index)
+    : Control(parent, ControlKind::TabControl, std::move(name), index)
+{
+    width_ = 4800;
+    height_ = 3600;
+    SetWidget(new TabWidget(this, ParentWidget()));
+    SetTabs(3);
+}
+
+void TabControl::SetTabs(int n)
+{
+    n = std::max(1, n);
+    captions_.resize(static_cast<size_t>(n));
+    tabEnabled_.resize(static_cast<size_t>(n), true);
+    tabVisible_.resize(static_cast<size_t>(n), true);
+    for (int i = 0; i < n; ++i)
+        if (captions_[static_cast<size_t>(i)].isEmpty())
+            captions_[static_cast<size_t>(i)] = QStringLiteral("Tab %1").arg(i);
+    if (tab_ >= n)
+        tab_ = n - 1;
+    ApplyTabs();
+    ApplyChildren();
+}
+
+bool TabControl::SetTab(int t)
+{
+    if (t < 0 || t >= Tabs())
+        return false;
+    if (t == tab_)
+        return true;
+    const int previous = tab_;
+    tab_ = t;
+    ApplyTabs();
+    ApplyChildren();
+    Fire(Click, previous);
+    return true;
+}
+
+QString TabControl::TabCaption(int i) const
+{
+    return i >= 0 && i < Tabs() ? captions_[static_cast<size_t>(i)] : QString();
+}
+
+void TabControl::SetTabCaption(int i, const QString& c)
+{
+    if (i < 0 || i >= Tabs())
+        return;
+    captions_[static_cast<size_t>(i)] = c;
+    ApplyTabs();
+}
+
+bool TabControl::TabEnabled(int i) const
+{
+    return i >= 0 && i < Tabs() && tabEnabled_[static_cast<size_t>(i)];
+}
+
+void TabControl::SetTabEnabled(int i, bool b)
+{
+    if (i < 0 || i >= Tabs())
+        return;
+    tabEnabled_[static_cast<size_t>(i)] = b;
+    ApplyTabs();
+}
+
+bool TabControl::TabVisible(int i) const
+{
+    return i >= 0 && i < Tabs() && tabVisible_[static_cast<size_t>(i)];
+}
+
+void TabControl::SetTabVisible(int i, bool b)
+{
+    if (i < 0 || i >= Tabs())
+        return;
+    tabVisible_[static_cast<size_t>(i)] = b;
+    ApplyTabs();
+}
+
+void TabControl::SetTabsPerRow(int n)
+{
+    tabsPerRow_ = std::max(1, n);
+    ApplyTabs();
+}
+
+void TabControl::SetTabHeight(float twips)
+{
+    tabHeight_ = twips;
+    ApplyTabs();
+}
+
+void TabControl::SetTabMaxWidth(float twips)
+{
+    tabMaxWidth_ = twips;
+    ApplyTabs();
+}
+
+std::vector<Control*> TabControl::ControlsOnTab(int i) const
+{
+    std::vector<Control*> out;
+    for (Control* c : children_)
+        if (c->TabPage() == i)
+            out.push_back(c);
+    return out;
+}
+
+void TabControl::UserSelectTab(int t)
+{
+    if (!TabEnabled(t)) {
+        ApplyTabs();
+        return;
+    }
+    SetTab(t);
+}
+
+void TabControl::RegisterChild(Control*) {}
+void TabControl::UnregisterChild(Control*) {}
+
+void TabControl::ApplyTabs()
+{
+    if (widget_)
+        widget_->update();
+}
+
+QStringList TabControl::TabCaptionLines(int i) const
+{
+    if (i < 0 || i >= Tabs())
+        return {};
+    if (const auto* w = static_cast<const TabWidget*>(widget_.data()))
+        return w->CaptionLinesOf(i);
+    return SplitVbLines(WithoutMnemonics(captions_[static_cast<size_t>(i)]));
+}
+
+void TabControl::ApplyChildren()
+{
+    for (Control* c : children_)
+        c->UpdateWidgetVisibility();
+}
+
+void TabControl::ApplyGeometry()
+{
+    Control::ApplyGeometry();
+    ApplyTabs();
+}
+
+void TabControl::ApplyFont()
+{
+    Control::ApplyFont();
+    ApplyTabs();
+}
+
+void TabControl::ApplyColors()
+{
+    if (widget_)
+        widget_->update();
+}
+
+} // namespace platform

@@ -1,0 +1,501 @@
+// Text box: single-line and multi-line editors routed through one key routine.
+#include "platform/Controls.h"
+
+#include "platform/ControlSupport.h"
+#include "platform/Form.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using detail::Fire;
+using namespace internal;
+
+namespace {
+// A key pressed in a text box's editor, the box's way: KeyDown, then KeyPress for a character
+// (the box does the editing), Delete done by the box. Returns false for what the editor itself
+// handles (clipboard and undo shortcuts, cursor movement). In a single-line box Escape is a
+// character too, and Enter and Escape go on to the window's Default and Cancel buttons.
+bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
+{
+    if ((e->modifiers() & Qt::ControlModifier) != 0 &&
+        (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X || e->key() == Qt::Key_A ||
+         e->key() == Qt::Key_Z))
+        return false;
+    int kc = VbKeyCodeFromQt(e);  // a KeyDown handler may change or clear it
+    box->DoKeyDown(kc, VbShift(e));
+    QChar ch;
+    if (e->key() == Qt::Key_Backspace)
+        ch = QChar(8);
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        ch = QChar(13);
+    else if (singleLine && e->key() == Qt::Key_Escape)
+        ch = QChar(27);
+    else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
+        ch = e->text().at(0);
+    if (!ch.isNull()) {
+        box->DoKeyPress(ch);
+        if (singleLine && (ch.unicode() == 13 || ch.unicode() == 27))
+            e->ignore();  // the window's Default / Cancel button
+        return true;
+    }
+    if (kc == keys::Delete) {
+        box->DeleteForward();
+        return true;
+    }
+    return false;
+}
+
+class LineEditWidget : public QLineEdit {
+public:
+    LineEditWidget(TextBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {}
+    TextBox* box_;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (RouteKeyToBox(box_, e, true))
+            return;
+        QLineEdit::keyPressEvent(e);
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        box_->SyncSelection(start, hasSelectedText() ? static_cast<int>(selectedText().size()) : 0);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (!e->isAutoRepeat())
+            box_->DoKeyUp(VbKeyCodeFromQt(e), VbShift(e));
+        QLineEdit::keyReleaseEvent(e);
+    }
+};
+
+class TextEditWidget : public QPlainTextEdit {
+public:
+    TextEditWidget(TextBox* box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {}
+    TextBox* box_;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (RouteKeyToBox(box_, e, false))
+            return;
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (!e->isAutoRepeat())
+            box_->DoKeyUp(VbKeyCodeFromQt(e), VbShift(e));
+        QPlainTextEdit::keyReleaseEvent(e);
+    }
+};
+
+// Display text of a multi-line box: VB keeps CR LF, the editor shows plain line feeds.
+QString ToDisplay(const QString& t)
+{
+    QString d = t;
+    d.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return d;
+}
+
+QString FromDisplay(const QString& d)
+{
+    QString t = d;
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return t;
+}
+} // namespace
+
+TextBox::TextBox(Parent parent, QString name, int index) : Control(parent, ControlKind::TextBox, std::move(name), index)
+{
+    backColor_ = SystemColor(syscolor::WindowBackground);
+    foreColor_ = SystemColor(syscolor::WindowText);
+    height_ = 285;
+    RebuildWidget();
+}
+
+TextBox::~TextBox() = default;
+
+void TextBox::RebuildWidget()
+{
+    QWidget* parent = ParentWidget();
+    if (widget_)
+        delete widget_.data();
+    if (multiLine_) {
+        auto* w = new TextEditWidget(this, parent);
+        w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        w->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, w] {
+            if (!syncing_)
+                WidgetEdited(FromDisplay(w->toPlainText()), w->textCursor().position());
+        });
+        QObject::connect(w, &QPlainTextEdit::cursorPositionChanged, w, [this, w] {
+            if (syncing_)
+                return;
+            const QTextCursor c = w->textCursor();
+            SyncSelection(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+        });
+        SetWidget(w);
+    } else {
+        auto* w = new LineEditWidget(this, parent);
+        QObject::connect(w, &QLineEdit::textEdited, w, [this, w](const QString& t) {
+            if (!syncing_)
+                WidgetEdited(t, w->cursorPosition());
+        });
+        QObject::connect(w, &QLineEdit::selectionChanged, w, [this, w] {
+            if (!syncing_ && w->hasSelectedText())
+                SyncSelection(w->selectionStart(), static_cast<int>(w->selectedText().size()));
+        });
+        QObject::connect(w, &QLineEdit::cursorPositionChanged, w, [this, w](int, int pos) {
+            if (!syncing_ && !w->hasSelectedText())
+                SyncSelection(pos, 0);
+        });
+        SetWidget(w);
+    }
+    ApplyText();
+    ApplyReadOnly();
+    SetAlignment(alignment_);
+    SetBorderStyle(borderStyle_);
+    SetScrollBars(scrollBars_);
+    SetPasswordChar(passwordChar_);
+}
+
+void TextBox::ApplyText()
+{
+    if (!widget_)
+        return;
+    syncing_ = true;
+    if (multiLine_) {
+        auto* w = static_cast<QPlainTextEdit*>(widget_.data());
+        if (FromDisplay(w->toPlainText()) != text_)
+            w->setPlainText(ToDisplay(text_));
+    } else {
+        auto* w = static_cast<QLineEdit*>(widget_.data());
+        if (w->text() != text_)
+            w->setText(text_);
+    }
+    syncing_ = false;
+    ApplySelection();
+}
+
+void TextBox::ApplySelection()
+{
+    if (!widget_)
+        return;
+    syncing_ = true;
+    if (multiLine_) {
+        auto* w = static_cast<QPlainTextEdit*>(widget_.data());
+        // Positions in the display text: every CR LF before them is one character there.
+        auto disp = [this](int pos) { return pos - static_cast<int>(text_.left(pos).count(QLatin1String("\r\n"))); };
+        QTextCursor c = w->textCursor();
+        const int len = static_cast<int>(w->toPlainText().size());
+        c.setPosition(std::min(disp(selStart_), len));
+        c.setPosition(std::min(disp(selStart_ + selLength_), len), QTextCursor::KeepAnchor);
+        w->setTextCursor(c);
+    } else {
+        auto* w = static_cast<QLineEdit*>(widget_.data());
+        if (selLength_ > 0)
+            w->setSelection(selStart_, selLength_);
+        else
+            w->setCursorPosition(selStart_);
+    }
+    syncing_ = false;
+}
+
+void TextBox::ApplyReadOnly()
+{
+    if (!widget_)
+        return;
+    if (multiLine_)
+        static_cast<QPlainTextEdit*>(widget_.data())->setReadOnly(locked_);
+    else
+        static_cast<QLineEdit*>(widget_.data())->setReadOnly(locked_);
+}
+
+void TextBox::SetText(const QString& t)
+{
+    if (t == text_)
+        return;
+    text_ = t;
+    selStart_ = 0;
+    selLength_ = 0;
+    ApplyText();
+    Fire(Change);
+}
+
+void TextBox::SetLocked(bool b)
+{
+    locked_ = b;
+    ApplyReadOnly();
+}
+
+void TextBox::SetMultiLine(bool b)
+{
+    if (b == multiLine_)
+        return;
+    multiLine_ = b;
+    RebuildWidget();
+}
+
+void TextBox::SetAlignment(int a)
+{
+    alignment_ = a;
+    if (!widget_)
+        return;
+    const Qt::Alignment al = a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (multiLine_) {
+        auto* w = static_cast<QPlainTextEdit*>(widget_.data());
+        QTextOption o = w->document()->defaultTextOption();
+        o.setAlignment(al);
+        w->document()->setDefaultTextOption(o);
+    } else {
+        static_cast<QLineEdit*>(widget_.data())->setAlignment(al | Qt::AlignVCenter);
+    }
+}
+
+void TextBox::SetBorderStyle(int b)
+{
+    borderStyle_ = b;
+    if (!widget_)
+        return;
+    if (multiLine_)
+        static_cast<QPlainTextEdit*>(widget_.data())->setFrameShape(b == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    else
+        static_cast<QLineEdit*>(widget_.data())->setFrame(b != 0);
+}
+
+void TextBox::SetScrollBars(int s)
+{
+    scrollBars_ = s;
+    if (!widget_ || !multiLine_)
+        return;
+    auto* w = static_cast<QPlainTextEdit*>(widget_.data());
+    w->setVerticalScrollBarPolicy((s & 2) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w->setHorizontalScrollBarPolicy((s & 1) != 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    w->setLineWrapMode((s & 1) != 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
+void TextBox::SetPasswordChar(QChar c)
+{
+    passwordChar_ = c;
+    if (widget_ && !multiLine_)
+        static_cast<QLineEdit*>(widget_.data())->setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+QString TextBox::SelText() const
+{
+    return text_.mid(selStart_, selLength_);
+}
+
+void TextBox::SetSelStart(int s)
+{
+    selStart_ = std::clamp(s, 0, static_cast<int>(text_.size()));
+    selLength_ = 0;
+    ApplySelection();
+}
+
+void TextBox::SetSelLength(int n)
+{
+    selLength_ = std::clamp(n, 0, static_cast<int>(text_.size()) - selStart_);
+    ApplySelection();
+}
+
+void TextBox::SetSelText(const QString& t)
+{
+    QString nt = text_;
+    nt.replace(selStart_, selLength_, t);
+    const int caret = selStart_ + static_cast<int>(t.size());
+    const bool changed = nt != text_;
+    text_ = nt;
+    selStart_ = caret;
+    selLength_ = 0;
+    ApplyText();
+    if (changed)
+        Fire(Change);
+}
+
+void TextBox::SyncSelection(int start, int length)
+{
+    if (multiLine_) {
+        // Display positions back to text positions (each line feed is CR LF in the text).
+        auto toText = [this](int disp) {
+            int pos = 0, d = 0;
+            while (d < disp && pos < text_.size()) {
+                if (text_.at(pos) == QLatin1Char('\r') && pos + 1 < text_.size() && text_.at(pos + 1) == QLatin1Char('\n'))
+                    pos += 2;
+                else
+                    ++pos;
+                ++d;
+            }
+            return pos;
+        };
+        const int s = toText(start);
+        selStart_ = s;
+        selLength_ = toText(start + length) - s;
+    } else {
+        selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
+        selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+    }
+}
+
+void TextBox::WidgetEdited(const QString& newText, int cursor)
+{
+    if (newText == text_)
+        return;
+    if (locked_ || (maxLength_ > 0 && newText.size() > maxLength_ && newText.size() > text_.size())) {
+        ApplyText();  // refused: the widget shows the model's text again
+        return;
+    }
+    text_ = newText;
+    selStart_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
+    selLength_ = 0;
+    Fire(Change);
+}
+
+void TextBox::DoKeyDown(int& keyCode, int shift)
+{
+    if (form_ != nullptr)
+        form_->PreviewKeyDown(keyCode, shift);
+    Fire(KeyDown, keyCode, shift);
+}
+
+void TextBox::DoKeyPress(QChar ch)
+{
+    int ascii = ch.unicode();
+    if (form_ != nullptr && !form_->PreviewKeyPress(ascii))
+        return;
+    Fire(KeyPress, ascii);
+    if (ascii == 0)
+        return;
+    TypeChar(QChar(ascii));
+}
+
+void TextBox::DoKeyUp(int keyCode, int shift)
+{
+    Fire(KeyUp, keyCode, shift);
+}
+
+void TextBox::TypeChar(QChar ch)
+{
+    if (locked_)
+        return;
+    const ushort u = ch.unicode();
+    QString insert;
+    if (u == 8) {
+        if (selLength_ > 0) {
+            SetSelText(QString());
+        } else if (selStart_ > 0) {
+            int from = selStart_ - 1;
+            if (from > 0 && text_.at(from) == QLatin1Char('\n') && text_.at(from - 1) == QLatin1Char('\r'))
+                --from;
+            selLength_ = selStart_ - from;
+            selStart_ = from;
+            SetSelText(QString());
+        }
+        return;
+    }
+    if (u == 13) {
+        if (!multiLine_)
+            return;
+        insert = QStringLiteral("\r\n");
+    } else if (u < 32) {
+        return;
+    } else {
+        insert = QString(ch);
+    }
+    if (maxLength_ > 0 && text_.size() - selLength_ + insert.size() > maxLength_)
+        return;
+    SetSelText(insert);
+}
+
+void TextBox::DeleteForward()
+{
+    if (locked_)
+        return;
+    if (selLength_ == 0) {
+        if (selStart_ >= text_.size())
+            return;
+        selLength_ = (text_.mid(selStart_, 2) == QLatin1String("\r\n")) ? 2 : 1;
+    }
+    SetSelText(QString());
+}
+
+void TextBox::UserKey(int keyCode, int shift, QChar ch)
+{
+    int kc = keyCode;
+    DoKeyDown(kc, shift);
+    if (!ch.isNull())
+        DoKeyPress(ch);
+    else if (keyCode == keys::Delete)
+        DeleteForward();
+    else if (keyCode == keys::Left)
+        SetSelStart(std::max(0, selStart_ - 1));
+    else if (keyCode == keys::Right)
+        SetSelStart(std::min(static_cast<int>(text_.size()), selStart_ + selLength_ + 1));
+    else if (keyCode == keys::Home)
+        SetSelStart(0);
+    else if (keyCode == keys::End)
+        SetSelStart(static_cast<int>(text_.size()));
+    DoKeyUp(keyCode, shift);
+}
+
+QStringList TextBox::DisplayLines() const
+{
+    if (!multiLine_)
+        return QStringList{text_};
+    // The width text can take: the box less its border and the editor's margins.
+    int avail = TwipsToPixelsX(width_) - (borderStyle_ != 0 ? 4 : 0) - 8;
+    if ((scrollBars_ & 2) != 0)
+        avail -= 16;
+    if (avail < 1)
+        avail = 1;
+    QStringList out;
+    const QFont font = ToQFont(font_);
+    const QStringList paragraphs = SplitVbLines(text_);
+    for (const QString& par : paragraphs) {
+        if (par.isEmpty() || (scrollBars_ & 1) != 0) {
+            out << par;
+            continue;
+        }
+        QTextLayout layout(par, font, &MeasureDevice());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(avail);
+            out << par.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+int TextBox::LineCount() const
+{
+    return static_cast<int>(DisplayLines().size());
+}
+
+QString TextBox::Line(int i) const
+{
+    const QStringList lines = DisplayLines();
+    return i >= 0 && i < lines.size() ? lines.at(i) : QString();
+}
+
+void TextBox::ApplyGeometry() { Control::ApplyGeometry(); }
+void TextBox::ApplyColors() { Control::ApplyColors(); }
+void TextBox::ApplyFont() { Control::ApplyFont(); }
+
+} // namespace platform
