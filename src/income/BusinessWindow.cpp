@@ -500,7 +500,4 @@ void BusinessWindow::ShowBusinessHelp()
     help.RichTextBox1.SetFontSize(static_cast<float>(10.0 * DisplayScaleMin));
     help.RichTextBox1.SetSelStart(0);
     help.ShowModal(this);
-    // Back over this window once the help is closed: it becomes active again.
-    if (Visible())
-        Form_Activate();
 }

@@ -525,8 +525,6 @@ void IncomeWindow::ChangeTab(TabControl& SStab)
 void IncomeWindow::ButtonPlus1_Click()
 {
     ShowBusinessWindow(party_);
-    // Back from the business window the income window is active again.
-    Form_Activate();
 }
 
 void IncomeWindow::Impute_Click()
@@ -542,9 +540,6 @@ void IncomeWindow::Impute_Click()
         line->SetY2(static_cast<float>(line->Y2() * DisplayScaleY));
     }
     dialog.ShowModal();
-    // Back from the dialog the income window is active again.
-    if (Visible())
-        Form_Activate();
 }
 
 // ---- deduction and credit options --------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -23,7 +24,34 @@ namespace {
 constexpr int kBorderPx = 4;
 constexpr int kCaptionPx = 22;
 constexpr int kMenuBarPx = 20;
+
+// Which window is active, as Windows keeps it: a window becomes active when it is shown and
+// whenever the user or the closing of a window over it brings it back; the active one is
+// deactivated first. Tracked here rather than read from Qt, whose activation reports arrive
+// late (after the window manager has answered) or, headless, not at all.
+struct Activation {
+    Form* active = nullptr;
+    std::vector<Form*> recent;      // most recently active last
+    std::vector<Form*> modalStack;  // modal windows being shown, innermost last
+    // The window last handed to the window system to activate, until it reports it (real use):
+    // reports of earlier windows that arrive meanwhile are echoes of our own requests.
+    Form* awaited = nullptr;
+    QElapsedTimer awaitedSince;
+};
+
+Activation& Act()
+{
+    static Activation a;
+    return a;
+}
+
+void Forget(std::vector<Form*>& v, const Form* f)
+{
+    v.erase(std::remove(v.begin(), v.end(), f), v.end());
+}
 } // namespace
+
+Form* ActiveForm() { return Act().active; }
 
 // The top-level widget of a window.
 class FormWindow : public QMainWindow {
@@ -58,15 +86,15 @@ protected:
         }
         QMainWindow::keyPressEvent(e);
     }
-    void changeEvent(QEvent* e) override
+    bool event(QEvent* e) override
     {
-        QMainWindow::changeEvent(e);
-        if (form_ != nullptr && e->type() == QEvent::ActivationChange) {
-            if (isActiveWindow())
-                form_->NotifyActivated();
-            else
-                form_->NotifyDeactivated();
-        }
+        const bool done = QMainWindow::event(e);
+        // The user brought this window to the front. Headless, the window system's own reports
+        // are echoes of Show and are left out; a test's switch is sent as a plain event.
+        if (e->type() == QEvent::WindowActivate && form_ != nullptr && isWindow() &&
+            !(IsTestMode() && e->spontaneous()))
+            form_->NotifyActivated(e->spontaneous());
+        return done;
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -95,6 +123,13 @@ Form::Form(QString name) : name_(std::move(name))
 Form::~Form()
 {
     *alive_ = false;
+    Activation& a = Act();
+    if (a.active == this)
+        a.active = nullptr;
+    if (a.awaited == this)
+        a.awaited = nullptr;
+    Forget(a.recent, this);
+    Forget(a.modalStack, this);
     detail::FormDestroyed(this);
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
@@ -126,7 +161,6 @@ void Form::Show()
     Load();
     if (!loaded_)
         return;
-    const bool wasShown = shown_;
     shown_ = true;
     if (window_) {
         ApplyGeometry();
@@ -137,13 +171,9 @@ void Form::Show()
         else
             window_->show();
         window_->raise();
-        if (!IsTestMode())
-            window_->activateWindow();
+        RequestActivation();
     }
-    if (!wasShown) {
-        detail::DispatchScope scope;
-        Form_Activate();
-    }
+    Activate();
 }
 
 void Form::ShowModal(Form* owner)
@@ -154,7 +184,12 @@ void Form::ShowModal(Form* owner)
     testing::Log(QStringLiteral("Modal"), caption_, name_);
     detail::DispatchScope scope;
     auto alive = alive_;
+    // The window active before comes back when this one closes.
+    Form* opener = Act().active;
+    std::shared_ptr<bool> openerAlive = opener != nullptr ? opener->alive_ : nullptr;
+    Act().modalStack.push_back(this);
     shown_ = true;
+    ++modalDepth_;
     if (window_) {
         ApplyGeometry();
         (void)owner;  // application-modal: every other window waits, the opener included
@@ -163,30 +198,28 @@ void Form::ShowModal(Form* owner)
             window_->showMaximized();
         else
             window_->show();
+        RequestActivation();
     }
-    Form_Activate();
-    if (!*alive)
-        return;
-    if (IsTestMode()) {
-        ++modalDepth_;
-        testing::AnswerModal(*this);
-        if (!*alive)
-            return;
-        --modalDepth_;
-    } else {
-        if (!shown_ || !loaded_)
-            return;  // closed already by its activation
-        QEventLoop loop;
-        modalLoop_ = &loop;
-        ++modalDepth_;
-        loop.exec(QEventLoop::DialogExec);
-        if (!*alive)
-            return;
-        modalLoop_ = nullptr;
-        --modalDepth_;
+    Activate();
+    if (*alive && shown_ && loaded_) {  // else closed already by its activation
+        if (IsTestMode()) {
+            testing::AnswerModal(*this);
+        } else {
+            QEventLoop loop;
+            modalLoop_ = &loop;
+            loop.exec(QEventLoop::DialogExec);
+            if (*alive)
+                modalLoop_ = nullptr;
+        }
     }
-    if (window_)
-        window_->setWindowModality(Qt::NonModal);
+    if (*alive) {
+        --modalDepth_;
+        Forget(Act().modalStack, this);
+        if (window_)
+            window_->setWindowModality(Qt::NonModal);
+    }
+    if (Act().active == nullptr)
+        ActivateNext(openerAlive && *openerAlive ? opener : nullptr);
 }
 
 void Form::EndModal()
@@ -197,14 +230,19 @@ void Form::EndModal()
 
 void Form::Hide()
 {
-    const bool wasShown = shown_;
     shown_ = false;
     if (window_)
         window_->hide();
     EndModal();
-    if (wasShown) {
-        detail::DispatchScope scope;
-        Form_Deactivate();
+    if (Act().active == this) {
+        Act().active = nullptr;
+        {
+            detail::DispatchScope scope;
+            Form_Deactivate();
+        }
+        // A modal window's opener comes back when its showing returns.
+        if (modalDepth_ == 0 && Act().active == nullptr)
+            ActivateNext(nullptr);
     }
 }
 
@@ -242,7 +280,15 @@ bool Form::Unload(int unloadMode)
     unloaded_ = true;
     activeControl_ = nullptr;
     unloading_ = false;
+    // An unloaded window is not deactivated; the next one is activated.
+    const bool wasActive = Act().active == this;
+    if (wasActive)
+        Act().active = nullptr;
+    Forget(Act().recent, this);
+    const bool inModal = modalDepth_ > 0;
     detail::ForgetForm(this);
+    if (wasActive && !inModal && Act().active == nullptr)
+        ActivateNext(nullptr);
     return true;
 }
 
@@ -251,14 +297,72 @@ void Form::CloseRequestedByUser()
     Unload(0);
 }
 
-void Form::NotifyShown() {}
-
-void Form::NotifyActivated()
+void Form::RequestActivation()
 {
-    // Activation by the window system is reported by Show already.
+    if (IsTestMode() || !window_)
+        return;
+    window_->activateWindow();
+    Act().awaited = this;
+    Act().awaitedSince.start();
 }
 
-void Form::NotifyDeactivated() {}
+void Form::Activate()
+{
+    Activation& a = Act();
+    if (!loaded_ || !shown_ || a.active == this)
+        return;
+    Form* previous = a.active;
+    a.active = this;
+    Forget(a.recent, this);
+    a.recent.push_back(this);
+    auto alive = alive_;
+    if (previous != nullptr) {
+        detail::DispatchScope scope;
+        previous->Form_Deactivate();
+    }
+    if (!*alive || a.active != this)
+        return;
+    detail::DispatchScope scope;
+    Form_Activate();
+}
+
+void Form::ActivateNext(Form* preferred)
+{
+    if (preferred != nullptr && preferred->loaded_ && preferred->shown_) {
+        preferred->Activate();
+        return;
+    }
+    const std::vector<Form*> recent = Act().recent;
+    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+        if ((*it)->loaded_ && (*it)->shown_) {
+            (*it)->Activate();
+            return;
+        }
+}
+
+void Form::NotifyActivated(bool fromWindowSystem)
+{
+    Activation& a = Act();
+    if (fromWindowSystem && a.awaited != nullptr) {
+        // Our own requests come back in order; until the last one does, a report is an echo.
+        const bool echo = a.awaited != this && a.awaitedSince.elapsed() < 1000;
+        if (a.awaited == this || !echo)
+            a.awaited = nullptr;
+        if (echo)
+            return;
+    }
+    if (!loaded_ || !shown_ || a.active == this)
+        return;
+    if (!a.modalStack.empty() && a.modalStack.back() != this)
+        return;  // a modal window is up: the others cannot be brought forward
+    // A frame with windows inside it passes the activation on to the one used last.
+    for (auto it = a.recent.rbegin(); it != a.recent.rend(); ++it)
+        if ((*it)->mdiParent_ == this && (*it)->loaded_ && (*it)->shown_) {
+            (*it)->Activate();
+            return;
+        }
+    Activate();
+}
 
 void Form::NotifyResized()
 {

@@ -6,6 +6,11 @@
 // out of the registry and deletes it later (after the current handler has returned), so the
 // next FormInstance<T>() builds it afresh.
 //
+// Activation: the platform keeps which window is active. A window is activated (Form_Activate)
+// when it is shown and whenever it becomes the active window again: a modal window over it
+// closes, a window above it is hidden or unloaded, the user switches to it. The active window
+// is deactivated (Form_Deactivate) first; a window being unloaded is not deactivated.
+//
 // Geometry: Left/Top/Width/Height in twips are the outer size, frame and caption included (a
 // fixed frame of 4 pixels a side, a caption of 22 pixels and, when the window has a visible
 // menu bar, 20 pixels more); ScaleWidth/ScaleHeight are the inner area where controls sit.
@@ -32,6 +37,10 @@ class QMdiSubWindow;
 namespace platform {
 
 class FormWindow;
+class Form;
+
+// The active window of the program, or nullptr.
+Form* ActiveForm();
 
 class Form {
 public:
@@ -138,9 +147,9 @@ public:
     CommandButton* DefaultButton() const;
     CommandButton* CancelButton() const;
     void CloseRequestedByUser();          // the close box: QueryUnload(mode 0) and Unload
-    void NotifyShown();
-    void NotifyActivated();
-    void NotifyDeactivated();
+    // The user brought the window to the front (reported by the window system, or by a test);
+    // it becomes the active window unless a modal window is up over it.
+    void NotifyActivated(bool fromWindowSystem = false);
     void NotifyResized();
     void EndModal();
     bool Unloading() const { return unloading_; }
@@ -159,6 +168,9 @@ protected:
 
 private:
     friend class FormWindow;
+    void Activate();                      // becomes the active window (Deactivate / Activate)
+    static void ActivateNext(Form* preferred);  // after the active window went away
+    void RequestActivation();             // asks the window system to bring the window forward
     void ApplyGeometry();
     void ApplyFlags();
     void ApplyColors();

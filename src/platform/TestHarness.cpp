@@ -4,6 +4,10 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <deque>
 #include <map>
 
@@ -425,6 +429,16 @@ void SelectTab(TabControl& t, int page)
 void CloseByUser(Form& form)
 {
     form.CloseRequestedByUser();
+}
+
+void SwitchTo(Form& form)
+{
+    if (!form.Visible()) {
+        ReportFailure(QStringLiteral("switching to %1: the window is hidden").arg(form.Name()));
+        return;
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.Window(), &activate);
 }
 
 QImage Capture(Form& form)

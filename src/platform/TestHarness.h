@@ -134,6 +134,9 @@ void PickComboItem(ComboBox& c, const QString& itemText);
 void SelectTab(TabControl& t, int page);
 // Closes the window as the close box does (QueryUnload mode 0, Unload).
 void CloseByUser(Form& form);
+// Brings a shown window to the front as the user does by clicking it: the window system's
+// activation report, delivered to the window.
+void SwitchTo(Form& form);
 // The window's inner area as an image.
 QImage Capture(Form& form);
 
