@@ -7,6 +7,7 @@
 #include "income/Form13.h"
 #include "income/Form23.h"
 #include "income/IncomeTotals.h"
+#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/NumberFormat.h"
 #include "shell/Prefs.h"
@@ -34,23 +35,6 @@ std::string BoxText(const TextBox& box) { return box.Text().toStdString(); }
 QString Formatted(double value, const char* pattern)
 {
     return QString::fromStdString(Format(value, pattern));
-}
-
-bool CanTakeFocus(const Control& c)
-{
-    switch (c.Kind()) {
-    case ControlKind::TextBox:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox:
-    case ControlKind::ComboBox:
-    case ControlKind::CommandButton:
-    case ControlKind::PictureBox:
-    case ControlKind::VScrollBar:
-    case ControlKind::HScrollBar:
-        return c.VisibleInWindow() && c.EnabledInWindow();
-    default:
-        return false;
-    }
 }
 
 // The twelve rows of the "Gross Income" tab, top to bottom.
@@ -515,8 +499,7 @@ void IncomeWindow::ChangeTab(TabControl& SStab)
         }
         c->SetEnabled(true);
         if (c->TabIndex() < lowest) {
-            if (CanTakeFocus(*c))
-                c->SetFocus();
+            Try([c] { c->SetFocus(); });  // a label, or a hidden window, refuses it
             lowest = c->TabIndex();
         }
     }

@@ -173,7 +173,8 @@ void ComboBox::UserPick(int i)
 {
     if (i < 0 || i >= static_cast<int>(items_.size()) || locked_)
         return;
-    SetFocus();
+    if (CanTakeFocus())
+        SetFocus();
     listIndex_ = i;
     text_ = items_[i].text;
     ApplyTextAndIndex();

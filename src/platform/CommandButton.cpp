@@ -125,7 +125,8 @@ void CommandButton::UserClick()
 {
     if (!enabled_)
         return;
-    SetFocus();
+    if (CanTakeFocus())
+        SetFocus();
     Fire(Click);
 }
 

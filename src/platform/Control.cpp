@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 
 #include "platform/ControlSupport.h"
+#include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
@@ -259,11 +260,32 @@ void Control::ApplyColors()
         SetPaletteColors(widget_, backColor_, foreColor_);
 }
 
+bool Control::CanTakeFocus() const
+{
+    switch (kind_) {
+    case ControlKind::TextBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+    case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar:
+    case ControlKind::TabControl:
+        break;
+    default:
+        return false;
+    }
+    return form_ != nullptr && form_->Visible() && VisibleInWindow() && EnabledInWindow();
+}
+
 void Control::SetFocus()
 {
-    if (form_ != nullptr)
-        form_->SetActiveControl(this);
-    if (widget_ && !IsTestMode())
+    if (!CanTakeFocus())
+        throw RuntimeError(errors::InvalidProcedureCall,
+                           QStringLiteral("%1 cannot take the focus").arg(name_).toStdString());
+    form_->SetActiveControl(this);
+    if (widget_)
         widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -212,8 +212,11 @@ public:
     virtual void SetForeColor(OleColor c);
 
     // Focus: moves the form's active control, running LostFocus on the old one and GotFocus on
-    // this one. Works on hidden windows too (the model tracks focus itself).
+    // this one. A control that cannot take the focus refuses it with a RuntimeError (Errors.h),
+    // as Windows does: a label, frame, line, image or menu item, or a control that is hidden or
+    // disabled, or whose container or window is.
     void SetFocus();
+    bool CanTakeFocus() const;
     bool HasFocus() const;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;

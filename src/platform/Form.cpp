@@ -149,10 +149,7 @@ void Form::Load()
     loaded_ = true;
     unloaded_ = false;
     detail::RegisterLoaded(this);
-    {
-        detail::DispatchScope scope;
-        Form_Load();
-    }
+    detail::Dispatch([this] { Form_Load(); });
     loading_ = false;
 }
 
@@ -236,10 +233,7 @@ void Form::Hide()
     EndModal();
     if (Act().active == this) {
         Act().active = nullptr;
-        {
-            detail::DispatchScope scope;
-            Form_Deactivate();
-        }
+        detail::Dispatch([this] { Form_Deactivate(); });
         // A modal window's opener comes back when its showing returns.
         if (modalDepth_ == 0 && Act().active == nullptr)
             ActivateNext(nullptr);
@@ -261,12 +255,12 @@ bool Form::Unload(int unloadMode)
     detail::DispatchScope scope;
     auto alive = alive_;
     int cancel = 0;
-    Form_QueryUnload(cancel, unloadMode);
+    detail::Dispatch([&] { Form_QueryUnload(cancel, unloadMode); });
     if (!*alive)
         return true;
     if (cancel != 0)
         return false;
-    Form_Unload(cancel);
+    detail::Dispatch([&] { Form_Unload(cancel); });
     if (!*alive)
         return true;
     if (cancel != 0)
@@ -316,14 +310,11 @@ void Form::Activate()
     Forget(a.recent, this);
     a.recent.push_back(this);
     auto alive = alive_;
-    if (previous != nullptr) {
-        detail::DispatchScope scope;
-        previous->Form_Deactivate();
-    }
+    if (previous != nullptr)
+        detail::Dispatch([previous] { previous->Form_Deactivate(); });
     if (!*alive || a.active != this)
         return;
-    detail::DispatchScope scope;
-    Form_Activate();
+    detail::Dispatch([this] { Form_Activate(); });
 }
 
 void Form::ActivateNext(Form* preferred)
@@ -372,8 +363,7 @@ void Form::NotifyResized()
     const ScreenInfo s = CurrentScreen();
     width_ = static_cast<float>((window_->width() + 2 * kBorderPx) * s.twipsPerPixelX);
     height_ = static_cast<float>((window_->height() + kCaptionPx + 2 * kBorderPx) * s.twipsPerPixelY);
-    detail::DispatchScope scope;
-    Form_Resize();
+    detail::Dispatch([this] { Form_Resize(); });
 }
 
 // ---- properties --------------------------------------------------------------------------------
@@ -659,19 +649,15 @@ void Form::SetActiveControl(Control* c)
 
 bool Form::PreviewKeyPress(int& keyAscii)
 {
-    if (keyPreview_) {
-        detail::DispatchScope scope;
-        Form_KeyPress(keyAscii);
-    }
+    if (keyPreview_)
+        detail::Dispatch([&] { Form_KeyPress(keyAscii); });
     return keyAscii != 0;
 }
 
 void Form::PreviewKeyDown(int& keyCode, int shift)
 {
-    if (keyPreview_) {
-        detail::DispatchScope scope;
-        Form_KeyDown(keyCode, shift);
-    }
+    if (keyPreview_)
+        detail::Dispatch([&] { Form_KeyDown(keyCode, shift); });
 }
 
 CommandButton* Form::DefaultButton() const

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -218,13 +219,29 @@ struct DispatchScope {
 };
 int DispatchDepth();
 
+// A run-time error that ended a handler: fails the running test; in real use it is logged and
+// the program goes on with the next event, as it would after the handler returned.
+void HandlerFailed(const std::exception& error);
+
+// Runs a handler of the program (an event slot or a window's Form_ handler). A run-time error
+// ends the handler that raised it and goes no further: never into the window system, nor
+// into the code whose statement raised the event.
+template <class F>
+void Dispatch(F&& run)
+{
+    DispatchScope scope;
+    try {
+        std::forward<F>(run)();
+    } catch (const std::exception& error) {
+        HandlerFailed(error);
+    }
+}
+
 template <class F, class... A>
 void Fire(const F& handler, A&&... args)
 {
-    if (handler) {
-        DispatchScope scope;
-        handler(std::forward<A>(args)...);
-    }
+    if (handler)
+        Dispatch([&] { handler(std::forward<A>(args)...); });
 }
 } // namespace detail
 

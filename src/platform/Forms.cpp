@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include "platform/TestHarness.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -55,6 +57,15 @@ namespace detail {
 DispatchScope::DispatchScope() { ++g_dispatchDepth; }
 DispatchScope::~DispatchScope() { --g_dispatchDepth; }
 int DispatchDepth() { return g_dispatchDepth; }
+
+void HandlerFailed(const std::exception& error)
+{
+    const QString message = QStringLiteral("run-time error in a handler: %1").arg(QString::fromUtf8(error.what()));
+    if (IsTestMode())
+        testing::ReportFailure(message);
+    else
+        qWarning("%s", qPrintable(message));
+}
 
 Form* InstanceOf(std::type_index type)
 {

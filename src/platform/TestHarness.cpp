@@ -326,18 +326,28 @@ bool NeedsShift(QChar ch)
 }
 
 namespace {
-void RequireReachable(const Control& c, const char* action)
+// A user reaches only controls that are shown and enabled in a shown window. Reports a failure
+// and returns false for any other.
+bool RequireReachable(const Control& c, const char* action)
 {
-    if (!c.VisibleInWindow() || !c.EnabledInWindow())
-        ReportFailure(QStringLiteral("%1 %2: the control is %3").arg(QString::fromLatin1(action), c.Name(),
-                                                                      c.VisibleInWindow() ? QStringLiteral("disabled")
-                                                                                          : QStringLiteral("hidden")));
+    QString why;
+    if (!c.VisibleInWindow())
+        why = QStringLiteral("the control is hidden");
+    else if (!c.EnabledInWindow())
+        why = QStringLiteral("the control is disabled");
+    else if (c.ParentForm() == nullptr || !c.ParentForm()->Visible())
+        why = QStringLiteral("its window is not shown");
+    if (why.isEmpty())
+        return true;
+    ReportFailure(QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(action), c.Name(), why));
+    return false;
 }
 } // namespace
 
 void TypeInto(TextBox& box, const QString& text)
 {
-    RequireReachable(box, "typing into");
+    if (!RequireReachable(box, "typing into"))
+        return;
     box.SetFocus();
     for (QChar ch : text) {
         const int shift = NeedsShift(ch) ? keys::ShiftMask : 0;
@@ -347,6 +357,8 @@ void TypeInto(TextBox& box, const QString& text)
 
 void ReplaceText(TextBox& box, const QString& text)
 {
+    if (!RequireReachable(box, "typing into"))
+        return;
     box.SetFocus();
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(box.Text().size()));
@@ -357,26 +369,28 @@ void ReplaceText(TextBox& box, const QString& text)
 
 void PressKey(TextBox& box, int keyCode, int shift)
 {
+    if (!RequireReachable(box, "pressing a key in"))
+        return;
     box.SetFocus();
     box.UserKey(keyCode, shift, QChar());
 }
 
 void Click(CommandButton& b)
 {
-    RequireReachable(b, "clicking");
-    b.UserClick();
+    if (RequireReachable(b, "clicking"))
+        b.UserClick();
 }
 
 void Click(CheckBox& c)
 {
-    RequireReachable(c, "clicking");
-    c.UserClick();
+    if (RequireReachable(c, "clicking"))
+        c.UserClick();
 }
 
 void Click(OptionButton& o)
 {
-    RequireReachable(o, "clicking");
-    o.UserClick();
+    if (RequireReachable(o, "clicking"))
+        o.UserClick();
 }
 
 void Click(Label& l)

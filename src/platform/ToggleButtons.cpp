@@ -154,7 +154,8 @@ void OptionButton::UserClick()
 {
     if (!enabled_)
         return;
-    SetFocus();
+    if (CanTakeFocus())
+        SetFocus();
     SetValue(true);
 }
 
@@ -218,7 +219,8 @@ void CheckBox::UserClick()
 {
     if (!enabled_)
         return;
-    SetFocus();
+    if (CanTakeFocus())
+        SetFocus();
     SetValue(value_ == 0 ? 1 : 0);
 }
 

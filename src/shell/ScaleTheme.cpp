@@ -1,6 +1,7 @@
 #include "shell/ScaleTheme.h"
 
 #include "platform/Controls.h"
+#include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/Runtime.h"
@@ -8,28 +9,19 @@
 #include "shell/Prefs.h"
 #include "shell/ShellVars.h"
 
-#include <exception>
 #include <optional>
 
 using platform::Control;
 using platform::Form;
 using platform::OleColor;
+// A layout statement that fails is passed over so one odd control never stops the rest.
+using platform::Try;
 
 namespace {
 
 constexpr OleColor SysTitleBar = platform::SystemColor(platform::syscolor::ActiveTitleBar);
 constexpr OleColor SysButtonFace = platform::SystemColor(platform::syscolor::ButtonFace);
 constexpr OleColor SysButtonText = platform::SystemColor(platform::syscolor::ButtonText);
-
-// A layout statement that fails is passed over so one odd control never stops the rest.
-template <class F>
-void Try(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 std::optional<OleColor> ColorFromText(const std::string& text)
 {

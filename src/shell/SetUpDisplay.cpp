@@ -5,13 +5,13 @@
 #include "income/Form13.h"
 #include "income/Form26.h"
 #include "income/Form27.h"
+#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ShellVars.h"
 
-#include <exception>
 #include <map>
 #include <vector>
 
@@ -25,20 +25,12 @@ std::map<DisplaySetUpStage, std::vector<std::function<void()>>>& Steps()
     return steps;
 }
 
-void Protected(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 void RunStage(DisplaySetUpStage stage)
 {
     // A copy: a step may add steps of a later stage.
     const auto steps = Steps()[stage];
     for (const auto& step : steps)
-        Protected(step);
+        Try(step);
 }
 
 // Leaves the edit part of a combo box with no text selected.
@@ -70,15 +62,15 @@ void SetUpDisplay()
                            ? OwnBackGrey
                            : SystemColor(syscolor::ButtonFace);
 
-    Protected([] { ScaleAndThemeForm(FormInstance<Form1>()); });
-    Protected([] { ScaleAndThemeTabForm(FormInstance<Form12>()); });
-    Protected([] { ScaleAndThemeTabForm(FormInstance<Form13>()); });
+    Try([] { ScaleAndThemeForm(FormInstance<Form1>()); });
+    Try([] { ScaleAndThemeTabForm(FormInstance<Form12>()); });
+    Try([] { ScaleAndThemeTabForm(FormInstance<Form13>()); });
     RunStage(DisplaySetUpStage::ParentingWindow);
-    Protected([] { ScaleAndThemeForm(FormInstance<Form26>()); });
-    Protected([] { ScaleAndThemeForm(FormInstance<Form27>()); });
-    Protected([] { SetUpWorksheetLayout(); });
+    Try([] { ScaleAndThemeForm(FormInstance<Form26>()); });
+    Try([] { ScaleAndThemeForm(FormInstance<Form27>()); });
+    Try([] { SetUpWorksheetLayout(); });
 
-    Protected([] {
+    Try([] {
         PrinterObject& printer = Printer();
         printer.SetFontSize(10);
         printer.SetFontName(QStringLiteral("Tahoma"));
@@ -88,20 +80,20 @@ void SetUpDisplay()
 
     Form1* f1 = LoadedInstance<Form1>();
     if (f1 != nullptr) {
-        Protected([f1] {
+        Try([f1] {
             ClearComboSelection(f1->ClaimStateTaxCombo);
             ClearComboSelection(f1->PayerStateTaxCombo);
         });
     }
     WorksheetZoom = "Large";
     if (f1 != nullptr) {
-        Protected([f1] {
+        Try([f1] {
             ClearComboSelection(f1->ClaimStateTaxCombo);
             ClearComboSelection(f1->PayerStateTaxCombo);
             ClearComboSelection(f1->ClaimLocalTaxCombo);
             ClearComboSelection(f1->PayerLocalTaxCombo);
         });
-        Protected([f1] {
+        Try([f1] {
             const bool windowsDefault = prefs::Get(prefs::AppMd, "FileSaveDefault") == "WindowsDefault";
             f1->USerDefault.SetChecked(!windowsDefault);
             f1->LastLocation.SetChecked(windowsDefault);

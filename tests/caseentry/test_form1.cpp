@@ -52,7 +52,13 @@ protected:
             qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
     }
 
-    Form1& form() { return FormInstance<Form1>(); }
+    // The case window on screen, as the splash's "Enter Case Data" leaves it.
+    Form1& form()
+    {
+        Form1& f = FormInstance<Form1>();
+        f.Show();
+        return f;
+    }
 
     template <class T>
     T& control(const QString& name, int index = -1)

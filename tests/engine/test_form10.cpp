@@ -98,7 +98,13 @@ protected:
         ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", key, value));
     }
 
-    Form1& CaseWindow() { return FormInstance<Form1>(); }
+    // The case window on screen, where the user makes the choices the tax credits depend on.
+    Form1& CaseWindow()
+    {
+        Form1& f = FormInstance<Form1>();
+        f.Show();
+        return f;
+    }
 
     QString PdfPath() const { return settingsDir_->filePath(QStringLiteral("credits.pdf")); }
 

@@ -68,7 +68,13 @@ protected:
             m->SetChecked(m == &chosen);
     }
 
-    Form1& CaseWindow() { return FormInstance<Form1>(); }
+    // The case window on screen, where the user makes the choices the engine reads.
+    Form1& CaseWindow()
+    {
+        Form1& f = FormInstance<Form1>();
+        f.Show();
+        return f;
+    }
     WindowEngineSeam& Seam() { return TheWindowEngineSeam(); }
 
     std::unique_ptr<QTemporaryDir> settingsDir_;

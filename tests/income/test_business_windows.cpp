@@ -13,6 +13,7 @@
 #include "income/FormBus.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "QtPrinters.h"
 #include "shell/SetUpDisplay.h"
 #include "shell/ShellVars.h"
 
@@ -46,13 +47,21 @@ protected:
         box.SetFocus();
         box.UserKey(keys::Return, 0, QChar(13));
     }
+    // The window on screen, where the user types into it.
+    template <class T>
+    static T& Shown()
+    {
+        T& w = FormInstance<T>();
+        w.Show();
+        return w;
+    }
 };
 
 TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
 {
-    Form26& w = FormInstance<Form26>();
+    Form26& w = Shown<Form26>();
     TextBox& box = w.AWages[0];
-    box.SetFocus();
+    ReplaceText(box, QString());  // the window opens with "$ .00" in every box
 
     // "$1,250" one key at a time: nothing after the dollar sign, then the number so far.
     const struct {
@@ -91,7 +100,7 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
 
 TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesThem)
 {
-    Form26& w = FormInstance<Form26>();
+    Form26& w = Shown<Form26>();
     const struct {
         const char* typed;
         float whileTyping;  // the stored value after the last key (7 = unchanged)
@@ -120,7 +129,7 @@ TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesTh
 
 TEST_F(BusinessWindowTest, EnterRunsThroughFourRingsWithinTheColumn)
 {
-    Form26& w = FormInstance<Form26>();
+    Form26& w = Shown<Form26>();
     const struct {
         ControlArray<TextBox>& from;
         ControlArray<TextBox>& to;
@@ -192,7 +201,8 @@ TEST_F(BusinessWindowTest, OpeningShowsMonthlyAndClosingHandsTheYearlyTotalToThe
 
 TEST_F(BusinessWindowTest, PeriodMenusConvertEveryValueOfBothColumns)
 {
-    Form27& w = FormInstance<Form27>();
+    Form27& w = Shown<Form27>();
+    ChooseMenu(w.Yearly);  // as closing leaves it
     ReplaceText(w.AWages[0], "52");
     w.AWages[1].SetText(QStringLiteral("104"));
     w.AssignBusinessVars(1);
@@ -230,7 +240,8 @@ TEST_F(BusinessWindowTest, DeductionFromTheBoxes)
 {
     // Single, under 65, standard deduction 14,600. Half-way through the phase-in range:
     // TI 216,950 needs an AGI of 231,550.
-    Form26& claim = FormInstance<Form26>();
+    Form26& claim = Shown<Form26>();
+    ChooseMenu(claim.Yearly);
     ReplaceText(claim.AWages[0], "100000");
     ReplaceText(claim.AW2[0], "20000");
     Leave(claim);
@@ -240,7 +251,8 @@ TEST_F(BusinessWindowTest, DeductionFromTheBoxes)
     EXPECT_EQ(ClaimBusinessDeduction, 7500.0f);
 
     // The Other party: an S corporation whose owner's wages count as its W-2 wages, and a loss.
-    Form27& payer = FormInstance<Form27>();
+    Form27& payer = Shown<Form27>();
+    ChooseMenu(payer.Yearly);
     ReplaceText(payer.CPass[0], "100000");
     ReplaceText(payer.CWages[0], "10000");
     ReplaceText(payer.CCap[0], "400000");  // limit max(5,000, 2,500 + 10,000) = 12,500
@@ -321,6 +333,8 @@ TEST_F(BusinessWindowTest, TheTwinsDifferOnlyInTheirTextsNamesAndParty)
     EXPECT_FALSE(o.Hourly.Enabled());
 
     // Each window writes its own party's records and reads its own party's filing status.
+    o.Show();
+    ChooseMenu(o.Yearly);
     ReplaceText(o.AWages[0], "50000");
     Leave(o);
     EXPECT_EQ(PayerBusiness[0].AWages, 50000.0f);

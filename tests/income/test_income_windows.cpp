@@ -12,6 +12,7 @@
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "QtPrinters.h"
 #include "shell/ScaleTheme.h"
 
 using namespace platform;
@@ -40,13 +41,21 @@ protected:
         box.SetFocus();
         box.UserKey(keys::Return, 0, QChar(13));
     }
+    // The window on screen, where the user types into it.
+    template <class T>
+    static T& Shown()
+    {
+        T& w = FormInstance<T>();
+        w.Show();
+        return w;
+    }
 };
 
 TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     Form1& f1 = FormInstance<Form1>();
-    w.ClaimEarned.SetFocus();
+    ReplaceText(w.ClaimEarned, QString());  // the window opens with "$ .00" in every box
     const struct {
         QChar key;
         float stored;
@@ -81,11 +90,11 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
 
 TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
 {
-    Form13& w = FormInstance<Form13>();
+    Form13& w = Shown<Form13>();
     Form1& f1 = FormInstance<Form1>();
 
     // A number too large for single precision is refused like any other non-number.
-    TypeInto(w.PayerST, QStringLiteral("500"));
+    ReplaceText(w.PayerST, QStringLiteral("500"));
     TypeInto(w.PayerST, QStringLiteral("0000000000000000000000000000000000000000"));
     EXPECT_FLOAT_EQ(PayerSTAmt, 5e29f);  // the last text still in range
     w.PayerLT.SetFocus();                 // leaving runs the totals: the box is not a number
@@ -93,7 +102,7 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
     EXPECT_EQ(PayerSTAmt, 0.0f);
 
     // Text that is not a number: the gathering keeps the member, the totals clear it.
-    TypeInto(w.PayerLT, QStringLiteral("-250"));
+    ReplaceText(w.PayerLT, QStringLiteral("-250"));
     EXPECT_FLOAT_EQ(PayerLTAmt, -250.0f);
     w.PayerLT.SetText(QStringLiteral("abc"));
     w.AssignPopUpVars();
@@ -104,14 +113,14 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
     EXPECT_EQ(f1.PayGrossInc.Text(), QStringLiteral("$ 0"));
 
     // A typed double quote arrives as an apostrophe.
-    TypeInto(w.PayerGov, QStringLiteral("\""));
+    ReplaceText(w.PayerGov, QStringLiteral("\""));
     EXPECT_EQ(w.PayerGov.Text(), QStringLiteral("'"));
 }
 
 TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
 {
-    Form12& w = FormInstance<Form12>();
-    Form13& other = FormInstance<Form13>();
+    Form12& w = Shown<Form12>();
+    Form13& other = Shown<Form13>();
     ChooseMenu(w.Yearly);
     EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("YEARLY"));
     TypeInto(w.ClaimEarned, QStringLiteral("100000"));
@@ -161,7 +170,7 @@ TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
 
 TEST_F(IncomeWindowTest, HourlyFifteenRoundTripsThroughMonthly)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     ChooseMenu(w.Hourly);
     TypeInto(w.ClaimEarned, QStringLiteral("15"));
     ChooseMenu(w.Monthly);
@@ -189,7 +198,7 @@ TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
         DiscardAllForms();
         ClaimIncome = {};
         PayerIncome = {};
-        Form13& w = FormInstance<Form13>();
+        Form13& w = Shown<Form13>();
         (w.*c.choose)();
         ReplaceText(w.PayerPension, QString::fromUtf8(c.typed));  // the period change wrote "$ .00"
         w.AddIncomeVars();
@@ -201,7 +210,7 @@ TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
 
 TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     Form1& f1 = FormInstance<Form1>();
     ChooseMenu(w.Yearly);
     TypeInto(w.ClaimSS, QStringLiteral("10000"));
@@ -233,7 +242,7 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
     EXPECT_EQ(ClaimSelfRetirementDeductAmt, 5000.0f);
 
     // A prior-support box that is not a number: "$" on the Claimant's window, empty on the other.
-    Form13& o = FormInstance<Form13>();
+    Form13& o = Shown<Form13>();
     w.ClaimPriorChildSupport.SetText(QStringLiteral("x"));
     o.PayerPriorChildSupport.SetText(QStringLiteral("x"));
     w.AssignDeductVars();
@@ -244,7 +253,7 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
 
 TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     Form1& f1 = FormInstance<Form1>();
     SelectTab(w.SSTab1, 2);
     EXPECT_TRUE(w.ClaimStandardDeduction.Value());
@@ -297,7 +306,7 @@ TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
 
 TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     const struct {
         int tab;
         bool time;
@@ -329,9 +338,11 @@ TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
 
 TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesYearly)
 {
-    Form12& w = FormInstance<Form12>();
+    // Left by an earlier opening on a weekly entry and the third tab.
+    Form12& w = Shown<Form12>();
     ChooseMenu(w.Weekly);
     SelectTab(w.SSTab1, 2);
+    w.Hide();
     int opened = 0;
     for (int round = 0; round < 2; ++round) {
         AnswerNextModal("Form12", [&](Form& f) {
@@ -363,8 +374,8 @@ TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesY
 
 TEST_F(IncomeWindowTest, TwinsDifferWhereThePartyMatters)
 {
-    Form12& c = FormInstance<Form12>();
-    Form13& o = FormInstance<Form13>();
+    Form12& c = Shown<Form12>();
+    Form13& o = Shown<Form13>();
     EXPECT_EQ(c.Caption(), QStringLiteral("Claimant's Income"));
     EXPECT_EQ(o.Caption(), QStringLiteral("Other Party's Income"));
     EXPECT_EQ(c.ClaimEarned.Name(), QStringLiteral("ClaimEarned"));
@@ -413,7 +424,7 @@ TEST_F(IncomeWindowTest, PublicKeyHandlerStoresOnlyWhileHidden)
 
 TEST_F(IncomeWindowTest, RendersOffscreen)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     TypeInto(w.ClaimEarned, QStringLiteral("4500"));
     w.AddIncomeVars();
     w.Show();

@@ -79,7 +79,13 @@ public:
 class ControlsTest : public ::testing::Test {
 protected:
     void TearDown() override { DiscardAllForms(); }
-    SampleForm& F() { return FormInstance<SampleForm>(); }
+    // The window on screen, as a user works in it.
+    SampleForm& F()
+    {
+        SampleForm& f = FormInstance<SampleForm>();
+        f.Show();
+        return f;
+    }
 };
 
 TEST_F(ControlsTest, TextSetFromCodeRunsChangeOnlyWhenTheTextDiffers)
@@ -154,7 +160,7 @@ TEST_F(ControlsTest, FormKeyPreviewCanChangeTheTypedCharacter)
         }
     };
     QuoteForm f;
-    f.Load();
+    f.Show();
     pt::TypeInto(f.Amount, "a\"b");
     EXPECT_EQ(f.Amount.Text(), "a'b");
 }
@@ -243,7 +249,7 @@ TEST_F(ControlsTest, ClickingAButtonMovesTheFocusFirst)
     EXPECT_EQ(f.log, (QStringList{"Amount_LostFocus", "Go_GotFocus", "Go_Click"}));
 }
 
-TEST_F(ControlsTest, ClickingAHiddenOrDisabledControlFailsTheTest)
+TEST_F(ControlsTest, ClickingAControlOutOfTheUsersReachFailsTheTest)
 {
     auto& f = F();
     QStringList failures;
@@ -254,11 +260,15 @@ TEST_F(ControlsTest, ClickingAHiddenOrDisabledControlFailsTheTest)
     f.Go.SetEnabled(true);
     f.Go.SetVisible(false);
     pt::Click(f.Go);
+    f.Go.SetVisible(true);
+    f.Hide();
+    pt::Click(f.Go);
     pt::SetFailureHook(previous);
-    ASSERT_EQ(failures.size(), 2);
+    ASSERT_EQ(failures.size(), 3);
     EXPECT_TRUE(failures[0].contains("disabled"));
     EXPECT_TRUE(failures[1].contains("hidden"));
-    EXPECT_EQ(f.log.count("Go_Click"), 1);  // the hidden one still clicks: only disabled refuses
+    EXPECT_TRUE(failures[2].contains("window is not shown"));
+    EXPECT_EQ(f.log.count("Go_Click"), 0);
 }
 
 TEST_F(ControlsTest, MenusKeepCaptionsAndChecksWhileHidden)
