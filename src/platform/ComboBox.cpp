@@ -7,6 +7,7 @@
 #include "platform/TestHarness.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -17,11 +18,60 @@ namespace platform {
 using detail::Fire;
 using namespace internal;
 
+namespace {
+// The combo's widget: its keys go through the control's key routine first, and opening its
+// list raises DropDown. An item is picked only from the list (a click, the arrow keys of a
+// closed list, Enter in the open list); Enter in the edit part picks nothing.
+class ComboWidget : public QComboBox {
+public:
+    ComboWidget(ComboBox* combo, QWidget* parent) : QComboBox(parent), combo_(combo) {}
+
+    void showPopup() override
+    {
+        Fire(combo_->DropDown);
+        QComboBox::showPopup();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool clipboard = (e->modifiers() & Qt::ControlModifier) != 0;
+        if (clipboard) {
+            QComboBox::keyPressEvent(e);
+            return;
+        }
+        const int typed = TypedChar(e);
+        const int ascii = RouteKeyPress(*combo_, e);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+            e->ignore();  // the window's Default / Cancel button
+            return;
+        }
+        if (typed != 0 && ascii == 0)
+            return;  // cancelled by a KeyPress handler
+        if (ascii != typed) {
+            const QChar ch(ascii);
+            QKeyEvent changed(QEvent::KeyPress, QtKeyForChar(ch), e->modifiers(), QString(ch));
+            QComboBox::keyPressEvent(&changed);
+            return;
+        }
+        QComboBox::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        RouteKeyRelease(*combo_, e);
+        QComboBox::keyReleaseEvent(e);
+    }
+
+private:
+    ComboBox* combo_;
+};
+} // namespace
+
 ComboBox::ComboBox(Parent parent, QString name, int index) : Control(parent, ControlKind::ComboBox, std::move(name), index)
 {
     backColor_ = SystemColor(syscolor::WindowBackground);
     foreColor_ = SystemColor(syscolor::WindowText);
-    auto* w = new QComboBox(ParentWidget());
+    auto* w = new ComboWidget(this, ParentWidget());
     w->setEditable(true);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
@@ -30,9 +80,11 @@ ComboBox::ComboBox(Parent parent, QString name, int index) : Control(parent, Con
     });
     SetWidget(w);
     SetStyle(0);
-    height_ = static_cast<float>(PixelsToTwipsY(w->sizeHint().height()));
-    ApplyGeometry();
 }
+
+void ComboBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }
+void ComboBox::RaiseKeyPress(int& keyAscii) { Fire(KeyPress, keyAscii); }
+void ComboBox::RaiseKeyUp(int& keyCode, int shift) { Fire(KeyUp, keyCode, shift); }
 
 void ComboBox::SetStyle(int s)
 {
@@ -43,12 +95,16 @@ void ComboBox::SetStyle(int s)
     syncing_ = true;
     w->setEditable(s != DropDownList);
     if (QLineEdit* le = w->lineEdit()) {
+        // Typed text is only text: no completion from the list.
+        w->setCompleter(nullptr);
+        WatchAsPartOf(le, this);
         QObject::connect(le, &QLineEdit::textEdited, w, [this](const QString& t) {
             if (!syncing_)
                 UserType(t);
         });
     }
     syncing_ = false;
+    ApplyFocusPolicy();
     ApplyItems();
 }
 
@@ -223,6 +279,16 @@ void ComboBox::ApplyTextAndIndex()
             w->setEditText(text_);
     }
     syncing_ = false;
+}
+
+void ComboBox::ApplyFont()
+{
+    Control::ApplyFont();
+    // The height is the one the font gives the combo, taken afresh at every font change.
+    if (widget_) {
+        height_ = static_cast<float>(PixelsToTwipsY(widget_->sizeHint().height()));
+        ApplyGeometry();
+    }
 }
 
 void ComboBox::ApplyGeometry()

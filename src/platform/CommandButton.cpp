@@ -6,6 +6,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -24,7 +25,7 @@ namespace {
 // and the button has room for two lines (Windows' multi-line buttons).
 class ButtonWidget : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    ButtonWidget(Control* control, QWidget* parent) : QPushButton(parent), control_(control) {}
 
     QStringList ShownLines() const
     {
@@ -34,6 +35,17 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (RouteButtonKey(*control_, e, true))
+            QPushButton::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        RouteKeyRelease(*control_, e);
+        QPushButton::keyReleaseEvent(e);
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionButton opt;
@@ -52,6 +64,8 @@ protected:
     }
 
 private:
+    Control* control_;
+
     QRect CaptionArea(const QStyleOptionButton& opt) const
     {
         // The style's contents rectangle, less a little margin so lines do not touch the edge.
@@ -63,7 +77,7 @@ private:
 CommandButton::CommandButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::CommandButton, std::move(name), index)
 {
-    auto* w = new ButtonWidget(ParentWidget());
+    auto* w = new ButtonWidget(this, ParentWidget());
     w->setAutoDefault(false);
     QObject::connect(w, &QPushButton::clicked, w, [this] { UserClick(); });
     SetWidget(w);
@@ -120,6 +134,8 @@ void CommandButton::SetStyle(int s)
     style_ = s;
     ApplyColors();
 }
+
+void CommandButton::RaiseKeyPress(int& keyAscii) { Fire(KeyPress, keyAscii); }
 
 void CommandButton::UserClick()
 {

@@ -57,6 +57,8 @@ Control::~Control()
         form_->UnregisterControl(this);
     if (widget_) {
         widget_->setProperty("platformControl", QVariant());
+        for (QWidget* part : widget_->findChildren<QWidget*>())
+            part->setProperty("platformControl", QVariant());
         delete widget_.data();
     }
 }
@@ -77,8 +79,10 @@ void Control::SetWidget(QWidget* w)
     if (w == nullptr)
         return;
     w->setObjectName(index_ >= 0 ? QStringLiteral("%1_%2").arg(name_).arg(index_) : name_);
-    w->setProperty("platformControl", QVariant::fromValue(reinterpret_cast<quintptr>(this)));
-    w->installEventFilter(Watcher());
+    WatchAsPartOf(w, this);
+    ApplyFocusPolicy();
+    // Each control is a window of its own to the user: a click on it never reaches its container.
+    w->setAttribute(Qt::WA_NoMousePropagation);
     if (!toolTip_.isEmpty())
         w->setToolTip(toolTip_);
     ApplyFont();
@@ -189,8 +193,34 @@ void Control::SetTabIndex(int i) { tabIndex_ = i; }
 void Control::SetTabStop(bool b)
 {
     tabStop_ = b;
+    ApplyFocusPolicy();
+}
+
+namespace {
+bool KindTakesFocus(ControlKind k)
+{
+    switch (k) {
+    case ControlKind::TextBox:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::ComboBox:
+    case ControlKind::CommandButton:
+    case ControlKind::PictureBox:
+    case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar:
+    case ControlKind::TabControl:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void Control::ApplyFocusPolicy()
+{
+    // Tab is the platform's (FocusWatcher): Qt's policy only says whether a click focuses.
     if (widget_)
-        widget_->setFocusPolicy(b ? Qt::StrongFocus : Qt::ClickFocus);
+        widget_->setFocusPolicy(!KindTakesFocus(kind_) ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::SetToolTipText(const QString& t)
@@ -262,21 +292,7 @@ void Control::ApplyColors()
 
 bool Control::CanTakeFocus() const
 {
-    switch (kind_) {
-    case ControlKind::TextBox:
-    case ControlKind::OptionButton:
-    case ControlKind::CheckBox:
-    case ControlKind::ComboBox:
-    case ControlKind::CommandButton:
-    case ControlKind::PictureBox:
-    case ControlKind::VScrollBar:
-    case ControlKind::HScrollBar:
-    case ControlKind::TabControl:
-        break;
-    default:
-        return false;
-    }
-    return form_ != nullptr && form_->Visible() && VisibleInWindow() && EnabledInWindow();
+    return KindTakesFocus(kind_) && form_ != nullptr && form_->Visible() && VisibleInWindow() && EnabledInWindow();
 }
 
 void Control::SetFocus()
@@ -294,10 +310,52 @@ bool Control::HasFocus() const
     return form_ != nullptr && form_->ActiveControl() == this;
 }
 
-void Control::NotifyFocusIn()
+void Control::NotifyFocusIn(int reason)
+{
+    if (form_ == nullptr)
+        return;
+    switch (reason) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: {
+        // Qt hands the focus back as its window comes forward or a menu closes; the control
+        // the window had stays the one, without focus events.
+        Control* own = form_->ActiveControl();
+        if (own != nullptr && own != this && own->CanTakeFocus() && own->widget_)
+            own->widget_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    default:
+        if (CanTakeFocus())
+            form_->SetActiveControl(this);
+    }
+}
+
+void Control::NotifyMousePress()
+{
+    // A click focuses what can take the focus, before the control sees the click.
+    if (CanTakeFocus() && !HasFocus())
+        SetFocus();
+}
+
+void Control::RouteKeyDown(int& keyCode, int shift)
 {
     if (form_ != nullptr)
-        form_->SetActiveControl(this);
+        form_->PreviewKeyDown(keyCode, shift);
+    RaiseKeyDown(keyCode, shift);
+}
+
+bool Control::RouteKeyPress(int& keyAscii)
+{
+    if (form_ != nullptr && !form_->PreviewKeyPress(keyAscii))
+        return false;
+    RaiseKeyPress(keyAscii);
+    return keyAscii != 0;
+}
+
+void Control::RouteKeyUp(int& keyCode, int shift)
+{
+    RaiseKeyUp(keyCode, shift);
 }
 
 void Control::Refresh()

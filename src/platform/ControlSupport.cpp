@@ -4,7 +4,9 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -238,15 +240,76 @@ int VbShift(const QKeyEvent* e)
     return s;
 }
 
+int TypedChar(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0 || e->text().isEmpty())
+        return 0;
+    const ushort u = e->text().at(0).unicode();
+    return u >= 32 && u != 127 ? u : 0;  // Delete comes with a control character on some systems
+}
+
+int QtKeyForChar(QChar ch)
+{
+    const ushort u = ch.unicode();
+    switch (u) {
+    case 8: return Qt::Key_Backspace;
+    case 9: return Qt::Key_Tab;
+    case 10:
+    case 13: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    default: break;
+    }
+    if (u >= 'a' && u <= 'z')
+        return Qt::Key_A + (u - 'a');
+    return u;  // Qt's keys for Latin-1 characters are their codes
+}
+
+Control* ControlOf(const QObject* widget)
+{
+    const QVariant v = widget != nullptr ? widget->property("platformControl") : QVariant();
+    return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+}
+
+void WatchAsPartOf(QWidget* widget, Control* c)
+{
+    widget->setProperty("platformControl", QVariant::fromValue(reinterpret_cast<quintptr>(c)));
+    widget->installEventFilter(Watcher());
+}
+
 bool FocusWatcher::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn) {
-        const QVariant v = o->property("platformControl");
-        if (v.isValid()) {
-            auto* c = reinterpret_cast<Control*>(v.value<quintptr>());
-            if (c != nullptr)
-                c->NotifyFocusIn();
+    Control* c = ControlOf(o);
+    if (c == nullptr)
+        return false;
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        c->NotifyFocusIn(static_cast<QFocusEvent*>(e)->reason());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        c->NotifyMousePress();
+        break;
+    case QEvent::KeyPress: {
+        // Tab goes round the window's controls in their tab order; the control sees no KeyDown
+        // (its KeyUp comes to the control the focus went to).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            if (Form* f = c->ParentForm())
+                f->TabFrom(c, k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier) == 0);
+            return true;
         }
+        break;
+    }
+    default:
+        break;
     }
     return false;
 }
@@ -257,8 +320,46 @@ FocusWatcher* Watcher()
     return w;
 }
 
-bool ClickFilter::eventFilter(QObject*, QEvent* e)
+int RouteKeyPress(Control& c, const QKeyEvent* e)
 {
+    int keyCode = VbKeyCodeFromQt(e);
+    c.RouteKeyDown(keyCode, VbShift(e));
+    int ascii = TypedChar(e);
+    if (ascii != 0 && !c.RouteKeyPress(ascii))
+        return 0;
+    return ascii;
+}
+
+bool RouteButtonKey(Control& c, QKeyEvent* e, bool pressOnEnter)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter || e->key() == Qt::Key_Escape) {
+        int keyCode = VbKeyCodeFromQt(e);
+        c.RouteKeyDown(keyCode, VbShift(e));
+        if (enter && pressOnEnter) {
+            if (auto* b = qobject_cast<QAbstractButton*>(c.Widget()))
+                b->click();
+            return false;
+        }
+        e->ignore();
+        return false;
+    }
+    const bool types = TypedChar(e) != 0;
+    return RouteKeyPress(c, e) != 0 || !types;  // a cancelled character goes no further
+}
+
+void RouteKeyRelease(Control& c, const QKeyEvent* e)
+{
+    if (e->isAutoRepeat())
+        return;
+    int keyCode = VbKeyCodeFromQt(e);
+    c.RouteKeyUp(keyCode, VbShift(e));
+}
+
+bool ClickFilter::eventFilter(QObject* o, QEvent* e)
+{
+    if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->isEnabled())
+        return false;  // a disabled control is not clicked
     if (e->type() == QEvent::MouseButtonRelease && click_)
         click_();
     else if (e->type() == QEvent::MouseButtonDblClick && dbl_)

@@ -65,12 +65,37 @@ void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill = true
 int VbKeyCodeFromQt(const QKeyEvent* e);
 int VbShift(const QKeyEvent* e);
 
-// Routes focus-in of any control widget to the model.
+// The character a key types, as KeyPress gets it: Backspace 8, Enter 13, Escape 27 or a
+// printable character; 0 for a key that types none (Delete, arrows, function keys, Ctrl+key).
+int TypedChar(const QKeyEvent* e);
+
+// The Qt key that types `ch` (a letter's key whatever its case).
+int QtKeyForChar(QChar ch);
+
+// The control a widget mirrors (its editor part included), or nullptr.
+Control* ControlOf(const QObject* widget);
+// Marks `widget` as a part of `c`: its focus, mouse and Tab key go to the control.
+void WatchAsPartOf(QWidget* widget, Control* c);
+
+// The window system's side of every control: focus coming in (by the user or by Qt), a mouse
+// press giving the focus, and the Tab key moving it in the window's tab order.
 class FocusWatcher : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 FocusWatcher* Watcher();
+
+// The key routine of a control's widget for a key press: KeyDown, then KeyPress when the key
+// types a character (both with the window's preview first). Returns the character the widget
+// goes on with (the handlers may change it), or 0 when it types none or was cancelled.
+int RouteKeyPress(Control& c, const QKeyEvent* e);
+void RouteKeyRelease(Control& c, const QKeyEvent* e);
+
+// The key routine of a button, check box or option button for a key press. Enter and Escape
+// run KeyDown only: Enter presses a focused push button (`pressOnEnter`), else it goes on to
+// the window's Default button, as Escape goes to its Cancel button (the event is ignored).
+// Returns true when the widget should go on with the key itself.
+bool RouteButtonKey(Control& c, QKeyEvent* e, bool pressOnEnter);
 
 // Runs `click` on mouse release inside the widget and `dbl` on a double click (labels,
 // pictures, images, frames: no signal).

@@ -64,6 +64,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -233,8 +234,15 @@ public:
     // Called by the platform when the control is shown on a tab page or not.
     void UpdateWidgetVisibility();
 
-    // Platform internals: run the focus events as the user moves focus.
-    void NotifyFocusIn();
+    // Platform internals: the window system's focus coming in (a Qt::FocusReason), a mouse
+    // press on the control, and the key routine of every control (KeyDown and KeyPress go to
+    // the window's Form_KeyDown / Form_KeyPress first when it has KeyPreview). RouteKeyPress
+    // returns false when a handler cancelled the character.
+    void NotifyFocusIn(int reason);
+    void NotifyMousePress();
+    void RouteKeyDown(int& keyCode, int shift);
+    bool RouteKeyPress(int& keyAscii);
+    void RouteKeyUp(int& keyCode, int shift);
 
     // Controls placed in this one (containers), in creation order.
     const std::vector<Control*>& Children() const { return children_; }
@@ -251,7 +259,12 @@ protected:
     virtual void ApplyFont();
     virtual void ApplyColors();
     virtual void ApplyEnabled();
+    void ApplyFocusPolicy();
     bool ParkedOnTab() const;
+    // The control's own key handlers, for the kinds that have them.
+    virtual void RaiseKeyDown(int& /*keyCode*/, int /*shift*/) {}
+    virtual void RaiseKeyPress(int& /*keyAscii*/) {}
+    virtual void RaiseKeyUp(int& /*keyCode*/, int /*shift*/) {}
 
     Form* form_ = nullptr;
     Control* container_ = nullptr;
@@ -311,11 +324,6 @@ public:
     QString Line(int i) const;
     QStringList DisplayLines() const;
 
-    // User input, from the keyboard or from the test harness: runs KeyDown, the form's preview
-    // KeyPress and the box's KeyPress, inserts the character (unless locked, cancelled, or the
-    // MaxLength is reached), Change, then KeyUp. `ch` 0 for keys that type nothing.
-    void UserKey(int keyCode, int shift, QChar ch);
-
     std::function<void()> Change;
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void(int& KeyCode, int Shift)> KeyDown;
@@ -323,12 +331,11 @@ public:
     std::function<void()> Click;
     std::function<void()> DblClick;
 
-    // Platform internals: the widget reports a change made by the user (paste, cut), key
-    // events and selection moves.
+    // Platform internals: the widget reports a change made by the user (paste, cut), a typed
+    // character (after the key handlers: inserted unless the box is locked or the MaxLength is
+    // reached; Backspace deletes), the Delete key and selection moves.
     void WidgetEdited(const QString& newText, int cursor);
-    void DoKeyDown(int& keyCode, int shift);
-    void DoKeyPress(QChar ch);
-    void DoKeyUp(int keyCode, int shift);
+    void TypeCharacter(QChar ch);
     void DeleteForward();
     void SyncSelection(int start, int length);
 
@@ -336,13 +343,15 @@ protected:
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
+    void RaiseKeyDown(int& keyCode, int shift) override;
+    void RaiseKeyPress(int& keyAscii) override;
+    void RaiseKeyUp(int& keyCode, int shift) override;
 
 private:
     void ApplyText();
     void ApplySelection();
     void ApplyReadOnly();
     void RebuildWidget();
-    void TypeChar(QChar ch);
 
     QString text_;
     int maxLength_ = 0;
@@ -438,6 +447,7 @@ public:
 
 protected:
     void ApplyColors() override;
+    void RaiseKeyPress(int& keyAscii) override;
 
 private:
     void ApplyValue();
@@ -468,6 +478,7 @@ public:
 
 protected:
     void ApplyColors() override;
+    void RaiseKeyPress(int& keyAscii) override;
 
 private:
     void ApplyValue();
@@ -479,7 +490,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Combo box. Style 0 drop-down combo (editable), 2 drop-down list. Text need not be one of the
 // items. Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
-// item (UserPick), Change when the user types in the edit part.
+// item from the list (UserPick), Change when the user types in the edit part (no completion,
+// and Enter picks nothing); DropDown when the list opens.
 class ComboBox : public Control {
 public:
     ComboBox(Parent parent, QString name, int index = -1);
@@ -515,7 +527,7 @@ public:
     void UserPick(int i);  // sets ListIndex and Text, runs Click
     void UserType(const QString& text);  // style 0 only: sets Text, runs Change
 
-    // The combo keeps the height its font gives it: SetHeight is ignored.
+    // The combo keeps the height its font gives it, at every font change: SetHeight is ignored.
     void SetHeight(float v) override;
 
     std::function<void()> Click;
@@ -528,6 +540,10 @@ public:
 protected:
     void ApplyGeometry() override;
     void ApplyColors() override;
+    void ApplyFont() override;
+    void RaiseKeyDown(int& keyCode, int shift) override;
+    void RaiseKeyPress(int& keyAscii) override;
+    void RaiseKeyUp(int& keyCode, int shift) override;
 
 private:
     void ApplyItems();
@@ -578,6 +594,7 @@ public:
 
 protected:
     void ApplyColors() override;
+    void RaiseKeyPress(int& keyAscii) override;
 
 private:
     QString caption_;
@@ -792,6 +809,8 @@ public:
 
     // Controls placed directly on page i, in creation order.
     std::vector<Control*> ControlsOnTab(int i) const;
+    // Where tab i is drawn, in pixels of the control's widget (empty for a tab not shown).
+    QRect TabRect(int i) const;
 
     void UserSelectTab(int t);  // as if the user clicked the tab
 

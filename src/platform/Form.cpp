@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
@@ -88,6 +89,16 @@ protected:
     }
     bool event(QEvent* e) override
     {
+        // Tab in a window where no control has the focus starts the tab order.
+        if (e->type() == QEvent::KeyPress && form_ != nullptr) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+                (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+                form_->TabFrom(form_->ActiveControl(),
+                               k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier) == 0);
+                return true;
+            }
+        }
         const bool done = QMainWindow::event(e);
         // The user brought this window to the front. Headless, the window system's own reports
         // are echoes of Show and are left out; a test's switch is sent as a plain event.
@@ -96,6 +107,10 @@ protected:
             form_->NotifyActivated(e->spontaneous());
         return done;
     }
+    // Qt moves the focus by itself when the focused widget is hidden or disabled; the window
+    // keeps its control, as Windows does, and Tab is the platform's.
+    bool focusNextPrevChild(bool) override { return true; }
+
     void resizeEvent(QResizeEvent* e) override
     {
         QMainWindow::resizeEvent(e);
@@ -171,6 +186,7 @@ void Form::Show()
         RequestActivation();
     }
     Activate();
+    FocusOnShow();
 }
 
 void Form::ShowModal(Form* owner)
@@ -198,6 +214,7 @@ void Form::ShowModal(Form* owner)
         RequestActivation();
     }
     Activate();
+    FocusOnShow();
     if (*alive && shown_ && loaded_) {  // else closed already by its activation
         if (IsTestMode()) {
             testing::AnswerModal(*this);
@@ -315,6 +332,55 @@ void Form::Activate()
     if (!*alive || a.active != this)
         return;
     detail::Dispatch([this] { Form_Activate(); });
+}
+
+void Form::FocusOnShow()
+{
+    if (!loaded_ || !shown_)
+        return;
+    if (activeControl_ != nullptr && activeControl_->CanTakeFocus()) {
+        if (QWidget* w = activeControl_->Widget())
+            w->setFocus(Qt::OtherFocusReason);  // the window system's focus follows the window's
+        return;
+    }
+    if (Control* first = NextInTabOrder(nullptr))
+        Try([first] { first->SetFocus(); });
+}
+
+Control* Form::NextInTabOrder(const Control* from, bool forward) const
+{
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->Kind() != ControlKind::Menu)
+            order.push_back(c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    if (n == 0)
+        return nullptr;
+    const auto at = std::find(order.begin(), order.end(), from);
+    std::ptrdiff_t i = at == order.end() ? (forward ? -1 : n) : at - order.begin();
+    for (std::ptrdiff_t step = 0; step < n; ++step) {
+        i = forward ? (i + 1) % n : (i - 1 + n) % n;
+        Control* c = order[static_cast<std::size_t>(i)];
+        if (c->TabStop() && c->CanTakeFocus())
+            return c;
+    }
+    return nullptr;
+}
+
+void Form::TabFrom(Control* from, bool forward)
+{
+    Control* next = NextInTabOrder(from, forward);
+    if (next == nullptr || next == from)
+        return;
+    // Windows selects the whole text of a box entered by Tab; its GotFocus may then move the
+    // caret or the selection.
+    if (auto* box = dynamic_cast<TextBox*>(next)) {
+        box->SetSelStart(0);
+        box->SetSelLength(static_cast<int>(box->Text().size()));
+    }
+    Try([next] { next->SetFocus(); });
 }
 
 void Form::ActivateNext(Form* preferred)

@@ -124,6 +124,12 @@ public:
     // By name (case-insensitive) and, for array elements, index.
     Control* FindControl(const QString& name, int index = -1) const;
     Control* ActiveControl() const { return activeControl_; }
+    // The control the Tab key (forward) or Shift+Tab moves to from `from` (nullptr: from the
+    // start): every control of the window in TabIndex order (ties in control order), round to
+    // the start, skipping those that cannot take the focus or have TabStop off; nullptr when
+    // there is none. When a window is shown, the first of them gets the focus unless code
+    // gave it to another.
+    Control* NextInTabOrder(const Control* from, bool forward = true) const;
     std::vector<Menu*> TopMenus() const;
 
     // The window's inner area as an image (for screen-image printing), in pixels.
@@ -142,6 +148,7 @@ public:
     void RegisterControl(Control* c);
     void UnregisterControl(Control* c);
     void SetActiveControl(Control* c);
+    void TabFrom(Control* from, bool forward);  // the Tab key
     bool PreviewKeyPress(int& keyAscii);  // returns false when the key was cancelled
     void PreviewKeyDown(int& keyCode, int shift);
     // The Default / Cancel button of the window, if any (Enter / Esc).
@@ -172,6 +179,7 @@ private:
     void Activate();                      // becomes the active window (Deactivate / Activate)
     static void ActivateNext(Form* preferred);  // after the active window went away
     void RequestActivation();             // asks the window system to bring the window forward
+    void FocusOnShow();                   // the focus a window shows with
     void ApplyGeometry();
     void ApplyFlags();
     void ApplyColors();

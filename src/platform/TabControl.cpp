@@ -282,6 +282,15 @@ std::vector<Control*> TabControl::ControlsOnTab(int i) const
     return out;
 }
 
+QRect TabControl::TabRect(int i) const
+{
+    if (!widget_)
+        return {};
+    const TabStrip strip = LayOutTabs(*this, widget_->width());
+    const TabPlace* place = strip.Find(i);
+    return place != nullptr ? place->rect : QRect();
+}
+
 void TabControl::UserSelectTab(int t)
 {
     if (!TabEnabled(t)) {

@@ -1,12 +1,24 @@
 #include "platform/TestHarness.h"
 
+#include "platform/ControlSupport.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <deque>
 #include <map>
@@ -108,14 +120,12 @@ ModalAnswer ClickButtonAnswer(const QString& controlName, int index)
             ReportFailure(QStringLiteral("%1 has no control %2").arg(f.Name(), controlName));
             return;
         }
-        switch (c->Kind()) {
-        case ControlKind::CommandButton: Click(*static_cast<CommandButton*>(c)); break;
-        case ControlKind::OptionButton: Click(*static_cast<OptionButton*>(c)); break;
-        case ControlKind::CheckBox: Click(*static_cast<CheckBox*>(c)); break;
-        case ControlKind::Label: Click(*static_cast<Label*>(c)); break;
-        case ControlKind::Menu: ChooseMenu(*static_cast<Menu*>(c)); break;
-        default: ReportFailure(QStringLiteral("%1.%2 cannot be clicked").arg(f.Name(), controlName)); break;
-        }
+        if (c->Kind() == ControlKind::Menu)
+            ChooseMenu(*static_cast<Menu*>(c));
+        else if (c->HasGeometry())
+            Click(*c);
+        else
+            ReportFailure(QStringLiteral("%1.%2 cannot be clicked").arg(f.Name(), controlName));
     };
 }
 
@@ -237,6 +247,8 @@ void CountBeep() { ++H().beeps; }
 
 void AnswerModal(Form& form)
 {
+    // Keys held down when the window opened come up in it.
+    ReleaseHeldKeys();
     HarnessState& h = H();
     ModalAnswer answer;
     if (!h.queue.empty() && h.queue.front().kind == QLatin1String("Modal") &&
@@ -342,87 +354,278 @@ bool RequireReachable(const Control& c, const char* action)
     ReportFailure(QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(action), c.Name(), why));
     return false;
 }
+
+// The user's actions happen in the active window: acting in another one brings it forward
+// first, as the click on it would; a window behind a modal one cannot be.
+bool BringForward(Form& form, const QString& what)
+{
+    if (ActiveForm() == &form)
+        return true;
+    if (!form.Visible()) {
+        ReportFailure(QStringLiteral("%1: window %2 is not shown").arg(what, form.Name()));
+        return false;
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form.Window(), &activate);
+    if (ActiveForm() == &form)
+        return true;
+    ReportFailure(QStringLiteral("%1: window %2 cannot come forward (a modal window is up)").arg(what, form.Name()));
+    return false;
+}
+
+// Where the keyboard's keys go: the widget of the control that has the focus in the active
+// window, or the window itself.
+QWidget* KeyTarget()
+{
+    Form* f = ActiveForm();
+    if (f == nullptr)
+        return nullptr;
+    Control* c = f->ActiveControl();
+    if (c != nullptr && c->Widget() != nullptr && c->CanTakeFocus())
+        return c->Widget();
+    return f->Window();
+}
+
+// Keys pressed whose release has not been delivered yet.
+struct HeldKey {
+    int id;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+std::vector<HeldKey> g_held;
+int g_lastHeld = 0;
+
+void Deliver(QEvent::Type type, const HeldKey& k)
+{
+    QWidget* target = KeyTarget();
+    if (target == nullptr)
+        return;  // no window of the program is active: the key goes elsewhere
+    QKeyEvent e(type, k.key, k.modifiers, k.text);
+    QApplication::sendEvent(target, &e);
+}
+
+// One key stroke: the press goes to the focus, the release to wherever the focus is when the
+// key comes up (the press's handlers may have moved it).
+void Stroke(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (ActiveForm() == nullptr) {
+        ReportFailure(QStringLiteral("a key was pressed with no window of the program active"));
+        return;
+    }
+    const int id = ++g_lastHeld;
+    g_held.push_back(HeldKey{id, key, modifiers, text});
+    Deliver(QEvent::KeyPress, g_held.back());
+    const auto it = std::find_if(g_held.begin(), g_held.end(), [id](const HeldKey& h) { return h.id == id; });
+    if (it == g_held.end())
+        return;  // released already, in a modal window its press opened
+    const HeldKey k = *it;
+    g_held.erase(it);
+    Deliver(QEvent::KeyRelease, k);
+}
+
+void TypeChar(QChar ch)
+{
+    const Qt::KeyboardModifiers shift = NeedsShift(ch) ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString text = ch == QLatin1Char('\n') ? QStringLiteral("\r") : QString(ch);
+    Stroke(internal::QtKeyForChar(ch), shift, text);
+}
+
+void StrokeVbKey(int keyCode, int shift)
+{
+    Qt::KeyboardModifiers mods;
+    if ((shift & keys::ShiftMask) != 0)
+        mods |= Qt::ShiftModifier;
+    if ((shift & keys::CtrlMask) != 0)
+        mods |= Qt::ControlModifier;
+    if ((shift & keys::AltMask) != 0)
+        mods |= Qt::AltModifier;
+    const bool shifted = (shift & keys::ShiftMask) != 0;
+    int key = keyCode;
+    QString text;
+    switch (keyCode) {
+    case keys::Back: key = Qt::Key_Backspace; text = QStringLiteral("\b"); break;
+    case keys::Tab: key = shifted ? Qt::Key_Backtab : Qt::Key_Tab; text = QStringLiteral("\t"); break;
+    case keys::Return: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
+    case keys::Escape: key = Qt::Key_Escape; text = QString(QChar(27)); break;
+    case keys::Space: key = Qt::Key_Space; text = QStringLiteral(" "); break;
+    case keys::Shift: key = Qt::Key_Shift; break;
+    case keys::Control: key = Qt::Key_Control; break;
+    case keys::Menu: key = Qt::Key_Alt; break;
+    case keys::PageUp: key = Qt::Key_PageUp; break;
+    case keys::PageDown: key = Qt::Key_PageDown; break;
+    case keys::End: key = Qt::Key_End; break;
+    case keys::Home: key = Qt::Key_Home; break;
+    case keys::Left: key = Qt::Key_Left; break;
+    case keys::Up: key = Qt::Key_Up; break;
+    case keys::Right: key = Qt::Key_Right; break;
+    case keys::Down: key = Qt::Key_Down; break;
+    case keys::Insert: key = Qt::Key_Insert; break;
+    case keys::Delete: key = Qt::Key_Delete; break;
+    default:
+        if (keyCode >= keys::F1 && keyCode < keys::F1 + 24)
+            key = Qt::Key_F1 + (keyCode - keys::F1);
+        else if (keyCode >= 'A' && keyCode <= 'Z')
+            text = QString(QChar(shifted ? keyCode : keyCode - 'A' + 'a'));
+        else if (keyCode >= '0' && keyCode <= '9')
+            text = QString(QChar(keyCode));
+        break;
+    }
+    if ((mods & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+        text.clear();
+    Stroke(key, mods, text);
+}
+
+void MouseClick(QWidget* w, QPoint at)
+{
+    QPointer<QWidget> alive(w);
+    const QPointF local(at);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (!alive)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// A click just after a box's text (at the box's end when the text fills it).
+void ClickAfterText(QWidget* w, const QString& text)
+{
+    const int x = std::min(w->width() - 2, w->fontMetrics().horizontalAdvance(text) + 8);
+    MouseClick(w, QPoint(std::max(1, x), w->height() / 2));
+}
+
+// The user puts the focus in the control: a click into a box or the edit part of a combo (the
+// caret after the text), else the keyboard's way (the control is tabbed to), since a click
+// on a button would press it and a click on a list would open it.
+bool GiveFocus(Control& c, const char* action)
+{
+    if (!RequireReachable(c, action))
+        return false;
+    if (!BringForward(*c.ParentForm(), QStringLiteral("%1 %2").arg(QString::fromLatin1(action), c.Name())))
+        return false;
+    if (c.HasFocus())
+        return true;
+    QWidget* w = c.Widget();
+    if (c.Kind() == ControlKind::TextBox && !static_cast<TextBox&>(c).MultiLine())
+        ClickAfterText(w, static_cast<TextBox&>(c).Text());
+    else if (c.Kind() == ControlKind::TextBox)
+        MouseClick(w, QPoint(w->width() - 2, w->height() - 2));
+    else if (c.Kind() == ControlKind::ComboBox && static_cast<QComboBox*>(w)->lineEdit() != nullptr)
+        ClickAfterText(static_cast<QComboBox*>(w)->lineEdit(), static_cast<ComboBox&>(c).Text());
+    else
+        c.SetFocus();
+    if (c.HasFocus())
+        return true;
+    ReportFailure(QStringLiteral("%1 %2: it did not take the focus").arg(QString::fromLatin1(action), c.Name()));
+    return false;
+}
+
+void ClickControl(Control& c)
+{
+    if (!RequireReachable(c, "clicking"))
+        return;
+    if (!BringForward(*c.ParentForm(), QStringLiteral("clicking %1").arg(c.Name())))
+        return;
+    QWidget* w = c.Widget();
+    MouseClick(w, w->rect().center());
+}
 } // namespace
 
-void TypeInto(TextBox& box, const QString& text)
+void ReleaseHeldKeys()
 {
-    if (!RequireReachable(box, "typing into"))
+    std::vector<HeldKey> held;
+    held.swap(g_held);
+    for (const HeldKey& k : held)
+        Deliver(QEvent::KeyRelease, k);
+}
+
+void TypeInto(Control& c, const QString& text)
+{
+    if (!GiveFocus(c, "typing into"))
         return;
-    box.SetFocus();
-    for (QChar ch : text) {
-        const int shift = NeedsShift(ch) ? keys::ShiftMask : 0;
-        box.UserKey(VbKeyCodeForChar(ch), shift, ch);
-    }
+    for (QChar ch : text)
+        TypeChar(ch);
 }
 
 void ReplaceText(TextBox& box, const QString& text)
 {
-    if (!RequireReachable(box, "typing into"))
+    if (!GiveFocus(box, "typing into"))
         return;
-    box.SetFocus();
+    // The whole text selected, as by dragging over it.
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(box.Text().size()));
     if (text.isEmpty() && box.SelLength() > 0)
-        box.UserKey(keys::Delete, 0, QChar());
-    TypeInto(box, text);
+        StrokeVbKey(keys::Delete, 0);
+    for (QChar ch : text)
+        TypeChar(ch);
 }
 
-void PressKey(TextBox& box, int keyCode, int shift)
+void ReplaceText(ComboBox& combo, const QString& text)
 {
-    if (!RequireReachable(box, "pressing a key in"))
+    QLineEdit* edit = combo.Widget() != nullptr ? static_cast<QComboBox*>(combo.Widget())->lineEdit() : nullptr;
+    if (edit == nullptr) {
+        ReportFailure(QStringLiteral("typing into %1: the list has no edit part").arg(combo.Name()));
         return;
-    box.SetFocus();
-    box.UserKey(keyCode, shift, QChar());
+    }
+    if (!GiveFocus(combo, "typing into"))
+        return;
+    edit->selectAll();
+    if (text.isEmpty() && edit->hasSelectedText())
+        StrokeVbKey(keys::Delete, 0);
+    for (QChar ch : text)
+        TypeChar(ch);
 }
 
-void Click(CommandButton& b)
+void PressKey(Control& c, int keyCode, int shift)
 {
-    if (RequireReachable(b, "clicking"))
-        b.UserClick();
+    if (GiveFocus(c, "pressing a key in"))
+        StrokeVbKey(keyCode, shift);
 }
 
-void Click(CheckBox& c)
+void PressKey(Form& form, int keyCode, int shift)
 {
-    if (RequireReachable(c, "clicking"))
-        c.UserClick();
+    if (BringForward(form, QStringLiteral("pressing a key in")))
+        StrokeVbKey(keyCode, shift);
 }
 
-void Click(OptionButton& o)
-{
-    if (RequireReachable(o, "clicking"))
-        o.UserClick();
-}
-
-void Click(Label& l)
-{
-    detail::Fire(l.Click);
-}
-
-void Click(PictureBox& p)
-{
-    detail::Fire(p.Click);
-}
-
-void ChooseOption(OptionButton& o) { Click(o); }
+void Click(Control& c) { ClickControl(c); }
+void ChooseOption(OptionButton& o) { ClickControl(o); }
 
 void ChooseMenu(Menu& m)
 {
     for (const Control* c = &m; c != nullptr; c = c->Container())
-        if (!c->Enabled()) {
-            ReportFailure(QStringLiteral("choosing menu %1: it is disabled").arg(m.Name()));
+        if (!c->Enabled() || !c->Visible()) {
+            ReportFailure(QStringLiteral("choosing menu %1: it is %2")
+                              .arg(m.Name(), c->Enabled() ? QStringLiteral("hidden") : QStringLiteral("disabled")));
             return;
         }
-    m.UserChoose();
+    Form* f = m.ParentForm();
+    if (f == nullptr || !BringForward(*f, QStringLiteral("choosing menu %1").arg(m.Name())))
+        return;
+    if (QAction* a = m.Action())
+        a->trigger();
 }
 
 void PickComboItem(ComboBox& c, int index)
 {
-    RequireReachable(c, "picking from");
+    if (!RequireReachable(c, "picking from") ||
+        !BringForward(*c.ParentForm(), QStringLiteral("picking from %1").arg(c.Name())))
+        return;
     if (index < 0 || index >= c.ListCount()) {
         ReportFailure(QStringLiteral("combo box %1 has no item %2").arg(c.Name()).arg(index));
         return;
     }
-    c.UserPick(index);
+    // Open the list, move to the item and press Enter in it.
+    auto* w = static_cast<QComboBox*>(c.Widget());
+    w->showPopup();
+    QAbstractItemView* view = w->view();
+    view->setCurrentIndex(w->model()->index(index, w->modelColumn(), w->rootModelIndex()));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(view, &enter);
+    if (w->view()->isVisible())
+        w->hidePopup();
 }
 
 void PickComboItem(ComboBox& c, const QString& itemText)
@@ -437,12 +640,21 @@ void PickComboItem(ComboBox& c, const QString& itemText)
 
 void SelectTab(TabControl& t, int page)
 {
-    t.UserSelectTab(page);
+    if (!RequireReachable(t, "selecting a tab of") ||
+        !BringForward(*t.ParentForm(), QStringLiteral("selecting a tab of %1").arg(t.Name())))
+        return;
+    const QRect r = t.TabRect(page);
+    if (r.isEmpty()) {
+        ReportFailure(QStringLiteral("tab control %1 shows no tab %2").arg(t.Name()).arg(page));
+        return;
+    }
+    MouseClick(t.Widget(), r.center());
 }
 
 void CloseByUser(Form& form)
 {
-    form.CloseRequestedByUser();
+    QCloseEvent close;
+    QApplication::sendEvent(form.Window(), &close);
 }
 
 void SwitchTo(Form& form)

@@ -112,31 +112,44 @@ DialogAnswer TakeDialogAnswer(const QString& kind, const QString& what);
 void CountBeep();
 
 // ---- user actions -----------------------------------------------------------------------------
+// The user's keyboard and mouse, through Qt's event delivery as the real ones: a key's press
+// goes to the widget of the control that has the focus in the active window and its release
+// to the one that has it when the key comes up; a click is a mouse press and release on the
+// control's widget. Acting on a control the user cannot reach (hidden, disabled, in a window
+// not shown or behind a modal one) fails the test. Acting in a window that is not the active
+// one brings it forward first, as the user's click on it would.
+//
 // The VB key code of the key that types `ch` on a US keyboard ('a' and 'A' -> 65, '.' -> 190).
 int VbKeyCodeForChar(QChar ch);
 bool NeedsShift(QChar ch);
-// Focus the box and type each character (KeyDown, KeyPress, KeyUp; MaxLength and Locked
-// honoured; Change runs). "\b" types a backspace.
-void TypeInto(TextBox& box, const QString& text);
-// Select all of the box's text, then type (replaces the text as a user would).
+// Puts the focus in the control unless it has it (a click into a box or a combo's edit part,
+// the caret after its text; a button, option or list is tabbed to), then types each character:
+// "\b" a backspace, "\r" Enter, "\t" Tab.
+void TypeInto(Control& c, const QString& text);
+// Puts the focus in the box, selects all of its text and types (replaces the text as a user
+// would; an empty text deletes it).
 void ReplaceText(TextBox& box, const QString& text);
-// Press and release one key with no character (arrows, Delete...).
-void PressKey(TextBox& box, int keyCode, int shift = 0);
-void Click(CommandButton& b);
-void Click(CheckBox& c);
-void Click(OptionButton& o);
-void Click(Label& l);
-void Click(PictureBox& p);
+void ReplaceText(ComboBox& combo, const QString& text);  // in the edit part
+// One key (a VB key code: keys::Return, keys::Delete, 'A' ...), in the control (focused first)
+// or in the window, to whichever control has the focus there.
+void PressKey(Control& c, int keyCode, int shift = 0);
+void PressKey(Form& form, int keyCode, int shift = 0);
+// A mouse click in the middle of the control.
+void Click(Control& c);
 void ChooseOption(OptionButton& o);
 void ChooseMenu(Menu& m);
+// Opens the list, moves to the item and presses Enter there.
 void PickComboItem(ComboBox& c, int index);
 void PickComboItem(ComboBox& c, const QString& itemText);
+// Clicks the tab.
 void SelectTab(TabControl& t, int page);
-// Closes the window as the close box does (QueryUnload mode 0, Unload).
+// Closes the window with its close box (QueryUnload mode 0, Unload).
 void CloseByUser(Form& form);
 // Brings a shown window to the front as the user does by clicking it: the window system's
 // activation report, delivered to the window.
 void SwitchTo(Form& form);
+// Used by the platform when a modal window opens: keys still held down come up in it.
+void ReleaseHeldKeys();
 // The window's inner area as an image.
 QImage Capture(Form& form);
 

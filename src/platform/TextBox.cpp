@@ -32,19 +32,14 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
          e->key() == Qt::Key_Z))
         return false;
     int kc = VbKeyCodeFromQt(e);  // a KeyDown handler may change or clear it
-    box->DoKeyDown(kc, VbShift(e));
-    QChar ch;
-    if (e->key() == Qt::Key_Backspace)
-        ch = QChar(8);
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        ch = QChar(13);
-    else if (singleLine && e->key() == Qt::Key_Escape)
-        ch = QChar(27);
-    else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
-        ch = e->text().at(0);
-    if (!ch.isNull()) {
-        box->DoKeyPress(ch);
-        if (singleLine && (ch.unicode() == 13 || ch.unicode() == 27))
+    box->RouteKeyDown(kc, VbShift(e));
+    int ascii = TypedChar(e);
+    if (!singleLine && ascii == 27)
+        ascii = 0;
+    if (ascii != 0) {
+        if (box->RouteKeyPress(ascii))
+            box->TypeCharacter(QChar(ascii));
+        if (singleLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape))
             e->ignore();  // the window's Default / Cancel button
         return true;
     }
@@ -52,7 +47,7 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
         box->DeleteForward();
         return true;
     }
-    return false;
+    return kc == 0;  // a KeyDown handler that clears the code keeps the key from the editor
 }
 
 class LineEditWidget : public QLineEdit {
@@ -71,8 +66,7 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (!e->isAutoRepeat())
-            box_->DoKeyUp(VbKeyCodeFromQt(e), VbShift(e));
+        RouteKeyRelease(*box_, e);
         QLineEdit::keyReleaseEvent(e);
     }
 };
@@ -91,8 +85,7 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (!e->isAutoRepeat())
-            box_->DoKeyUp(VbKeyCodeFromQt(e), VbShift(e));
+        RouteKeyRelease(*box_, e);
         QPlainTextEdit::keyReleaseEvent(e);
     }
 };
@@ -144,6 +137,8 @@ void TextBox::RebuildWidget()
             const QTextCursor c = w->textCursor();
             SyncSelection(c.selectionStart(), c.selectionEnd() - c.selectionStart());
         });
+        // The user's mouse lands on the editor's viewport.
+        w->viewport()->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
         SetWidget(w);
     } else {
         auto* w = new LineEditWidget(this, parent);
@@ -161,6 +156,7 @@ void TextBox::RebuildWidget()
         });
         SetWidget(w);
     }
+    widget_->installEventFilter(new ClickFilter(widget_, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
     ApplyText();
     ApplyReadOnly();
     SetAlignment(alignment_);
@@ -361,30 +357,11 @@ void TextBox::WidgetEdited(const QString& newText, int cursor)
     Fire(Change);
 }
 
-void TextBox::DoKeyDown(int& keyCode, int shift)
-{
-    if (form_ != nullptr)
-        form_->PreviewKeyDown(keyCode, shift);
-    Fire(KeyDown, keyCode, shift);
-}
+void TextBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }
+void TextBox::RaiseKeyPress(int& keyAscii) { Fire(KeyPress, keyAscii); }
+void TextBox::RaiseKeyUp(int& keyCode, int shift) { Fire(KeyUp, keyCode, shift); }
 
-void TextBox::DoKeyPress(QChar ch)
-{
-    int ascii = ch.unicode();
-    if (form_ != nullptr && !form_->PreviewKeyPress(ascii))
-        return;
-    Fire(KeyPress, ascii);
-    if (ascii == 0)
-        return;
-    TypeChar(QChar(ascii));
-}
-
-void TextBox::DoKeyUp(int keyCode, int shift)
-{
-    Fire(KeyUp, keyCode, shift);
-}
-
-void TextBox::TypeChar(QChar ch)
+void TextBox::TypeCharacter(QChar ch)
 {
     if (locked_)
         return;
@@ -427,25 +404,6 @@ void TextBox::DeleteForward()
         selLength_ = (text_.mid(selStart_, 2) == QLatin1String("\r\n")) ? 2 : 1;
     }
     SetSelText(QString());
-}
-
-void TextBox::UserKey(int keyCode, int shift, QChar ch)
-{
-    int kc = keyCode;
-    DoKeyDown(kc, shift);
-    if (!ch.isNull())
-        DoKeyPress(ch);
-    else if (keyCode == keys::Delete)
-        DeleteForward();
-    else if (keyCode == keys::Left)
-        SetSelStart(std::max(0, selStart_ - 1));
-    else if (keyCode == keys::Right)
-        SetSelStart(std::min(static_cast<int>(text_.size()), selStart_ + selLength_ + 1));
-    else if (keyCode == keys::Home)
-        SetSelStart(0);
-    else if (keyCode == keys::End)
-        SetSelStart(static_cast<int>(text_.size()));
-    DoKeyUp(keyCode, shift);
 }
 
 QStringList TextBox::DisplayLines() const

@@ -7,6 +7,7 @@
 #include "platform/TestHarness.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -31,7 +32,7 @@ namespace {
 template <class Base, QStyle::SubElement IndicatorRect, QStyle::SubElement Contents, QStyle::PrimitiveElement Indicator>
 class WrappingToggle : public Base {
 public:
-    using Base::Base;
+    WrappingToggle(Control* control, QWidget* parent) : Base(parent), control_(control) {}
 
     QStringList ShownLines() const
     {
@@ -42,6 +43,17 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (RouteButtonKey(*control_, e, false))
+            Base::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        RouteKeyRelease(*control_, e);
+        Base::keyReleaseEvent(e);
+    }
 
     void paintEvent(QPaintEvent* e) override
     {
@@ -68,6 +80,8 @@ protected:
     }
 
 private:
+    Control* control_;
+
     QRect CaptionArea(const QStyleOptionButton& opt) const
     {
         return this->style()->subElementRect(Contents, &opt, this);
@@ -88,7 +102,7 @@ OptionButton::OptionButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::OptionButton, std::move(name), index)
 {
     height_ = 255;
-    auto* w = new OptionWidget(ParentWidget());
+    auto* w = new OptionWidget(this, ParentWidget());
     w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::clicked, w, [this] {
         UserClick();
@@ -150,6 +164,8 @@ void OptionButton::SetAlignment(int a)
         widget_->setLayoutDirection(a == 1 ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+void OptionButton::RaiseKeyPress(int& keyAscii) { Fire(KeyPress, keyAscii); }
+
 void OptionButton::UserClick()
 {
     if (!enabled_)
@@ -175,7 +191,7 @@ void OptionButton::ApplyColors() { Control::ApplyColors(); }
 CheckBox::CheckBox(Parent parent, QString name, int index) : Control(parent, ControlKind::CheckBox, std::move(name), index)
 {
     height_ = 255;
-    auto* w = new CheckWidget(ParentWidget());
+    auto* w = new CheckWidget(this, ParentWidget());
     w->setTristate(true);
     QObject::connect(w, &QCheckBox::clicked, w, [this] {
         UserClick();
@@ -214,6 +230,8 @@ void CheckBox::SetAlignment(int a)
     if (widget_)
         widget_->setLayoutDirection(a == 1 ? Qt::RightToLeft : Qt::LeftToRight);
 }
+
+void CheckBox::RaiseKeyPress(int& keyAscii) { Fire(KeyPress, keyAscii); }
 
 void CheckBox::UserClick()
 {

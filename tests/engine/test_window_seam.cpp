@@ -133,7 +133,7 @@ TEST_F(WindowSeamTest, ReadsTheAlimonyOptionsAndStateCombos)
     ht::PickComboItem(f.PayerStateTaxCombo, QStringLiteral("Other"));
     EXPECT_EQ(s.PayerStateTaxComboText(), "Other");
     EXPECT_EQ(s.ClaimStateTaxComboText(), "Maryland");
-    f.ClaimStateTaxCombo.UserType(QStringLiteral("Virginia"));
+    ht::ReplaceText(f.ClaimStateTaxCombo, QStringLiteral("Virginia"));
     EXPECT_EQ(s.ClaimStateTaxComboText(), "Virginia");
 }
 

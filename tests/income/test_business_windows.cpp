@@ -42,11 +42,7 @@ protected:
 
     // Leaves whatever box has the focus by focusing a box of another frame.
     static void Leave(BusinessWindow& w) { w.REIT[0].SetFocus(); }
-    static void PressEnter(TextBox& box)
-    {
-        box.SetFocus();
-        box.UserKey(keys::Return, 0, QChar(13));
-    }
+    static void PressEnter(TextBox& box) { PressKey(box, keys::Return); }
     // The window on screen, where the user types into it.
     template <class T>
     static T& Shown()
@@ -69,14 +65,14 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
         float stored;
     } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 12.0f}, {'5', 125.0f}, {'0', 1250.0f}};
     for (const auto& s : steps) {
-        box.UserKey(0, 0, s.key);
+        TypeInto(box, QString(s.key));
         EXPECT_EQ(ClaimBusiness[0].AWages, s.stored) << "after " << QString(s.key).toStdString();
     }
     EXPECT_EQ(box.Text(), "$1,250");
 
     // Enter stores nothing new, moves to BWages of the same column and leaves the box
     // formatted; the totals and the party's business income include the amount.
-    box.UserKey(keys::Return, 0, QChar(13));
+    PressKey(box, keys::Return);
     EXPECT_EQ(w.ActiveControl(), &w.BWages[0]);
     EXPECT_EQ(box.Text(), "$ 1,250.00");
     EXPECT_EQ(w.TotalWages[0].Text(), "$ 1,250.00");

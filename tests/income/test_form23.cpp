@@ -152,14 +152,23 @@ TEST_F(ImputeDialogTest, MinimumWageOfTheChosenJurisdictionIsImputedMonthly)
 
 TEST_F(ImputeDialogTest, TypedJurisdictionChangesNoFigure)
 {
-    Impute(
-        IncomeParty::Claim, [](IncomeWindow&) {},
-        [](Form23& d) {
-            Click(d.WageImpute);
-            d.WageCombo.UserType(QStringLiteral("Texas"));
-            EXPECT_EQ(d.Hourly.Text(), QStringLiteral("$15.00"));
-        },
-        [](IncomeWindow&) { EXPECT_EQ(ClaimEarnedAmt, static_cast<float>(15.0 * (365.0 / 84.0 * 40.0))); });
+    // Typing raises only Change: nothing completes it from the list, and Enter after it is no
+    // choice, even with an entry's whole text in any case.
+    for (const char* typed : {"Texas", "texas\r", "Tex\r", "Alab\r"}) {
+        SCOPED_TRACE(typed);
+        DiscardAllForms();
+        ClaimIncome = {};
+        const QString text = QString::fromLatin1(typed).remove(QLatin1Char('\r'));
+        Impute(
+            IncomeParty::Claim, [](IncomeWindow&) {},
+            [&](Form23& d) {
+                Click(d.WageImpute);
+                ReplaceText(d.WageCombo, QString::fromLatin1(typed));
+                EXPECT_EQ(d.WageCombo.Text(), text);
+                EXPECT_EQ(d.Hourly.Text(), QStringLiteral("$15.00"));
+            },
+            [](IncomeWindow&) { EXPECT_EQ(ClaimEarnedAmt, static_cast<float>(15.0 * (365.0 / 84.0 * 40.0))); });
+    }
 }
 
 TEST_F(ImputeDialogTest, CensusMedianIsImputedYearlyAndShownMonthly)

@@ -36,11 +36,7 @@ protected:
         ExpectNoPendingAnswers();
         DiscardAllForms();
     }
-    static void PressEnter(TextBox& box)
-    {
-        box.SetFocus();
-        box.UserKey(keys::Return, 0, QChar(13));
-    }
+    static void PressEnter(TextBox& box) { PressKey(box, keys::Return); }
     // The window on screen, where the user types into it.
     template <class T>
     static T& Shown()
@@ -82,7 +78,7 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
     PressEnter(w.ClaimPriorMaintPaid2);
     EXPECT_EQ(w.ActiveControl(), &w.ClaimPriorChildSupport);
     SelectTab(w.SSTab1, 1);
-    TypeInto(w.ClaimOtherDeduct, QStringLiteral("250"));
+    ReplaceText(w.ClaimOtherDeduct, QStringLiteral("250"));
     PressEnter(w.ClaimOtherDeduct);
     EXPECT_EQ(w.ActiveControl(), &w.ClaimOtherDeduct);
     EXPECT_FLOAT_EQ(ClaimOtherDeductAmt, 250.0f);
@@ -123,10 +119,10 @@ TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
     Form13& other = Shown<Form13>();
     ChooseMenu(w.Yearly);
     EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("YEARLY"));
-    TypeInto(w.ClaimEarned, QStringLiteral("100000"));
-    TypeInto(w.ClaimST, QStringLiteral("60000"));
+    ReplaceText(w.ClaimEarned, QStringLiteral("100000"));
+    ReplaceText(w.ClaimST, QStringLiteral("60000"));
     SelectTab(w.SSTab1, 1);
-    TypeInto(w.ClaimIRADeduct, QStringLiteral("5000"));
+    ReplaceText(w.ClaimIRADeduct, QStringLiteral("5000"));
     SelectTab(w.SSTab1, 0);
 
     ChooseMenu(w.Monthly);
@@ -172,7 +168,7 @@ TEST_F(IncomeWindowTest, HourlyFifteenRoundTripsThroughMonthly)
 {
     Form12& w = Shown<Form12>();
     ChooseMenu(w.Hourly);
-    TypeInto(w.ClaimEarned, QStringLiteral("15"));
+    ReplaceText(w.ClaimEarned, QStringLiteral("15"));
     ChooseMenu(w.Monthly);
     EXPECT_EQ(ClaimEarnedAmt, 2607.142822265625f);
     ChooseMenu(w.Hourly);
@@ -213,14 +209,14 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
     Form12& w = Shown<Form12>();
     Form1& f1 = FormInstance<Form1>();
     ChooseMenu(w.Yearly);
-    TypeInto(w.ClaimSS, QStringLiteral("10000"));
-    TypeInto(w.ClaimPension, QStringLiteral("30000"));
-    TypeInto(w.ClaimEarnedExempt, QStringLiteral("2000"));
+    ReplaceText(w.ClaimSS, QStringLiteral("10000"));
+    ReplaceText(w.ClaimPension, QStringLiteral("30000"));
+    ReplaceText(w.ClaimEarnedExempt, QStringLiteral("2000"));
     SelectTab(w.SSTab1, 1);
-    TypeInto(w.ClaimIRADeduct, QStringLiteral("1000"));
+    ReplaceText(w.ClaimIRADeduct, QStringLiteral("1000"));
     w.ClaimSelfRetirementDeduct.SetText(QStringLiteral("5000"));  // hidden without business income
     SelectTab(w.SSTab1, 3);
-    TypeInto(w.ClaimPriorMaintPaid, QStringLiteral("1200"));
+    ReplaceText(w.ClaimPriorMaintPaid, QStringLiteral("1200"));
     w.AddIncomeVars();
     w.AssignDeductVars();
 
@@ -264,8 +260,8 @@ TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
     EXPECT_TRUE(w.Label24.Visible());
     EXPECT_TRUE(f1.ClaimItemizedCheck.Visible());
     EXPECT_EQ(f1.ClaimItemizedCheck.Value(), 1);
-    TypeInto(w.ClaimItemizedAmount, QStringLiteral("21000"));
-    TypeInto(w.ClaimStateItemizedAmount, QStringLiteral("18000"));
+    ReplaceText(w.ClaimItemizedAmount, QStringLiteral("21000"));
+    ReplaceText(w.ClaimStateItemizedAmount, QStringLiteral("18000"));
     Click(w.ClaimantAge65);
     w.AssignDeductVars();
     EXPECT_EQ(ClaimItemizedAmt, 21000.0f);
@@ -352,7 +348,7 @@ TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesY
             EXPECT_TRUE(win.Monthly.Checked());
             EXPECT_EQ(win.TimeLabel.Caption(), QStringLiteral("MONTHLY"));
             if (round == 0) {
-                TypeInto(win.ClaimEarned, QStringLiteral("3000"));
+                ReplaceText(win.ClaimEarned, QStringLiteral("3000"));
                 SelectTab(win.SSTab1, 1);
                 CloseByUser(win);
             } else {
@@ -425,7 +421,7 @@ TEST_F(IncomeWindowTest, PublicKeyHandlerStoresOnlyWhileHidden)
 TEST_F(IncomeWindowTest, RendersOffscreen)
 {
     Form12& w = Shown<Form12>();
-    TypeInto(w.ClaimEarned, QStringLiteral("4500"));
+    ReplaceText(w.ClaimEarned, QStringLiteral("4500"));
     w.AddIncomeVars();
     w.Show();
     const QImage image = Capture(w);

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,14 @@ public:
 
 class ControlsTest : public ::testing::Test {
 protected:
+    // The window on screen, as a user works in it; its first box has the focus.
+    void SetUp() override
+    {
+        SampleForm& f = FormInstance<SampleForm>();
+        f.Show();
+        f.log.clear();
+    }
     void TearDown() override { DiscardAllForms(); }
-    // The window on screen, as a user works in it.
     SampleForm& F()
     {
         SampleForm& f = FormInstance<SampleForm>();
@@ -119,7 +126,7 @@ TEST_F(ControlsTest, TypingRunsKeyDownKeyPressChangeKeyUpPerCharacter)
 {
     auto& f = F();
     pt::TypeInto(f.Amount, "1x");
-    EXPECT_EQ(f.log, (QStringList{"Amount_GotFocus", "Amount_KeyDown:49", "Amount_KeyPress:49", "Amount_Change:1",
+    EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:49", "Amount_KeyPress:49", "Amount_Change:1",
                                   "Amount_KeyUp:49", "Amount_KeyDown:88", "Amount_KeyPress:120", "Amount_KeyUp:88"}));
 }
 
@@ -140,7 +147,7 @@ TEST_F(ControlsTest, ControlArrayHandlersGetTheIndex)
     auto& f = F();
     pt::TypeInto(f.Rows[2], "4");
     f.Rows(1).SetText("x");
-    EXPECT_EQ(f.log, (QStringList{"Rows_Change(2)", "Rows_KeyUp(2):52", "Rows_Change(1)"}));
+    EXPECT_EQ(f.log, (QStringList{"Amount_LostFocus", "Rows_Change(2)", "Rows_KeyUp(2):52", "Rows_Change(1)"}));
     EXPECT_EQ(f.Rows.Count(), 3);
     EXPECT_EQ(f.Rows.UBound(), 2);
     EXPECT_THROW(f.Rows[7], std::out_of_range);
@@ -180,8 +187,8 @@ TEST_F(ControlsTest, OptionButtonsChooseFromCodeClickAndUnchooseSilently)
     f.OptB.SetValue(false);  // a group may end with none chosen
     EXPECT_FALSE(f.OptA.Value() || f.OptB.Value() || f.OptC.Value());
     EXPECT_TRUE(f.log.isEmpty());
-    pt::ChooseOption(f.OptC);
-    EXPECT_EQ(f.log, QStringList{"OptC_Click"});
+    pt::ChooseOption(f.OptC);  // the click takes the focus first
+    EXPECT_EQ(f.log, (QStringList{"Amount_LostFocus", "OptC_Click"}));
 }
 
 TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChange)
@@ -192,7 +199,8 @@ TEST_F(ControlsTest, CheckBoxClickRunsOnEveryChange)
     f.Check.SetValue(2);
     pt::Click(f.Check);  // 2 -> 0
     pt::Click(f.Check);  // 0 -> 1
-    EXPECT_EQ(f.log, (QStringList{"Check_Click:1", "Check_Click:2", "Check_Click:0", "Check_Click:1"}));
+    EXPECT_EQ(f.log, (QStringList{"Check_Click:1", "Check_Click:2", "Amount_LostFocus", "Check_Click:0",
+                                  "Check_Click:1"}));
 }
 
 TEST_F(ControlsTest, ComboTextAndListIndexFromCodeRunNothing)
@@ -206,8 +214,9 @@ TEST_F(ControlsTest, ComboTextAndListIndexFromCodeRunNothing)
     EXPECT_EQ(f.County.Text(), "Maryland");
     EXPECT_TRUE(f.log.isEmpty());
     pt::PickComboItem(f.County, "Other");
-    f.County.UserType("Ohio");
-    EXPECT_EQ(f.log, (QStringList{"County_Click:Other", "County_Change:Ohio"}));
+    pt::ReplaceText(f.County, "Ohio");
+    EXPECT_EQ(f.log, (QStringList{"Amount_LostFocus", "County_Click:Other", "County_Change:O", "County_Change:Oh",
+                                  "County_Change:Ohi", "County_Change:Ohio"}));  // one Change a key
 }
 
 TEST_F(ControlsTest, SortedComboInsertsInOrder)
@@ -279,8 +288,15 @@ TEST_F(ControlsTest, MenusKeepCaptionsAndChecksWhileHidden)
     f.Time.SetVisible(false);
     f.Monthly.SetChecked(true);
     EXPECT_TRUE(f.Monthly.Checked());
-    pt::ChooseMenu(f.Yearly);
+    f.Yearly.Click();  // code still runs a hidden item's handler; the user cannot reach it
     EXPECT_EQ(f.log, QStringList{"Yearly_Click"});
+    QStringList failures;
+    const auto previous = pt::GetFailureHook();
+    pt::SetFailureHook([&](const QString& m) { failures << m; });
+    pt::ChooseMenu(f.Yearly);
+    pt::SetFailureHook(previous);
+    EXPECT_EQ(failures.size(), 1);
+    f.Time.SetVisible(true);
     f.Yearly.SetEnabled(false);
     f.log.clear();
     f.Yearly.UserChoose();

@@ -1,13 +1,16 @@
 // What the window system does around the program's handlers: which window is active (Activate
-// and Deactivate as windows are shown, closed over and switched), and which controls can take
-// the focus.
+// and Deactivate as windows are shown, closed over and switched), which controls can take the
+// focus, where keys go and which handlers they raise, and the tab order.
 #include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
 
 using namespace platform;
@@ -191,6 +194,169 @@ TEST_F(WindowEventsTest, FocusToAControlThatCannotTakeItFailsAndTheSkipGoesOn)
     EXPECT_FALSE(f.log.contains("went on"));
     ASSERT_EQ(failures.size(), 1);
     EXPECT_TRUE(failures[0].contains("Hidden cannot take the focus"));
+}
+
+// A window whose controls log every key and mouse handler they have.
+class KeyForm : public Form {
+public:
+    KeyForm() : Form("KeyForm")
+    {
+        SetKeyPreview(true);
+        A.Move(120, 120, 1500, 285);
+        B.Move(120, 500, 1500, 285);
+        State.Move(120, 900, 2500, 315);
+        State.AddItem("Alabama");
+        State.AddItem("Texas");
+        Go.Move(120, 1400, 1200, 375);
+        Single.Move(120, 1900, 1200, 255);
+        Itemizes.Move(120, 2300, 1200, 255);
+        // Enter in A moves on to B (the character is dropped); "!" opens a message window.
+        A.KeyPress = [this](int& k) {
+            log << QStringLiteral("A_KeyPress:%1").arg(k);
+            if (k == 13) {
+                k = 0;
+                B.SetFocus();
+            } else if (k == '!') {
+                Note.ShowModal();
+            }
+        };
+        A.KeyUp = [this](int& k, int) { log << QStringLiteral("A_KeyUp:%1").arg(k); };
+        A.Click = [this] { log << "A_Click"; };
+        B.KeyUp = [this](int& k, int) { log << QStringLiteral("B_KeyUp:%1").arg(k); };
+        State.KeyDown = [this](int& k, int) { log << QStringLiteral("State_KeyDown:%1").arg(k); };
+        State.KeyPress = [this](int& k) { log << QStringLiteral("State_KeyPress:%1").arg(k); };
+        State.KeyUp = [this](int& k, int) { log << QStringLiteral("State_KeyUp:%1").arg(k); };
+        State.DropDown = [this] { log << "State_DropDown"; };
+        State.Click = [this] { log << "State_Click:" + State.Text(); };
+        State.Change = [this] { log << "State_Change:" + State.Text(); };
+        Go.KeyPress = [this](int& k) { log << QStringLiteral("Go_KeyPress:%1").arg(k); };
+        Go.Click = [this] { log << "Go_Click"; };
+        Single.KeyPress = [this](int& k) { log << QStringLiteral("Single_KeyPress:%1").arg(k); };
+        Itemizes.KeyPress = [this](int& k) { log << QStringLiteral("Itemizes_KeyPress:%1").arg(k); };
+    }
+    QStringList log;
+    TextBox A{this, "A"};
+    TextBox B{this, "B"};
+    ComboBox State{this, "State"};
+    CommandButton Go{this, "Go"};
+    OptionButton Single{this, "Single"};
+    CheckBox Itemizes{this, "Itemizes"};
+    Dialog Note;
+
+protected:
+    // The window sees every typed character first: a double quote becomes an apostrophe.
+    void Form_KeyPress(int& KeyAscii) override
+    {
+        if (KeyAscii == '"')
+            KeyAscii = '\'';
+    }
+};
+
+TEST_F(WindowEventsTest, AKeyComesUpWhereTheFocusIsWhenItIsReleased)
+{
+    KeyForm f;
+    f.Show();
+    pt::PressKey(f.A, keys::Return);
+    EXPECT_EQ(f.log, (QStringList{"A_KeyPress:13", "B_KeyUp:13"}));
+    EXPECT_EQ(f.ActiveControl(), &f.B);
+    EXPECT_EQ(f.A.Text(), QString());
+
+    // A key whose press opens a modal window comes up in that window.
+    f.log.clear();
+    pt::AnswerNextModal("Dialog", pt::ClickButtonAnswer("Button"));
+    pt::TypeInto(f.A, "!");
+    EXPECT_EQ(f.log, (QStringList{"A_Click", "A_KeyPress:33"}));  // clicked into A first
+    EXPECT_EQ(f.A.Text(), "!");
+}
+
+TEST_F(WindowEventsTest, EveryControlRaisesItsKeyAndMouseHandlersAndTheWindowSeesKeysFirst)
+{
+    KeyForm f;
+    f.Show();
+    pt::TypeInto(f.State, "T\"");
+    pt::PickComboItem(f.State, "Alabama");
+    pt::PressKey(f.Go, 'X', keys::ShiftMask);
+    pt::PressKey(f.Single, keys::Space);
+    pt::PressKey(f.Itemizes, 'Y');
+    pt::Click(f.A);  // a click into a box
+    EXPECT_EQ(f.log, (QStringList{"State_KeyDown:84", "State_KeyPress:84", "State_Change:T", "State_KeyUp:84",
+                                  "State_KeyDown:222", "State_KeyPress:39", "State_Change:T'", "State_KeyUp:222",
+                                  "State_DropDown", "State_Click:Alabama", "Go_KeyPress:88", "Single_KeyPress:32",
+                                  "Itemizes_KeyPress:121", "A_Click"}));
+    EXPECT_TRUE(f.Single.Value());  // Space chose it
+}
+
+TEST_F(WindowEventsTest, TypedTextInAComboPicksNothing)
+{
+    // No completion from the list, and Enter after an item's text is not a choice.
+    for (const char* typed : {"Tex\r", "texas\r", "Alab\r", "Texas\r"}) {
+        SCOPED_TRACE(typed);
+        KeyForm f;
+        f.Show();
+        pt::TypeInto(f.State, typed);
+        const QString text = QString::fromLatin1(typed).chopped(1);
+        EXPECT_EQ(f.State.Text(), text);
+        EXPECT_EQ(static_cast<QComboBox*>(f.State.Widget())->lineEdit()->text(), text);
+        EXPECT_EQ(f.State.ListIndex(), -1);
+        EXPECT_FALSE(f.log.join(',').contains("State_Click"));
+    }
+}
+
+// Five boxes made in one order and given another tab order, with controls Tab passes over.
+class TabForm : public Form {
+public:
+    TabForm() : Form("TabOrder")
+    {
+        const char* names[] = {"First", "Second", "Third", "Fourth", "Fifth"};
+        for (int i = 0; i < 5; ++i)
+            boxes[i].SetText(QString::fromLatin1(names[i]));
+        // Made 0..4, visited 2, 0, (label), 4, (off), 1, (hidden), 3.
+        const int order[] = {1, 5, 0, 7, 3};
+        for (int i = 0; i < 5; ++i)
+            boxes[i].SetTabIndex(order[i]);
+        Caption.SetTabIndex(2);
+        Off.SetTabIndex(4);
+        Off.SetTabStop(false);
+        Hidden.SetTabIndex(6);
+        Hidden.SetVisible(false);
+        // The amount box's way: the caret after the first character, nothing selected.
+        boxes[4].GotFocus = [this] { boxes[4].SetSelStart(1); };
+    }
+    TextBox boxes[5] = {{this, "B0"}, {this, "B1"}, {this, "B2"}, {this, "B3"}, {this, "B4"}};
+    Label Caption{this, "Caption"};
+    TextBox Off{this, "Off"};
+    TextBox Hidden{this, "Hidden"};
+};
+
+TEST_F(WindowEventsTest, TabFollowsTheTabIndexOverWhatCanTakeTheFocus)
+{
+    TabForm f;
+    f.Show();  // the first in the tab order has the focus
+    QStringList visited{f.ActiveControl()->Name()};
+    for (int i = 0; i < 5; ++i) {
+        pt::PressKey(f, keys::Tab);
+        visited << f.ActiveControl()->Name();
+    }
+    pt::PressKey(f, keys::Tab, keys::ShiftMask);
+    visited << f.ActiveControl()->Name();
+    EXPECT_EQ(visited, (QStringList{"B2", "B0", "B4", "B1", "B3", "B2", "B3"}));
+}
+
+TEST_F(WindowEventsTest, TabIntoABoxLeavesTheSelectionItsGotFocusSets)
+{
+    TabForm f;
+    f.Show();
+    pt::PressKey(f, keys::Tab);  // into B0: no GotFocus, the whole text selected
+    pt::PressKey(f, keys::Tab);  // into B4: GotFocus puts the caret after "F"
+    const auto* shown = static_cast<const QLineEdit*>(f.boxes[4].Widget());
+    EXPECT_EQ(f.boxes[4].SelStart(), 1);
+    EXPECT_EQ(f.boxes[4].SelLength(), 0);
+    EXPECT_EQ(shown->cursorPosition(), 1);
+    EXPECT_FALSE(shown->hasSelectedText());
+    pt::PressKey(f, keys::Tab, keys::ShiftMask);
+    EXPECT_EQ(f.boxes[0].SelStart(), 0);
+    EXPECT_EQ(f.boxes[0].SelLength(), 5);
+    EXPECT_EQ(static_cast<const QLineEdit*>(f.boxes[0].Widget())->selectedText(), "First");
 }
 
 } // namespace

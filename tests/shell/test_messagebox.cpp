@@ -205,4 +205,28 @@ TEST_F(MessageBoxTest, TakesTheUsersButtonLookAndPalette)
     ShowMessage("Themed", 0, "Look");
 }
 
+TEST_F(MessageBoxTest, TheKeyboardAnswersWithTheFocusedButton)
+{
+    // The first button has the focus as the box opens: Return presses it, Tab moves to the next.
+    struct Case {
+        int buttons;
+        std::vector<int> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {0, {keys::Return}, 0},
+        {4, {keys::Return}, 6},
+        {4, {keys::Tab, keys::Return}, 7},
+        {4, {keys::Tab, keys::Space}, 7},
+    };
+    for (const Case& c : cases) {
+        pt::AnswerNextModal("Box", [&c](Form& f) {
+            for (int key : c.keys)
+                pt::PressKey(f, key);
+        });
+        EXPECT_EQ(ShowMessage("Proceed?", c.buttons, "Keys"), c.result) << c.buttons << " " << c.keys.size();
+        EXPECT_FALSE(platform::IsFormLoaded("Box"));
+    }
+}
+
 } // namespace
