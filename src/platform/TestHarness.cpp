@@ -19,9 +19,9 @@
 #include <QWidget>
 
 #include <algorithm>
-
 #include <deque>
 #include <map>
+#include <source_location>
 
 namespace platform {
 
@@ -31,6 +31,12 @@ struct Scripted {
     QString formName;  // Modal only
     testing::ModalAnswer modal;
     testing::DialogAnswer answer;
+    testing::TestPlace place;  // where the test scripted it
+};
+
+struct Standing {
+    testing::ModalAnswer answer;
+    testing::TestPlace place;
 };
 
 struct HarnessState {
@@ -38,7 +44,9 @@ struct HarnessState {
     testing::FailureHook hook;
     std::vector<testing::ShownEntry> log;
     std::deque<Scripted> queue;
-    std::map<QString, testing::ModalAnswer> standing;  // upper-cased form name
+    std::map<QString, Standing> standing;  // upper-cased form name
+    std::vector<testing::TestPlace> acting;  // the test's actions under way, innermost last
+    testing::TestPlace failurePlace;
     int beeps = 0;
 };
 
@@ -48,10 +56,37 @@ HarnessState& H()
     return h;
 }
 
-void PushDialog(const QString& kind, testing::DialogAnswer a)
+testing::TestPlace PlaceOf(const std::source_location& where)
+{
+    return testing::TestPlace{QString::fromUtf8(where.file_name()), static_cast<int>(where.line())};
+}
+
+// While an action of the test (or an answer it scripted) runs, failures point at its line.
+class Acting {
+public:
+    explicit Acting(testing::TestPlace place) { H().acting.push_back(std::move(place)); }
+    explicit Acting(const std::source_location& where) : Acting(PlaceOf(where)) {}
+    ~Acting() { H().acting.pop_back(); }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+};
+
+void ReportFailureAt(const testing::TestPlace& place, const QString& message)
+{
+    HarnessState& h = H();
+    const testing::TestPlace before = h.failurePlace;
+    h.failurePlace = place;
+    if (h.hook)
+        h.hook(message);
+    else
+        qWarning("%s", qPrintable(message));
+    h.failurePlace = before;
+}
+
+void PushDialog(const QString& kind, testing::DialogAnswer a, const std::source_location& where)
 {
     a.found = true;
-    H().queue.push_back(Scripted{kind, QString(), {}, std::move(a)});
+    H().queue.push_back(Scripted{kind, QString(), {}, std::move(a), PlaceOf(where)});
 }
 
 QString Describe(const Scripted& s)
@@ -71,11 +106,10 @@ FailureHook GetFailureHook() { return H().hook; }
 
 void ReportFailure(const QString& message)
 {
-    if (H().hook)
-        H().hook(message);
-    else
-        qWarning("%s", qPrintable(message));
+    ReportFailureAt(H().acting.empty() ? TestPlace{} : H().acting.back(), message);
 }
+
+TestPlace FailurePlace() { return H().failurePlace; }
 
 void Log(const QString& kind, const QString& title, const QString& text, const QString& buttons)
 {
@@ -100,30 +134,30 @@ std::vector<ShownEntry> ShownOfKind(const QString& kind)
 
 void ClearLog() { H().log.clear(); }
 
-void AnswerNextModal(const QString& formName, ModalAnswer answer)
+void AnswerNextModal(const QString& formName, ModalAnswer answer, Here where)
 {
-    H().queue.push_back(Scripted{QStringLiteral("Modal"), formName, std::move(answer), {}});
+    H().queue.push_back(Scripted{QStringLiteral("Modal"), formName, std::move(answer), {}, PlaceOf(where)});
 }
 
-void AnswerEveryModal(const QString& formName, ModalAnswer answer)
+void AnswerEveryModal(const QString& formName, ModalAnswer answer, Here where)
 {
-    H().standing[formName.toUpper()] = std::move(answer);
+    H().standing[formName.toUpper()] = Standing{std::move(answer), PlaceOf(where)};
 }
 
 void ClearStandingAnswers() { H().standing.clear(); }
 
-ModalAnswer ClickButtonAnswer(const QString& controlName, int index)
+ModalAnswer ClickButtonAnswer(const QString& controlName, int index, Here where)
 {
-    return [controlName, index](Form& f) {
+    return [controlName, index, where](Form& f) {
         Control* c = f.FindControl(controlName, index);
         if (c == nullptr) {
             ReportFailure(QStringLiteral("%1 has no control %2").arg(f.Name(), controlName));
             return;
         }
         if (c->Kind() == ControlKind::Menu)
-            ChooseMenu(*static_cast<Menu*>(c));
+            ChooseMenu(*static_cast<Menu*>(c), where);
         else if (c->HasGeometry())
-            Click(*c);
+            Click(*c, where);
         else
             ReportFailure(QStringLiteral("%1.%2 cannot be clicked").arg(f.Name(), controlName));
     };
@@ -134,102 +168,99 @@ ModalAnswer CloseAnswer()
     return [](Form& f) { f.Hide(); };
 }
 
-void AnswerNextMsgBox(int resultCode)
+void AnswerNextMsgBox(int resultCode, Here where)
 {
     DialogAnswer a;
     a.code = resultCode;
-    PushDialog(QStringLiteral("MsgBox"), a);
+    PushDialog(QStringLiteral("MsgBox"), a, where);
 }
 
-void AnswerNextFileDialog(const QString& path)
+void AnswerNextFileDialog(const QString& path, Here where)
 {
     DialogAnswer a;
     a.text = path;
-    PushDialog(QStringLiteral("File"), a);
+    PushDialog(QStringLiteral("File"), a, where);
 }
 
-void AnswerNextFileDialogCancel()
+void AnswerNextFileDialogCancel(Here where)
 {
     DialogAnswer a;
     a.cancel = true;
-    PushDialog(QStringLiteral("File"), a);
+    PushDialog(QStringLiteral("File"), a, where);
 }
 
-void AnswerNextPrinterDialog(bool ok)
+void AnswerNextPrinterDialog(bool ok, Here where)
 {
     DialogAnswer a;
     a.cancel = !ok;
-    PushDialog(QStringLiteral("Printer"), a);
+    PushDialog(QStringLiteral("Printer"), a, where);
 }
 
-void AnswerNextPrinterSetupDialog(bool ok)
+void AnswerNextPrinterSetupDialog(bool ok, Here where)
 {
     DialogAnswer a;
     a.cancel = !ok;
-    PushDialog(QStringLiteral("PrinterSetup"), a);
+    PushDialog(QStringLiteral("PrinterSetup"), a, where);
 }
 
-void AnswerNextFontDialog(const FontSpec& font)
+void AnswerNextFontDialog(const FontSpec& font, Here where)
 {
     DialogAnswer a;
     a.font = font;
-    PushDialog(QStringLiteral("Font"), a);
+    PushDialog(QStringLiteral("Font"), a, where);
 }
 
-void AnswerNextFontDialogCancel()
+void AnswerNextFontDialogCancel(Here where)
 {
     DialogAnswer a;
     a.cancel = true;
-    PushDialog(QStringLiteral("Font"), a);
+    PushDialog(QStringLiteral("Font"), a, where);
 }
 
-void AnswerNextColorDialog(OleColor color)
+void AnswerNextColorDialog(OleColor color, Here where)
 {
     DialogAnswer a;
     a.color = color;
-    PushDialog(QStringLiteral("Color"), a);
+    PushDialog(QStringLiteral("Color"), a, where);
 }
 
-void AnswerNextColorDialogCancel()
+void AnswerNextColorDialogCancel(Here where)
 {
     DialogAnswer a;
     a.cancel = true;
-    PushDialog(QStringLiteral("Color"), a);
+    PushDialog(QStringLiteral("Color"), a, where);
 }
 
-void AnswerNextFolderDialog(const QString& folder)
+void AnswerNextFolderDialog(const QString& folder, Here where)
 {
     DialogAnswer a;
     a.text = folder;
-    PushDialog(QStringLiteral("Folder"), a);
+    PushDialog(QStringLiteral("Folder"), a, where);
 }
 
-void AnswerNextFolderDialogCancel()
+void AnswerNextFolderDialogCancel(Here where)
 {
     DialogAnswer a;
     a.cancel = true;
-    PushDialog(QStringLiteral("Folder"), a);
+    PushDialog(QStringLiteral("Folder"), a, where);
 }
 
-void AnswerNextInputBox(const QString& text)
+void AnswerNextInputBox(const QString& text, Here where)
 {
     DialogAnswer a;
     a.text = text;
     a.cancel = text.isEmpty();
-    PushDialog(QStringLiteral("Input"), a);
+    PushDialog(QStringLiteral("Input"), a, where);
 }
 
 int PendingAnswerCount() { return static_cast<int>(H().queue.size()); }
 
 void ExpectNoPendingAnswers()
 {
-    if (H().queue.empty())
-        return;
-    QStringList left;
-    for (const Scripted& s : H().queue)
-        left << Describe(s);
-    H().queue.clear();
-    ReportFailure(QStringLiteral("scripted answers left unused: %1").arg(left.join(QStringLiteral(", "))));
+    std::deque<Scripted> left;
+    left.swap(H().queue);
+    for (const Scripted& s : left)
+        ReportFailureAt(s.place, QStringLiteral("scripted answer left unused: %1").arg(Describe(s)));
 }
 
 void ClearAnswers() { H().queue.clear(); }
@@ -239,6 +270,7 @@ void ResetHarness()
     H().queue.clear();
     H().standing.clear();
     H().log.clear();
+    H().acting.clear();
     H().beeps = 0;
 }
 
@@ -251,14 +283,18 @@ void AnswerModal(Form& form)
     ReleaseHeldKeys();
     HarnessState& h = H();
     ModalAnswer answer;
+    TestPlace scripted;
     if (!h.queue.empty() && h.queue.front().kind == QLatin1String("Modal") &&
         h.queue.front().formName.compare(form.Name(), Qt::CaseInsensitive) == 0) {
         answer = std::move(h.queue.front().modal);
+        scripted = h.queue.front().place;
         h.queue.pop_front();
     } else {
         auto it = h.standing.find(form.Name().toUpper());
-        if (it != h.standing.end())
-            answer = it->second;
+        if (it != h.standing.end()) {
+            answer = it->second.answer;
+            scripted = it->second.place;
+        }
     }
     if (!answer) {
         QString expected = h.queue.empty() ? QStringLiteral("nothing") : Describe(h.queue.front());
@@ -267,6 +303,7 @@ void AnswerModal(Form& form)
         form.Hide();
         return;
     }
+    Acting acting(scripted);
     answer(form);
     if (form.IsLoaded() && form.Visible()) {
         ReportFailure(QStringLiteral("the scripted answer left modal window %1 open").arg(form.Name()));
@@ -541,16 +578,18 @@ void ReleaseHeldKeys()
         Deliver(QEvent::KeyRelease, k);
 }
 
-void TypeInto(Control& c, const QString& text)
+void TypeInto(Control& c, const QString& text, Here where)
 {
+    Acting acting(where);
     if (!GiveFocus(c, "typing into"))
         return;
     for (QChar ch : text)
         TypeChar(ch);
 }
 
-void ReplaceText(TextBox& box, const QString& text)
+void ReplaceText(TextBox& box, const QString& text, Here where)
 {
+    Acting acting(where);
     if (!GiveFocus(box, "typing into"))
         return;
     // The whole text selected, as by dragging over it.
@@ -562,8 +601,9 @@ void ReplaceText(TextBox& box, const QString& text)
         TypeChar(ch);
 }
 
-void ReplaceText(ComboBox& combo, const QString& text)
+void ReplaceText(ComboBox& combo, const QString& text, Here where)
 {
+    Acting acting(where);
     QLineEdit* edit = combo.Widget() != nullptr ? static_cast<QComboBox*>(combo.Widget())->lineEdit() : nullptr;
     if (edit == nullptr) {
         ReportFailure(QStringLiteral("typing into %1: the list has no edit part").arg(combo.Name()));
@@ -578,23 +618,35 @@ void ReplaceText(ComboBox& combo, const QString& text)
         TypeChar(ch);
 }
 
-void PressKey(Control& c, int keyCode, int shift)
+void PressKey(Control& c, int keyCode, int shift, Here where)
 {
+    Acting acting(where);
     if (GiveFocus(c, "pressing a key in"))
         StrokeVbKey(keyCode, shift);
 }
 
-void PressKey(Form& form, int keyCode, int shift)
+void PressKey(Form& form, int keyCode, int shift, Here where)
 {
+    Acting acting(where);
     if (BringForward(form, QStringLiteral("pressing a key in")))
         StrokeVbKey(keyCode, shift);
 }
 
-void Click(Control& c) { ClickControl(c); }
-void ChooseOption(OptionButton& o) { ClickControl(o); }
-
-void ChooseMenu(Menu& m)
+void Click(Control& c, Here where)
 {
+    Acting acting(where);
+    ClickControl(c);
+}
+
+void ChooseOption(OptionButton& o, Here where)
+{
+    Acting acting(where);
+    ClickControl(o);
+}
+
+void ChooseMenu(Menu& m, Here where)
+{
+    Acting acting(where);
     for (const Control* c = &m; c != nullptr; c = c->Container())
         if (!c->Enabled() || !c->Visible()) {
             ReportFailure(QStringLiteral("choosing menu %1: it is %2")
@@ -608,8 +660,9 @@ void ChooseMenu(Menu& m)
         a->trigger();
 }
 
-void PickComboItem(ComboBox& c, int index)
+void PickComboItem(ComboBox& c, int index, Here where)
 {
+    Acting acting(where);
     if (!RequireReachable(c, "picking from") ||
         !BringForward(*c.ParentForm(), QStringLiteral("picking from %1").arg(c.Name())))
         return;
@@ -628,18 +681,20 @@ void PickComboItem(ComboBox& c, int index)
         w->hidePopup();
 }
 
-void PickComboItem(ComboBox& c, const QString& itemText)
+void PickComboItem(ComboBox& c, const QString& itemText, Here where)
 {
+    Acting acting(where);
     for (int i = 0; i < c.ListCount(); ++i)
         if (c.List(i) == itemText) {
-            PickComboItem(c, i);
+            PickComboItem(c, i, where);
             return;
         }
     ReportFailure(QStringLiteral("combo box %1 has no item \"%2\"").arg(c.Name(), itemText));
 }
 
-void SelectTab(TabControl& t, int page)
+void SelectTab(TabControl& t, int page, Here where)
 {
+    Acting acting(where);
     if (!RequireReachable(t, "selecting a tab of") ||
         !BringForward(*t.ParentForm(), QStringLiteral("selecting a tab of %1").arg(t.Name())))
         return;
@@ -651,14 +706,16 @@ void SelectTab(TabControl& t, int page)
     MouseClick(t.Widget(), r.center());
 }
 
-void CloseByUser(Form& form)
+void CloseByUser(Form& form, Here where)
 {
+    Acting acting(where);
     QCloseEvent close;
     QApplication::sendEvent(form.Window(), &close);
 }
 
-void SwitchTo(Form& form)
+void SwitchTo(Form& form, Here where)
 {
+    Acting acting(where);
     if (!form.Visible()) {
         ReportFailure(QStringLiteral("switching to %1: the window is hidden").arg(form.Name()));
         return;

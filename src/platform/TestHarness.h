@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace platform {
@@ -34,10 +35,22 @@ namespace testing {
 void SetTestMode(bool on);
 
 // ---- failures --------------------------------------------------------------------------------
+// Every scripting call and user action takes the place in the test it is written at
+// (std::source_location, filled in by default), so that a failure points at the test's line:
+// an unanswered window at the action that opened it, an unused answer at the line that
+// scripted it, a failing action at the action.
+struct TestPlace {
+    QString file;
+    int line = 0;
+};
+using Here = std::source_location;
 using FailureHook = std::function<void(const QString& message)>;
-void SetFailureHook(FailureHook hook);  // test_main.cpp: ADD_FAILURE
+void SetFailureHook(FailureHook hook);  // WindowTest.h: a GoogleTest failure
 FailureHook GetFailureHook();
 void ReportFailure(const QString& message);
+// The place of the failure being reported, while the hook runs; line 0 when the harness cannot
+// tell (a failure met while the test called the program directly).
+TestPlace FailurePlace();
 
 // ---- log of what was shown -------------------------------------------------------------------
 struct ShownEntry {
@@ -59,28 +72,28 @@ using ModalAnswer = std::function<void(Form&)>;
 
 // The next modal showing of window `formName` (case-insensitive) runs `answer`, which must
 // hide or unload the window (by clicking a button, for instance).
-void AnswerNextModal(const QString& formName, ModalAnswer answer);
+void AnswerNextModal(const QString& formName, ModalAnswer answer, Here where = Here::current());
 // Every modal showing of `formName` with no queued answer runs `answer` (until cleared).
-void AnswerEveryModal(const QString& formName, ModalAnswer answer);
+void AnswerEveryModal(const QString& formName, ModalAnswer answer, Here where = Here::current());
 void ClearStandingAnswers();
 
 // Answer helpers: click the named command button (or choose the named option) of the window.
-ModalAnswer ClickButtonAnswer(const QString& controlName, int index = -1);
+ModalAnswer ClickButtonAnswer(const QString& controlName, int index = -1, Here where = Here::current());
 // Hide the window (as if closed without a button, for a window that hides itself).
 ModalAnswer CloseAnswer();
 
-void AnswerNextMsgBox(int resultCode);
-void AnswerNextFileDialog(const QString& path);  // open or save
-void AnswerNextFileDialogCancel();
-void AnswerNextPrinterDialog(bool ok = true);
-void AnswerNextPrinterSetupDialog(bool ok = true);
-void AnswerNextFontDialog(const FontSpec& font);
-void AnswerNextFontDialogCancel();
-void AnswerNextColorDialog(OleColor color);
-void AnswerNextColorDialogCancel();
-void AnswerNextFolderDialog(const QString& folder);
-void AnswerNextFolderDialogCancel();
-void AnswerNextInputBox(const QString& text);  // "" answers like Cancel
+void AnswerNextMsgBox(int resultCode, Here where = Here::current());
+void AnswerNextFileDialog(const QString& path, Here where = Here::current());  // open or save
+void AnswerNextFileDialogCancel(Here where = Here::current());
+void AnswerNextPrinterDialog(bool ok = true, Here where = Here::current());
+void AnswerNextPrinterSetupDialog(bool ok = true, Here where = Here::current());
+void AnswerNextFontDialog(const FontSpec& font, Here where = Here::current());
+void AnswerNextFontDialogCancel(Here where = Here::current());
+void AnswerNextColorDialog(OleColor color, Here where = Here::current());
+void AnswerNextColorDialogCancel(Here where = Here::current());
+void AnswerNextFolderDialog(const QString& folder, Here where = Here::current());
+void AnswerNextFolderDialogCancel(Here where = Here::current());
+void AnswerNextInputBox(const QString& text, Here where = Here::current());  // "" answers like Cancel
 
 int PendingAnswerCount();
 // Fails the test (through the hook) when scripted answers were left unused, then drops them.
@@ -125,29 +138,29 @@ bool NeedsShift(QChar ch);
 // Puts the focus in the control unless it has it (a click into a box or a combo's edit part,
 // the caret after its text; a button, option or list is tabbed to), then types each character:
 // "\b" a backspace, "\r" Enter, "\t" Tab.
-void TypeInto(Control& c, const QString& text);
+void TypeInto(Control& c, const QString& text, Here where = Here::current());
 // Puts the focus in the box, selects all of its text and types (replaces the text as a user
 // would; an empty text deletes it).
-void ReplaceText(TextBox& box, const QString& text);
-void ReplaceText(ComboBox& combo, const QString& text);  // in the edit part
+void ReplaceText(TextBox& box, const QString& text, Here where = Here::current());
+void ReplaceText(ComboBox& combo, const QString& text, Here where = Here::current());  // the edit part
 // One key (a VB key code: keys::Return, keys::Delete, 'A' ...), in the control (focused first)
 // or in the window, to whichever control has the focus there.
-void PressKey(Control& c, int keyCode, int shift = 0);
-void PressKey(Form& form, int keyCode, int shift = 0);
+void PressKey(Control& c, int keyCode, int shift = 0, Here where = Here::current());
+void PressKey(Form& form, int keyCode, int shift = 0, Here where = Here::current());
 // A mouse click in the middle of the control.
-void Click(Control& c);
-void ChooseOption(OptionButton& o);
-void ChooseMenu(Menu& m);
+void Click(Control& c, Here where = Here::current());
+void ChooseOption(OptionButton& o, Here where = Here::current());
+void ChooseMenu(Menu& m, Here where = Here::current());
 // Opens the list, moves to the item and presses Enter there.
-void PickComboItem(ComboBox& c, int index);
-void PickComboItem(ComboBox& c, const QString& itemText);
+void PickComboItem(ComboBox& c, int index, Here where = Here::current());
+void PickComboItem(ComboBox& c, const QString& itemText, Here where = Here::current());
 // Clicks the tab.
-void SelectTab(TabControl& t, int page);
+void SelectTab(TabControl& t, int page, Here where = Here::current());
 // Closes the window with its close box (QueryUnload mode 0, Unload).
-void CloseByUser(Form& form);
+void CloseByUser(Form& form, Here where = Here::current());
 // Brings a shown window to the front as the user does by clicking it: the window system's
 // activation report, delivered to the window.
-void SwitchTo(Form& form);
+void SwitchTo(Form& form, Here where = Here::current());
 // Used by the platform when a modal window opens: keys still held down come up in it.
 void ReleaseHeldKeys();
 // The window's inner area as an image.

@@ -7,6 +7,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 #include "shell/ScaleTheme.h"
+#include "WindowTest.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -27,12 +28,11 @@ namespace ht = platform::testing;
 
 namespace {
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        ht::SetTestMode(true);
-        ht::ResetHarness();
+        WindowTest::SetUp();
         // A fresh, empty settings store: no screen adjustment, no palette swap.
         settingsDir_ = std::make_unique<QTemporaryDir>();
         previousSettingsDir_ = qgetenv("MDCALC_SETTINGS_DIR");
@@ -42,9 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        ht::ExpectNoPendingAnswers();
-        DiscardAllForms();
-        FlushUnloadedForms();
+        WindowTest::TearDown();
         screen_.reset();
         if (previousSettingsDir_.isEmpty())
             qunsetenv("MDCALC_SETTINGS_DIR");

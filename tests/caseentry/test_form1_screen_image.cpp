@@ -13,6 +13,7 @@
 #include "shell/Form6.h"
 #include "shell/ScreenImage.h"
 #include "shell/ShellVars.h"
+#include "WindowTest.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,14 +36,11 @@ constexpr OleColor ShadedCyan = FromRGB(192, 255, 255);  // &HFFFFC0
 template <class W>
 constexpr bool HasCustodyLayout = requires(W& w) { w.ApplyCustodyLayout(); };
 
-class Form1ScreenImageTest : public ::testing::Test {
+class Form1ScreenImageTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        ht::SetTestMode(true);
-        ht::ResetHarness();
-        if (!ht::GetFailureHook())
-            ht::SetFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+        WindowTest::SetUp();
         previousSettingsDir_ = qgetenv("MDCALC_SETTINGS_DIR");
         qputenv("MDCALC_SETTINGS_DIR", dir_.path().toUtf8());
         ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
@@ -54,13 +52,11 @@ protected:
     }
     void TearDown() override
     {
-        ht::ExpectNoPendingAnswers();
+        WindowTest::TearDown();
         Printer().SetOutputPdf(QString());
         Printer().SetOrientation(PageOrientation::Portrait);
         PaletteBackColor = savedPalette_;
         ClearScreenImageCallers();
-        DiscardAllForms();
-        FlushUnloadedForms();
         screen_.reset();
         qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
     }

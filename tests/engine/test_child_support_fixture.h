@@ -14,12 +14,15 @@
 #include "engine/EngineSeam.h"
 #include "income/PartyIncome.h"
 
-class ChildSupportCase : public ::testing::Test {
+// On another fixture for tests that also drive windows (ChildSupportCaseOn<WindowTest>).
+template <class Base = ::testing::Test>
+class ChildSupportCaseOn : public Base {
 protected:
     HeadlessEngineSeam seam;
 
     void SetUp() override
     {
+        Base::SetUp();
         ResetAll();
         scoped_ = std::make_unique<ScopedEngineSeam>(seam);
     }
@@ -28,6 +31,7 @@ protected:
     {
         scoped_.reset();
         ResetAll();
+        Base::TearDown();
     }
 
     static void ResetAll()
@@ -86,3 +90,5 @@ protected:
 private:
     std::unique_ptr<ScopedEngineSeam> scoped_;
 };
+
+using ChildSupportCase = ChildSupportCaseOn<>;

@@ -14,6 +14,7 @@
 #include "platform/TestHarness.h"
 
 #include "../platform/test_pdf_tools.h"
+#include "WindowTest.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,11 +33,11 @@ namespace ht = platform::testing;
 
 namespace {
 
-class Form10Test : public ::testing::Test {
+class Form10Test : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        ht::ResetHarness();
+        WindowTest::SetUp();
         settingsDir_ = std::make_unique<QTemporaryDir>();
         previousSettingsDir_ = qgetenv("MDCALC_SETTINGS_DIR");
         qputenv("MDCALC_SETTINGS_DIR", settingsDir_->path().toUtf8());
@@ -52,9 +53,7 @@ protected:
 
     void TearDown() override
     {
-        ht::ExpectNoPendingAnswers();
-        DiscardAllForms();
-        FlushUnloadedForms();
+        WindowTest::TearDown();
         Printer().KillDoc();
         Printer().SetOutputPdf(QString());
         SetTodayForTesting(std::nullopt);

@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "WindowTest.h"
 
 #include <QTemporaryDir>
 
@@ -27,12 +28,13 @@ namespace ht = platform::testing;
 
 namespace {
 
-class WindowSeamTest : public ChildSupportCase {
+class WindowSeamTest : public ChildSupportCaseOn<ht::WindowTest> {
 protected:
+    using Base = ChildSupportCaseOn<ht::WindowTest>;
+
     void SetUp() override
     {
-        ChildSupportCase::SetUp();
-        ht::ResetHarness();
+        Base::SetUp();
         settingsDir_ = std::make_unique<QTemporaryDir>();
         previousSettingsDir_ = qgetenv("MDCALC_SETTINGS_DIR");
         qputenv("MDCALC_SETTINGS_DIR", settingsDir_->path().toUtf8());
@@ -43,13 +45,11 @@ protected:
 
     void TearDown() override
     {
-        ht::ExpectNoPendingAnswers();
+        ht::FinishWindowTest();  // the windows go before the screen and settings they were made for
         ClearHooks();
-        DiscardAllForms();
-        FlushUnloadedForms();
         screen_.reset();
         qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
-        ChildSupportCase::TearDown();
+        Base::TearDown();
     }
 
     static void ClearHooks()

@@ -13,20 +13,20 @@
 #include "income/FormBus.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
-#include "QtPrinters.h"
 #include "shell/SetUpDisplay.h"
 #include "shell/ShellVars.h"
+#include "WindowTest.h"
 
 using namespace platform;
 using namespace platform::testing;
 
 namespace {
 
-class BusinessWindowTest : public ::testing::Test {
+class BusinessWindowTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        DiscardAllForms();
+        WindowTest::SetUp();
         ClaimBusiness = {};
         PayerBusiness = {};
         ClaimIncome = {};
@@ -36,8 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        ExpectNoPendingAnswers();
-        DiscardAllForms();
+        WindowTest::TearDown();
     }
 
     // Leaves whatever box has the focus by focusing a box of another frame.

@@ -10,6 +10,7 @@
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "WindowTest.h"
 
 #include <functional>
 
@@ -18,11 +19,11 @@ using namespace platform::testing;
 
 namespace {
 
-class ImputeDialogTest : public ::testing::Test {
+class ImputeDialogTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        DiscardAllForms();
+        WindowTest::SetUp();
         ClaimIncome = {};
         PayerIncome = {};
         ClaimBusiness = {};
@@ -31,8 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        ExpectNoPendingAnswers();
-        DiscardAllForms();
+        WindowTest::TearDown();
     }
 
     // Opens the party's income window from the case window; inside it, `beforeImpute` runs, then the

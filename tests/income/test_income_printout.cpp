@@ -17,19 +17,20 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
+#include "WindowTest.h"
 
 using namespace platform;
 using namespace platform::testing;
 
 namespace {
 
-class IncomePrintoutTest : public ::testing::Test {
+class IncomePrintoutTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         qputenv("MDCALC_SETTINGS_DIR", dir_.path().toUtf8());
-        DiscardAllForms();
         ClaimIncome = {};
         PayerIncome = {};
         ClaimBusiness = {};
@@ -39,9 +40,8 @@ protected:
     }
     void TearDown() override
     {
+        WindowTest::TearDown();
         Printer().SetOutputPdf(QString());
-        ExpectNoPendingAnswers();
-        DiscardAllForms();
         qunsetenv("MDCALC_SETTINGS_DIR");
     }
 

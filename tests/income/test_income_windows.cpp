@@ -12,19 +12,19 @@
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
-#include "QtPrinters.h"
 #include "shell/ScaleTheme.h"
+#include "WindowTest.h"
 
 using namespace platform;
 using namespace platform::testing;
 
 namespace {
 
-class IncomeWindowTest : public ::testing::Test {
+class IncomeWindowTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
-        DiscardAllForms();
+        WindowTest::SetUp();
         ClaimIncome = {};
         PayerIncome = {};
         ClaimBusiness = {};
@@ -33,8 +33,7 @@ protected:
     }
     void TearDown() override
     {
-        ExpectNoPendingAnswers();
-        DiscardAllForms();
+        WindowTest::TearDown();
     }
     static void PressEnter(TextBox& box) { PressKey(box, keys::Return); }
     // The window on screen, where the user types into it.

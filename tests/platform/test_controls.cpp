@@ -4,7 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
-#include "QtPrinters.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -77,16 +77,16 @@ public:
     Menu Monthly{&Time, "Monthly", "Monthly"};
 };
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public platform::testing::WindowTest {
 protected:
     // The window on screen, as a user works in it; its first box has the focus.
     void SetUp() override
     {
+        WindowTest::SetUp();
         SampleForm& f = FormInstance<SampleForm>();
         f.Show();
         f.log.clear();
     }
-    void TearDown() override { DiscardAllForms(); }
     SampleForm& F()
     {
         SampleForm& f = FormInstance<SampleForm>();

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,9 @@ public:
     std::vector<int> clicks;
 };
 
-class CaptionsTest : public ::testing::Test {
+class CaptionsTest : public platform::testing::WindowTest {
 protected:
-    void TearDown() override { DiscardAllForms(); }
+    void TearDown() override { WindowTest::TearDown(); }
 };
 
 // The rows of `img` within `r` holding dark text pixels: first and last.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "platform/Form.h"
 #include "platform/Forms.h"
+#include "WindowTest.h"
 using namespace platform;
 namespace {
 
@@ -46,7 +47,9 @@ public:                                  // controls, in the window's control or
     Menu Sep1{&Time, "Sep1", "-"};                                        // separator
 };
 
-TEST(ControlsExampleTest, ExampleWindowBuildsAndRuns)
+class ControlsExampleTest : public platform::testing::WindowTest {};
+
+TEST_F(ControlsExampleTest, ExampleWindowBuildsAndRuns)
 {
     auto& f = FormInstance<ExampleForm12>();
     EXPECT_TRUE(IsFormLoaded("ExampleForm12"));

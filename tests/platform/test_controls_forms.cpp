@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -83,15 +84,16 @@ int AskBox(const QString& text)
     return r;
 }
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         g_loads = 0;
         g_destroyed = 0;
         g_boxResult = 0;
     }
-    void TearDown() override { DiscardAllForms(); }
+    void TearDown() override { WindowTest::TearDown(); }
 };
 
 TEST_F(FormsTest, RegistryFindsLoadedWindowsCaseInsensitively)

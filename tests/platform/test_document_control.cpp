@@ -3,6 +3,7 @@
 #include "platform/DocumentControl.h"
 #include "platform/DocumentView.h"
 #include "platform/Form.h"
+#include "WindowTest.h"
 
 #include <QLabel>
 
@@ -25,7 +26,9 @@ QString BarText(const DocumentControl& vs)
     return label ? label->text() : QStringLiteral("(no page label)");
 }
 
-TEST(DocumentControlTest, ShowsItsOwnDocumentAndPagesThroughIt)
+class DocumentControlTest : public platform::testing::WindowTest {};
+
+TEST_F(DocumentControlTest, ShowsItsOwnDocumentAndPagesThroughIt)
 {
     DocumentWindow w;
     DocumentControl& vs = w.VS;

@@ -5,7 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
-#include "QtPrinters.h"
+#include "WindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,15 @@ struct Dialog : EventForm {
     Dialog() : EventForm("Dialog") {}
 };
 
-class WindowEventsTest : public ::testing::Test {
+class WindowEventsTest : public platform::testing::WindowTest {
 protected:
-    void SetUp() override { g_log.clear(); }
+    void SetUp() override {
+        WindowTest::SetUp();
+        g_log.clear();
+    }
     void TearDown() override
     {
-        pt::ExpectNoPendingAnswers();
-        DiscardAllForms();
+        WindowTest::TearDown();
     }
 };
 

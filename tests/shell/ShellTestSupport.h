@@ -8,6 +8,7 @@
 #include "platform/TestHarness.h"
 #include "shell/ShellVars.h"
 #include "shell/Startup.h"
+#include "WindowTest.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,15 +16,15 @@
 #include <memory>
 #include <string>
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
     {
+        WindowTest::SetUp();
         settingsDir_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(settingsDir_->isValid());
         qputenv("MDCALC_SETTINGS_DIR", settingsDir_->path().toLocal8Bit());
         qunsetenv("MDCALC_HIDE_FONTS");
-        platform::testing::ResetHarness();
         platform::SetFakeScreen(platform::ScreenInfo{800, 600, 15, 15});
         endCount_ = 0;
         SetEndProgramHandler([this] { ++endCount_; });
@@ -34,9 +35,7 @@ protected:
 
     void TearDown() override
     {
-        platform::testing::ExpectNoPendingAnswers();
-        platform::testing::ClearStandingAnswers();
-        platform::DiscardAllForms();
+        WindowTest::TearDown();
         SetEndProgramHandler({});
         SetUrlOpener({});
         platform::SetFakeScreen(std::nullopt);

@@ -1,6 +1,8 @@
 // One main() for every test program: a QApplication on the offscreen platform, the test
 // harness in test mode (unanswered modal windows and dialogs fail the running test at once),
 // then GoogleTest.
+#include "WindowTest.h"
+
 #include "platform/Fonts.h"
 #include "platform/TestHarness.h"
 
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::RegisterBundledFonts();  // the windows are designed in Tahoma
     platform::testing::SetTestMode(true);
-    platform::testing::SetFailureHook([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    platform::testing::ReportHarnessFailuresToGoogleTest();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HarnessReset);
     return RUN_ALL_TESTS();
