@@ -106,6 +106,7 @@ void ComboBox::SetStyle(int s)
     syncing_ = false;
     ApplyFocusPolicy();
     ApplyItems();
+    FitHeight();
 }
 
 void ComboBox::SetSorted(bool b)
@@ -284,7 +285,12 @@ void ComboBox::ApplyTextAndIndex()
 void ComboBox::ApplyFont()
 {
     Control::ApplyFont();
-    // The height is the one the font gives the combo, taken afresh at every font change.
+    FitHeight();
+}
+
+void ComboBox::FitHeight()
+{
+    // The height is the one the font (and style) gives the combo, taken afresh at each change.
     if (widget_) {
         height_ = static_cast<float>(PixelsToTwipsY(widget_->sizeHint().height()));
         ApplyGeometry();

@@ -170,6 +170,11 @@ QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& l
     return QRect(left, top, width, blockH);
 }
 
+QColor DisabledTextColor()
+{
+    return SystemColorRgb(syscolor::GrayText);
+}
+
 int Px(double twips, bool horizontal)
 {
     return horizontal ? TwipsToPixelsX(twips) : TwipsToPixelsY(twips);
@@ -180,12 +185,14 @@ void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill)
     QPalette p = w->palette();
     const QColor b = ToQColor(back);
     const QColor f = ToQColor(fore);
-    p.setColor(QPalette::Window, b);
-    p.setColor(QPalette::Base, b);
-    p.setColor(QPalette::Button, b);
-    p.setColor(QPalette::WindowText, f);
-    p.setColor(QPalette::Text, f);
-    p.setColor(QPalette::ButtonText, f);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, b);
+    // A disabled control shows its text greyed, whatever its fore colour.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, f);
+        p.setColor(QPalette::Inactive, role, f);
+        p.setColor(QPalette::Disabled, role, DisabledTextColor());
+    }
     w->setPalette(p);
     w->setAutoFillBackground(fill);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 
+#include <QColor>
 #include <QFontMetricsF>
 #include <QObject>
 #include <QPalette>
@@ -58,7 +59,11 @@ QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& l
 // Twips to pixels along one axis.
 int Px(double twips, bool horizontal);
 
-// Back and fore colour on every palette role a control's widget paints with.
+// The text colour of a disabled control (Windows' grey text).
+QColor DisabledTextColor();
+
+// Back and fore colour on every palette role a control's widget paints with; a disabled
+// control's text takes DisabledTextColor.
 void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill = true);
 
 // VB key code and shift bits for a Qt key event.

@@ -546,6 +546,7 @@ protected:
     void RaiseKeyUp(int& keyCode, int shift) override;
 
 private:
+    void FitHeight();
     void ApplyItems();
     void ApplyTextAndIndex();
     struct Item {
@@ -608,7 +609,8 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Picture box used as a drawing and text surface. Drawing goes into an off-screen image kept
-// by the control (AutoRedraw), so it survives hiding and covering. Positions are twips.
+// by the control (AutoRedraw), so it survives hiding and covering, and no Paint event is
+// needed; the image is made when something is first drawn. Positions are twips.
 class PictureBox : public Control {
 public:
     PictureBox(Parent parent, QString name, int index = -1);
@@ -655,7 +657,9 @@ public:
 
     std::function<void()> Click;
     std::function<void()> DblClick;
-    std::function<void()> Paint;
+
+    // Whether anything was drawn since the box was made: the drawing image exists only then.
+    bool HasDrawingSurface() const { return !drawing_.isNull(); }
 
     QWidget* ContentWidget() const override;
 
@@ -665,6 +669,7 @@ protected:
 
 private:
     friend class PictureSurfaceWidget;
+    QSize SurfaceSize() const;  // the box in pixels
     void EnsureSurface() const;
     void ComposeTo(QPainter& p) const;
     int borderStyle_ = 1;

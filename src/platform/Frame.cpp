@@ -39,7 +39,7 @@ protected:
             const int w = fm.horizontalAdvance(frame_->Caption());
             QRect r(6, 0, w + 4, fm.height());
             p.fillRect(r, ToQColor(frame_->BackColor()));
-            p.setPen(ToQColor(frame_->ForeColor()));
+            p.setPen(isEnabled() ? ToQColor(frame_->ForeColor()) : DisabledTextColor());
             p.drawText(r, Qt::AlignCenter, frame_->Caption());
         }
     }

@@ -75,7 +75,8 @@ void Menu::ApplyAction()
 {
     if (!action_)
         return;
-    action_->setText(caption_);
+    // A separator is a line only: its caption "-" is not drawn.
+    action_->setText(IsSeparator() ? QString() : caption_);
     action_->setSeparator(IsSeparator());
     action_->setCheckable(checked_);
     action_->setChecked(checked_);

@@ -32,10 +32,6 @@ protected:
             p.setPen(QColor(128, 128, 128));
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
-        if (box_->Paint) {
-            detail::DispatchScope scope;
-            box_->Paint();
-        }
     }
 };
 
@@ -74,8 +70,8 @@ float PictureBox::ScaleHeight() const
 
 void PictureBox::EnsureSurface() const
 {
-    const int w = std::max(1, TwipsToPixelsX(width_));
-    const int h = std::max(1, TwipsToPixelsY(height_));
+    const int w = SurfaceSize().width();
+    const int h = SurfaceSize().height();
     if (drawing_.width() == w && drawing_.height() == h)
         return;
     QImage next(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -90,19 +86,25 @@ void PictureBox::EnsureSurface() const
     drawing_ = next;
 }
 
+QSize PictureBox::SurfaceSize() const
+{
+    return QSize(std::max(1, TwipsToPixelsX(width_)), std::max(1, TwipsToPixelsY(height_)));
+}
+
 void PictureBox::ComposeTo(QPainter& p) const
 {
-    EnsureSurface();
-    p.fillRect(QRect(0, 0, drawing_.width(), drawing_.height()), ToQColor(backColor_));
+    p.fillRect(QRect(QPoint(0, 0), SurfaceSize()), ToQColor(backColor_));
     if (!picture_.isNull())
         p.drawImage(0, 0, picture_);
-    p.drawImage(0, 0, drawing_);
+    if (!drawing_.isNull()) {
+        EnsureSurface();  // follows the box's size, keeping what was drawn
+        p.drawImage(0, 0, drawing_);
+    }
 }
 
 QImage PictureBox::Image() const
 {
-    EnsureSurface();
-    QImage out(drawing_.size(), QImage::Format_RGB32);
+    QImage out(SurfaceSize(), QImage::Format_RGB32);
     QPainter p(&out);
     ComposeTo(p);
     return out;
@@ -110,8 +112,8 @@ QImage PictureBox::Image() const
 
 void PictureBox::Cls()
 {
-    EnsureSurface();
-    drawing_.fill(Qt::transparent);
+    if (!drawing_.isNull())
+        drawing_.fill(Qt::transparent);
     currentX_ = 0;
     currentY_ = 0;
     Refresh();
@@ -239,8 +241,9 @@ void PictureBox::PaintPicture(const QImage& img, float x, float y, float width, 
 
 void PictureBox::ApplyGeometry()
 {
+    // The drawing image is made when something is first drawn, so that windows full of
+    // picture boxes cost nothing at start-up; it follows the size from then on.
     Control::ApplyGeometry();
-    EnsureSurface();
 }
 
 void PictureBox::ApplyColors()

@@ -1,0 +1,144 @@
+// How controls look on screen: a combo box as tall as its font needs, disabled controls greyed,
+// menu separators as lines, and picture boxes that make their drawing image only when drawn on.
+#include "platform/Form.h"
+#include "platform/Forms.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/TestHarness.h"
+#include "WindowTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+class LookForm : public Form {
+public:
+    LookForm() : Form("LookForm")
+    {
+        SetClientSize(9000, 6000);
+        SetBackColor(FromRGB(255, 255, 255));
+        State.Move(120, 120, 3000, 315);
+        State.AddItem("Maryland");
+        State.SetText("Maryland");
+        for (Control* c : std::initializer_list<Control*>{&Caption, &Name, &Itemizes, &Frame1}) {
+            c->SetBackColor(FromRGB(255, 255, 255));
+            c->SetForeColor(0);
+        }
+        Caption.Move(120, 900, 3000, 300);
+        Caption.SetCaption("WWWWWWWW");
+        Name.Move(120, 1400, 3000, 315);
+        Name.SetText("WWWWWWWW");
+        Itemizes.Move(120, 1900, 3000, 300);
+        Itemizes.SetCaption("WWWWWWWW");
+        Frame1.Move(120, 2400, 3000, 1000);
+        Frame1.SetCaption("WWWWWWWW");
+        Drawing.Move(4000, 120, 3000, 3000);
+    }
+    ComboBox State{this, "State"};
+    Label Caption{this, "Caption"};
+    TextBox Name{this, "Name"};
+    CheckBox Itemizes{this, "Itemizes"};
+    Frame Frame1{this, "Frame1"};
+    PictureBox Drawing{this, "Drawing"};
+    Menu FIle{this, "FIle", "      File"};
+    Menu Save{&FIle, "Save", "Save Client Data To File"};
+    Menu Sep1{&FIle, "Sep1", "-"};
+    Menu Quit{&FIle, "Quit", "Quit Program"};
+};
+
+class ControlsLookTest : public pt::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        screen_.emplace(ScreenInfo{800, 600, 15, 15});
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        screen_.reset();
+    }
+    std::optional<FakeScreenScope> screen_;
+};
+
+// The darkest grey in the control's place on the window's picture.
+int DarkestIn(const QImage& window, const Control& c)
+{
+    const QRect r = c.Widget()->geometry().intersected(window.rect());
+    int darkest = 255;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            darkest = std::min(darkest, qGray(window.pixel(x, y)));
+    return darkest;
+}
+
+TEST_F(ControlsLookTest, ComboBoxIsAsTallAsItsFontNeeds)
+{
+    LookForm f;
+    // As the scaling does it: the combo moves first, its font grows after.
+    for (const float size : {8.25f, 12.0f, 16.0f, 24.0f}) {
+        SCOPED_TRACE(size);
+        f.State.Move(f.State.Left(), f.State.Top(), f.State.Width(), 315);
+        f.State.SetFontSize(size);
+        const QWidget* w = f.State.Widget();
+        EXPECT_GE(w->height(), w->sizeHint().height());
+        EXPECT_EQ(TwipsToPixelsY(f.State.Height()), w->height());
+    }
+}
+
+TEST_F(ControlsLookTest, DisabledControlsShowTheirTextGreyed)
+{
+    LookForm f;
+    f.Show();
+    for (Control* c : std::initializer_list<Control*>{&f.Caption, &f.Name, &f.Itemizes, &f.Frame1}) {
+        SCOPED_TRACE(c->Name().toStdString());
+        c->SetEnabled(true);
+        const int live = DarkestIn(pt::Capture(f), *c);
+        c->SetEnabled(false);
+        const int greyed = DarkestIn(pt::Capture(f), *c);
+        EXPECT_LT(live, 60);
+        EXPECT_GT(greyed, 100);
+    }
+}
+
+TEST_F(ControlsLookTest, AMenuSeparatorIsALineWithoutText)
+{
+    LookForm f;
+    ASSERT_NE(f.Sep1.Action(), nullptr);
+    EXPECT_TRUE(f.Sep1.Action()->isSeparator());
+    EXPECT_TRUE(f.Sep1.Action()->text().isEmpty());
+    EXPECT_EQ(f.Sep1.Caption(), "-");  // the program still reads its caption
+    EXPECT_EQ(f.Save.Action()->text(), "Save Client Data To File");
+}
+
+TEST_F(ControlsLookTest, PictureBoxMakesItsDrawingImageOnlyWhenDrawnOn)
+{
+    LookForm f;
+    f.Drawing.SetBackColor(FromRGB(255, 255, 255));
+    f.Drawing.Move(4000, 120, 4500, 4500);
+    f.Drawing.Cls();
+    f.Show();
+    const QImage before = pt::Capture(f);  // painted without one
+    EXPECT_FALSE(f.Drawing.HasDrawingSurface());
+    EXPECT_EQ(f.Drawing.Image().size(), QSize(300, 300));
+    EXPECT_FALSE(f.Drawing.HasDrawingSurface());
+
+    f.Drawing.SetForeColor(0);
+    f.Drawing.DrawBox(0, 0, 1500, 1500, -1, true);
+    EXPECT_TRUE(f.Drawing.HasDrawingSurface());
+    EXPECT_EQ(qGray(f.Drawing.Image().pixel(50, 50)), 0);
+    f.Drawing.Move(4000, 120, 3000, 3000);  // the drawing keeps what was drawn at the new size
+    EXPECT_EQ(f.Drawing.Image().size(), QSize(200, 200));
+    EXPECT_EQ(qGray(f.Drawing.Image().pixel(50, 50)), 0);
+}
+
+} // namespace
