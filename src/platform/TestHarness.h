@@ -1,17 +1,20 @@
 // Test harness: test mode, scripted answers for everything modal, a log of what was shown, and
-// user actions (typing, clicking, choosing) that run the same handlers a real user's would.
+// user actions (typing, clicking, choosing) delivered through Qt as the real keyboard and mouse
+// are, so they run the same code a user's would.
 //
 //   using namespace platform::testing;
+//   form.Show();                                             // the user works in shown windows
 //   AnswerNextModal("Box", ClickButtonAnswer("Command1"));   // the program's message box: "Yes"/"OK"
 //   AnswerNextMsgBox(platform::msgbox::Yes);                 // the system message box
 //   AnswerNextFileDialog("/tmp/case.QDX");                   // or AnswerNextFileDialogCancel()
 //   TypeInto(form.NumChild, "2");                            // KeyDown/KeyPress/KeyUp per char, Change
+//   PressKey(form, keys::Tab);                               // to whatever has the focus
 //   Click(form.ChildSupportButton);
 //   EXPECT_EQ(LastShown().title, "Entry Error");
-//   ExpectNoPendingAnswers();
 //
-// test_main.cpp turns test mode on and installs the failure hook (GoogleTest's ADD_FAILURE), so
-// a modal window or dialog with no scripted answer fails the running test at once and is closed.
+// The tests' base fixture (tests/support/WindowTest.h) turns test mode on and makes the harness's
+// failures GoogleTest failures at the test's line: a modal window or dialog with no scripted
+// answer fails the running test at once and is closed; an answer left unused fails it at its end.
 #pragma once
 
 #include "platform/Colors.h"
