@@ -385,16 +385,19 @@ void Form::TabFrom(Control* from, bool forward)
 
 void Form::ActivateNext(Form* preferred)
 {
+    Form* next = nullptr;
     if (preferred != nullptr && preferred->loaded_ && preferred->shown_) {
-        preferred->Activate();
-        return;
+        next = preferred;
+    } else {
+        const std::vector<Form*>& recent = Act().recent;
+        for (auto it = recent.rbegin(); it != recent.rend() && next == nullptr; ++it)
+            if ((*it)->loaded_ && (*it)->shown_)
+                next = *it;
     }
-    const std::vector<Form*> recent = Act().recent;
-    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
-        if ((*it)->loaded_ && (*it)->shown_) {
-            (*it)->Activate();
-            return;
-        }
+    if (next == nullptr)
+        return;
+    next->RequestActivation();  // the window system's focus follows
+    next->Activate();
 }
 
 void Form::NotifyActivated(bool fromWindowSystem)
