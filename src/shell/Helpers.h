@@ -18,7 +18,7 @@ std::string RemoveChars(std::string_view Text, std::string_view Chars);
 double RoundToWhole(double X);
 double RoundToWhole(float X);
 template <std::integral T>
-double RoundToWhole(T X) { return RoundToWhole(static_cast<double>(X)); }
+double RoundToWhole(T X) { return runtime::RoundToWhole(static_cast<double>(X)); }
 // A missing value (Null) stays missing.
 std::optional<double> RoundToWhole(std::optional<double> X);
 

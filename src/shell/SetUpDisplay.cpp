@@ -10,7 +10,7 @@
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <map>
 #include <vector>
@@ -58,7 +58,7 @@ void SetUpWorksheetLayout()
 
 void SetUpDisplay()
 {
-    PaletteBackColor = prefs::Get(prefs::AppLook, "ScreenDefault") == "PN"
+    TheModel().PaletteBackColor = prefs::Get(prefs::AppLook, "ScreenDefault") == "PN"
                            ? OwnBackGrey
                            : SystemColor(syscolor::ButtonFace);
 
@@ -85,7 +85,7 @@ void SetUpDisplay()
             ClearComboSelection(f1->PayerStateTaxCombo);
         });
     }
-    WorksheetZoom = "Large";
+    TheModel().WorksheetZoom = "Large";
     if (f1 != nullptr) {
         Try([f1] {
             ClearComboSelection(f1->ClaimStateTaxCombo);
