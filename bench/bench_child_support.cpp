@@ -55,7 +55,8 @@ void BM_ChildSupportRun(benchmark::State& state)
     for (auto _ : state) {
         CompareSoleFlag = 1;
         CalculateCS();
-        benchmark::DoNotOptimize(CSTransferMo);
+        float transfer = CSTransferMo;  // a copy: the asm barrier may clobber a float it is given
+        benchmark::DoNotOptimize(transfer);
     }
     if (seam.ShowCSResultsCount != 3 * static_cast<int>(state.iterations()))
         state.SkipWithError("the sole-custody comparison did not run");

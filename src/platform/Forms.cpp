@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include "platform/Settings.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -165,6 +167,8 @@ void DiscardAllForms()
         detail::ForgetForm(f);
     r.instances.clear();
     FlushUnloadedForms();
+    // The program ends here: what it saved must be on disk.
+    FlushSettings();
 }
 
 void FlushUnloadedForms()
