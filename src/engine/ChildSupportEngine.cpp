@@ -12,8 +12,8 @@
 #include "engine/Schedule.h"
 #include "engine/TaxFunctions.h"
 #include "income/PartyIncome.h"
-#include "platform/NumberFormat.h"
-#include "shell/Helpers.h"
+#include "runtime/NumberFormat.h"
+#include "runtime/Helpers.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int16_t Count16(int32_t n)
 float WholeShare(double amount, float share)
 {
     const float stored = static_cast<float>(amount * share);
-    return static_cast<float>(RoundToWhole(stored));
+    return static_cast<float>(runtime::RoundToWhole(stored));
 }
 
 // The five kinds of child expenses one party pays, per month.
@@ -78,7 +78,7 @@ float EnteredStateTax(float entered, double incomeBase, float agi, bool taxedToP
     float tax = entered;
     if (ratio > 0.0 && ratio < 0.4)
         tax = static_cast<float>(ratio * agi);
-    return static_cast<float>(RoundToWhole(tax));
+    return static_cast<float>(runtime::RoundToWhole(tax));
 }
 
 // Both parties' yearly taxes and credits, and their monthly net incomes.
@@ -384,9 +384,9 @@ void CalculateCS()
     // 8. Tell the user when sole custody would give the lower support.
     if (std::fabs(soleTransfer) < std::fabs(sharedTransfer)) {
         const std::string text = "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be " +
-                                 platform::Format(std::fabs(soleTransfer), "$###,###") +
+                                 runtime::Format(std::fabs(soleTransfer), "$###,###") +
                                  " Which Is Lower Than The Shared Custody Support Of " +
-                                 platform::Format(std::fabs(sharedTransfer), "$###,###") +
+                                 runtime::Format(std::fabs(sharedTransfer), "$###,###") +
                                  " Just Calculated. You Probably Want To Run This Case As Sole Custody. ";
         seam.ShowMessage(text, 0, "Case Type Notice");
     }
@@ -395,7 +395,7 @@ void CalculateCS()
     if (AlimonyRunFlag != 0)
         EstChildSupportMo = CSTransferMo;
     else
-        seam.SetChildSupportText(platform::Format(CSTransferMo, "$###,##0"));
+        seam.SetChildSupportText(runtime::Format(CSTransferMo, "$###,##0"));
 
     // 10. The alimony computation takes a custodial Other party's support as positive.
     if (CustodyType == "NonCust" && EstChildSupportMo < 0.0f)

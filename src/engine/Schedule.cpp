@@ -1,7 +1,7 @@
 #include "engine/Schedule.h"
 
 #include "engine/EngineSeam.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrapolate,
                             ScheduleExtensionMarks marks)
@@ -16,7 +16,7 @@ double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrap
         if (marks.Linear)
             support = std::floor(e.LinearIntercept + e.LinearSlope * combinedIncome);
         if (marks.Curve)
-            support = RoundToWhole(std::sqrt((combinedIncome - kScheduleFirstIncome) * e.CurveK));
+            support = runtime::RoundToWhole(std::sqrt((combinedIncome - kScheduleFirstIncome) * e.CurveK));
     }
     return support;
 }

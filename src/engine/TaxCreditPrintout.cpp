@@ -1,8 +1,8 @@
 #include "engine/TaxCreditPrintout.h"
 
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "platform/Printer.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/Settings.h"
 #include "shell/SharedProcs.h"
 
@@ -14,7 +14,7 @@ constexpr const char* kAmount = "$##,###,##0";
 
 std::string Amount(float value)
 {
-    return platform::Format(value, kAmount);
+    return runtime::Format(value, kAmount);
 }
 
 const PartyTaxResult& TaxOf(IncomeParty party)
@@ -121,7 +121,7 @@ bool PrintTaxCreditPage(const std::string& caseName, bool optionMother)
     }
     if (preparer.PrintDate) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Date:  ") + Q(platform::ShortDate()));
+        printer.Print(QStringLiteral("    Date:  ") + Q(runtime::ShortDate()));
     }
 
     printer.SetFontSize(8);

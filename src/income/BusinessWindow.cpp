@@ -8,11 +8,12 @@
 #include "income/FormBus.h"
 #include "income/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ShellVars.h"
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "income/Imputation.h"
 #include "income/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "income/Imputation.h"
 
 #include "income/IncomeTotals.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 std::optional<std::string_view> MinimumWageFor(std::string_view jurisdiction) {
     for (const MinimumWageRow& row : kMinimumWageTable)
@@ -23,7 +23,7 @@ std::optional<std::string_view> MedianIncomeFor(MedianGroup group, MedianSex sex
     return std::nullopt;
 }
 
-double MedianMonthly(double yearly) { return RoundToWhole(RoundToWhole(yearly) / 12); }
+double MedianMonthly(double yearly) { return runtime::RoundToWhole(runtime::RoundToWhole(yearly) / 12); }
 
 double ReadFigure(std::string_view text) {
     double value = 0.0;

@@ -5,9 +5,9 @@
 #include "income/Form13.h"
 #include "income/PartyIncome.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "platform/Printer.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "shell/Prefs.h"
 #include "shell/SharedProcs.h"
 
@@ -16,6 +16,7 @@
 #include <cstdint>
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <system_error>
 
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 std::string CleanAmountText(std::string_view text) {
     std::string cleaned(text);
-    RemoveCurrencyChars(cleaned);
+    runtime::RemoveCurrencyChars(cleaned);
     cleaned.resize(std::min(cleaned.find('\0'), cleaned.size()));  // the text ends at code 0
     return cleaned;
 }

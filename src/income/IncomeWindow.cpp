@@ -8,7 +8,7 @@
 #include "income/Form23.h"
 #include "income/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ShellVars.h"
@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 

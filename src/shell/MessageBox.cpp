@@ -1,13 +1,14 @@
 #include "shell/MessageBox.h"
 
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ShellVars.h"
 
 using namespace platform;
+using namespace runtime;
 
 Box::Box() : Form("Box")
 {

@@ -3,7 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/ScreenMetrics.h"
 #include "shell/Prefs.h"
 #include "shell/ShellVars.h"
@@ -33,10 +33,10 @@ void Try(F&& f)
 
 std::optional<OleColor> ColorFromText(const std::string& text)
 {
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v)
         return std::nullopt;
-    const auto l = platform::CLng(*v);
+    const auto l = runtime::CLng(*v);
     if (!l)
         return std::nullopt;
     return static_cast<OleColor>(*l);
@@ -50,17 +50,17 @@ std::optional<bool> BoolFromText(const std::string& text)
         return true;
     if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    if (const auto v = platform::CDbl(text))
+    if (const auto v = runtime::CDbl(text))
         return *v != 0.0;
     return std::nullopt;
 }
 
 std::optional<int> IntFromText(const std::string& text)
 {
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v)
         return std::nullopt;
-    const auto i = platform::CInt(*v);
+    const auto i = runtime::CInt(*v);
     if (!i)
         return std::nullopt;
     return static_cast<int>(*i);
@@ -120,7 +120,7 @@ ScreenFactors ReadScreenFactors()
 double ScreenAdjustment()
 {
     const std::string text = prefs::Get(prefs::AppMd, "MonAdj");
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v || *v < 0.5 || *v > 1.0)
         return 1.0;
     return *v;
@@ -139,7 +139,7 @@ ButtonSettings ButtonSettings::Read()
 
 bool HasButtonMarker(const Control& c)
 {
-    const auto v = platform::CDbl(c.Tag().toStdString());
+    const auto v = runtime::CDbl(c.Tag().toStdString());
     return v && *v == 1000.0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/Wait.h"
 #include "shell/Form6.h"
 #include "shell/Prefs.h"
@@ -88,7 +88,7 @@ ScreenImageRestoreList RestoreListFor(std::int16_t Code)
 
 double MonAdjAsNumber()
 {
-    return platform::Val(prefs::Get(prefs::AppMd, "MonAdj"));
+    return runtime::Val(prefs::Get(prefs::AppMd, "MonAdj"));
 }
 
 void RunScreenImageProtocol(const ScreenImageCaller& Caller)

@@ -8,7 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
@@ -28,6 +28,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace runtime;
 namespace ht = platform::testing;
 
 namespace {

@@ -1,7 +1,7 @@
 // The program's message box: its layout by the measured text, its answers and its reset.
 #include "ShellTestSupport.h"
 
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
 

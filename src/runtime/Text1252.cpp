@@ -1,8 +1,8 @@
-#include "platform/Text1252.h"
+#include "runtime/Text1252.h"
 
 #include <cstdint>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string Win1252FromUtf8(std::string_view utf8, char replacement)
     return out;
 }
 
-}  // namespace platform
+}  // namespace runtime

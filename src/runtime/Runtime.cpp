@@ -1,10 +1,10 @@
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 
@@ -364,4 +364,4 @@ float Fix(float x)
     return r == 0.0f ? 0.0f : r;
 }
 
-}  // namespace platform
+}  // namespace runtime

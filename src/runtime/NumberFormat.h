@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace runtime {
 
 std::string Format(double value, std::string_view pattern);
 std::string Format(float value, std::string_view pattern);
@@ -61,4 +61,4 @@ std::string CStrInteger(long long value);
 template <std::integral T>
 std::string CStr(T value) { return CStrInteger(static_cast<long long>(value)); }
 
-}  // namespace platform
+}  // namespace runtime

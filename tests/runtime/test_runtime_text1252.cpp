@@ -1,11 +1,11 @@
 // Windows-1252 to and from UTF-8.
-#include "platform/Text1252.h"
+#include "runtime/Text1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace platform;
+using namespace runtime;
 using namespace std::string_literals;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace runtime {
 
 // Every byte becomes its character; the five bytes 1252 leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the control characters of the same number, so any byte string
@@ -16,4 +16,4 @@ std::string Utf8FromWin1252(std::string_view bytes);
 // is not valid UTF-8, becomes `replacement`.
 std::string Win1252FromUtf8(std::string_view utf8, char replacement = '?');
 
-}  // namespace platform
+}  // namespace runtime

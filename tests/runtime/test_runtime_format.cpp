@@ -1,5 +1,5 @@
 // Number patterns, the printed form of numbers and their plain text.
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-using namespace platform;
+using namespace runtime;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 
@@ -417,4 +417,4 @@ std::string CStr(float value)
 }
 std::string CStrInteger(long long value) { return CStrOf(IntegerToDecimal(value), 20); }
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,6 +1,5 @@
 // Reading numbers from text, whole-number conversions, code-0 padded texts and dates.
-#include "platform/Runtime.h"
-#include "platform/RuntimeQt.h"
+#include "runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include <limits>
 #include <string>
 
-using namespace platform;
+using namespace runtime;
 using namespace std::string_literals;
 
 namespace {
@@ -80,12 +79,6 @@ TEST(RuntimeVal, EdgeValues)
     EXPECT_FALSE(std::signbit(Val("-0")));
     EXPECT_EQ(Val("0.1"), 0.1);  // correctly rounded, not built digit by digit
     EXPECT_EQ(Val("1.15"), 1.15);
-    EXPECT_EQ(Val(QString("12.5 nights")), 12.5);
-    EXPECT_EQ(Val(QString::fromStdString("1234\0\0"s)), 1234);
-    EXPECT_TRUE(IsNumeric(QString::fromStdString("1234\0\0"s)));
-    EXPECT_EQ(FormatQ(1234.5f, "$###,##0"), QStringLiteral("$1,235"));
-    EXPECT_EQ(CStrQ(0.25), QStringLiteral("0.25"));
-    EXPECT_EQ(PrintedNumberQ(2), QStringLiteral(" 2 "));
 }
 
 struct NumericCase {
@@ -202,7 +195,6 @@ TEST(RuntimeCInt, FromText)
     EXPECT_EQ(CInt("abc"), std::nullopt);
     EXPECT_EQ(CInt(""), std::nullopt);
     EXPECT_EQ(CInt("99999999999999999999"), std::nullopt);  // a long typed count must not crash
-    EXPECT_EQ(CInt(QString("6")), 6);
 }
 
 TEST(RuntimeCLng, HalvesToEvenAndOverflow)

@@ -1,8 +1,8 @@
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 
 #include <ctime>
 
-namespace platform {
+namespace runtime {
 
 namespace {
 std::optional<std::chrono::year_month_day>& PinnedToday()
@@ -34,4 +34,4 @@ std::string ShortDate(std::chrono::year_month_day date)
 
 std::string ShortDate() { return ShortDate(Today()); }
 
-}  // namespace platform
+}  // namespace runtime

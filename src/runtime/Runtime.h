@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace runtime {
 
 // ---- texts padded with code-0 characters --------------------------------------------
 
@@ -91,4 +91,4 @@ std::string ShortDate(std::chrono::year_month_day date);
 // Today's short date.
 std::string ShortDate();
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,8 @@ size_t Utf8Length(unsigned char b)
 bool IsCurrencyChar(char c) { return c == ',' || c == '$' || c == '%' || c == ' '; }
 
 }  // namespace
+
+namespace runtime {
 
 std::string RemoveChars(std::string_view Text, std::string_view Chars)
 {
@@ -67,3 +69,5 @@ void RemoveCurrencyChars(std::string& EntryString)
     EntryString.erase(end, EntryString.end());
     EntryString.resize(n, '\0');
 }
+
+}  // namespace runtime
