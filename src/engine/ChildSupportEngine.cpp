@@ -6,12 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "caseentry/CaseVars.h"
-#include "engine/EngineRecords.h"
+#include "model/TheModel.h"
 #include "engine/EngineSeam.h"
 #include "engine/Schedule.h"
 #include "engine/TaxFunctions.h"
-#include "income/PartyIncome.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Helpers.h"
 
@@ -57,12 +55,14 @@ float WholeShare(double amount, float share)
 // The five kinds of child expenses one party pays, per month.
 double ClaimExpensesMo()
 {
-    return double(ClaimAddlExpensesMo) + ClaimDayCareMo + ClaimExtraordMedMo + ClaimHealthInsMo + ClaimCashMedMo;
+    CaseModel& m = TheModel();
+    return double(m.ClaimAddlExpensesMo) + m.ClaimDayCareMo + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.ClaimCashMedMo;
 }
 
 double PayerExpensesMo()
 {
-    return double(PayerAddlExpensesMo) + PayerDayCareMo + PayerExtraordMedMo + PayerHealthInsMo + PayerCashMedMo;
+    CaseModel& m = TheModel();
+    return double(m.PayerAddlExpensesMo) + m.PayerDayCareMo + m.PayerExtraordMedMo + m.PayerHealthInsMo + m.PayerCashMedMo;
 }
 
 // The Maryland tax, or for a party living in another state the tax the user entered; with the
@@ -84,218 +84,220 @@ float EnteredStateTax(float entered, double incomeBase, float agi, bool taxedToP
 // Both parties' yearly taxes and credits, and their monthly net incomes.
 void TaxPass(EngineSeam& seam)
 {
+    CaseModel& m = TheModel();
     // 1. Payroll and self-employment tax; a business loss is 0 from here on.
-    float claimWages = static_cast<float>(double(ClaimEarnedExemptAmt) + ClaimFicaWages);
-    CalcFICA(ClaimFilingStatus, claimWages, ClaimSEIncome, ClaimFICATaxYr, ClaimHalfSETaxYr);
-    float payerWages = static_cast<float>(double(PayerEarnedExemptAmt) + PayerFicaWages);
-    CalcFICA(PayerFilingStatus, payerWages, PayerSEIncome, PayerFICATaxYr, PayerHalfSETaxYr);
+    float claimWages = static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages);
+    CalcFICA(m.ClaimFilingStatus, claimWages, m.ClaimIncome.SEIncome, m.ClaimTax.FICATaxYr, m.ClaimTax.HalfSETaxYr);
+    float payerWages = static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages);
+    CalcFICA(m.PayerFilingStatus, payerWages, m.PayerIncome.SEIncome, m.PayerTax.FICATaxYr, m.PayerTax.HalfSETaxYr);
 
     // 2. Non-taxable Social Security benefits.
-    const double claimAdjustments = static_cast<float>(double(ClaimAGIAdjustTotal) + ClaimHalfSETaxYr);
-    const double payerAdjustments = static_cast<float>(double(PayerAGIAdjustTotal) + PayerHalfSETaxYr);
+    const double claimAdjustments = static_cast<float>(double(m.ClaimIncome.AGIAdjustTotal) + m.ClaimTax.HalfSETaxYr);
+    const double payerAdjustments = static_cast<float>(double(m.PayerIncome.AGIAdjustTotal) + m.PayerTax.HalfSETaxYr);
     double claimNonTaxableSS = 0.0;
     double payerNonTaxableSS = 0.0;
-    CalcTaxableSS(ClaimSSAmt, static_cast<float>(double(ClaimTotalAmt) - ClaimSSAmt), ClaimFilingStatus,
+    CalcTaxableSS(m.ClaimIncome.SSAmt, static_cast<float>(double(m.ClaimIncome.TotalAmt) - m.ClaimIncome.SSAmt), m.ClaimFilingStatus,
                   claimAdjustments, claimNonTaxableSS);
-    CalcTaxableSS(PayerSSAmt, static_cast<float>(double(PayerTotalAmt) - PayerSSAmt), PayerFilingStatus,
+    CalcTaxableSS(m.PayerIncome.SSAmt, static_cast<float>(double(m.PayerIncome.TotalAmt) - m.PayerIncome.SSAmt), m.PayerFilingStatus,
                   payerAdjustments, payerNonTaxableSS);
 
     // 3. Incomes; this case's alimony counts only when it is taxed to the payee.
     const bool taxedToPayee = seam.OptionTaxedToPayeeSelected();
-    const double alimonyYr = kMonthsPerYear * AlimonyTransferMo;
+    const double alimonyYr = kMonthsPerYear * m.AlimonyResults.AlimonyTransferMo;
     const double taxedAlimony = taxedToPayee ? alimonyYr : 0.0;
-    ClaimFedAGI = static_cast<float>(double(ClaimFedIncomeBase) - ClaimHalfSETaxYr - claimNonTaxableSS + taxedAlimony);
-    PayerFedAGI = static_cast<float>(double(PayerFedIncomeBase) - PayerHalfSETaxYr - payerNonTaxableSS - taxedAlimony);
-    ClaimStateIncome = static_cast<float>(double(ClaimStateIncomeBase) - ClaimHalfSETaxYr + taxedAlimony);
-    PayerStateIncome = static_cast<float>(double(PayerStateIncomeBase) - PayerHalfSETaxYr - taxedAlimony);
-    ClaimStateAGI = static_cast<float>(double(ClaimFedAGI) + ClaimOSMuniAmt);
-    PayerStateAGI = static_cast<float>(double(PayerFedAGI) + PayerOSMuniAmt);
+    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimIncome.FedIncomeBase) - m.ClaimTax.HalfSETaxYr - claimNonTaxableSS + taxedAlimony);
+    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerIncome.FedIncomeBase) - m.PayerTax.HalfSETaxYr - payerNonTaxableSS - taxedAlimony);
+    m.ClaimTax.StateIncome = static_cast<float>(double(m.ClaimIncome.StateIncomeBase) - m.ClaimTax.HalfSETaxYr + taxedAlimony);
+    m.PayerTax.StateIncome = static_cast<float>(double(m.PayerIncome.StateIncomeBase) - m.PayerTax.HalfSETaxYr - taxedAlimony);
+    m.ClaimTax.StateAGI = static_cast<float>(double(m.ClaimTax.FedAGI) + m.ClaimIncome.OSMuniAmt);
+    m.PayerTax.StateAGI = static_cast<float>(double(m.PayerTax.FedAGI) + m.PayerIncome.OSMuniAmt);
 
     // 4. Qualified business income deduction.
-    seam.ClaimGetBusinessDeduction(ClaimFedAGI);
-    seam.PayerGetBusinessDeduction(PayerFedAGI);
+    seam.ClaimGetBusinessDeduction(m.ClaimTax.FedAGI);
+    seam.PayerGetBusinessDeduction(m.PayerTax.FedAGI);
 
     // 5. Federal income tax; the deduction lowers the taxable income only, not the AGI.
-    ClaimFedAGI = static_cast<float>(double(ClaimFedAGI) - ClaimBusinessDeduction);
-    PayerFedAGI = static_cast<float>(double(PayerFedAGI) - PayerBusinessDeduction);
-    CalcFederalTax(ClaimFedAGI, ClaimLTAmt, ClaimItemizedAmt, ClaimItemizedNoLimitAmt, ClaimRealSDFlag,
-                   ClaimAge65Flag, ClaimFilingStatus, Count16(ClaimStateExemptions), ClaimHalfSETaxYr,
-                   ClaimFedTaxYr, ClaimNIIBase);
-    CalcFederalTax(PayerFedAGI, PayerLTAmt, PayerItemizedAmt, PayerItemizedNoLimitAmt, PayerRealSDFlag,
-                   PayerAge65Flag, PayerFilingStatus, Count16(PayerStateExemptions), PayerHalfSETaxYr,
-                   PayerFedTaxYr, PayerNIIBase);
-    ClaimFedAGI = static_cast<float>(double(ClaimFedAGI) + ClaimBusinessDeduction);
-    PayerFedAGI = static_cast<float>(double(PayerFedAGI) + PayerBusinessDeduction);
+    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimTax.FedAGI) - m.ClaimIncome.BusinessDeduction);
+    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerTax.FedAGI) - m.PayerIncome.BusinessDeduction);
+    CalcFederalTax(m.ClaimTax.FedAGI, m.ClaimIncome.LTAmt, m.ClaimIncome.ItemizedAmt, m.ClaimIncome.ItemizedNoLimitAmt, m.ClaimIncome.RealSDFlag,
+                   m.ClaimIncome.Age65Flag, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), m.ClaimTax.HalfSETaxYr,
+                   m.ClaimTax.FedTaxYr, m.ClaimIncome.NIIBase);
+    CalcFederalTax(m.PayerTax.FedAGI, m.PayerIncome.LTAmt, m.PayerIncome.ItemizedAmt, m.PayerIncome.ItemizedNoLimitAmt, m.PayerIncome.RealSDFlag,
+                   m.PayerIncome.Age65Flag, m.PayerFilingStatus, Count16(m.PayerStateExemptions), m.PayerTax.HalfSETaxYr,
+                   m.PayerTax.FedTaxYr, m.PayerIncome.NIIBase);
+    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimTax.FedAGI) + m.ClaimIncome.BusinessDeduction);
+    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerTax.FedAGI) + m.PayerIncome.BusinessDeduction);
 
     // 6, 7. Child tax credit and care credit.
-    CalcChildTaxCredit(ClaimFedAGI, ClaimFilingStatus, Count16(ClaimChildrenUnder17), ClaimChildTaxCreditYr);
-    CalcChildTaxCredit(PayerFedAGI, PayerFilingStatus, Count16(PayerChildrenUnder17), PayerChildTaxCreditYr);
-    const float claimDayCareYr = static_cast<float>(kMonthsPerYear * ClaimDayCareMo);
-    const float payerDayCareYr = static_cast<float>(kMonthsPerYear * PayerDayCareMo);
-    CalcCareCredit(ClaimFedAGI, claimDayCareYr, Count16(ClaimCareChildren), ClaimCareCreditYr);
-    CalcCareCredit(PayerFedAGI, payerDayCareYr, Count16(PayerCareChildren), PayerCareCreditYr);
+    CalcChildTaxCredit(m.ClaimTax.FedAGI, m.ClaimFilingStatus, Count16(m.ClaimChildrenUnder17), m.ClaimTax.ChildTaxCreditYr);
+    CalcChildTaxCredit(m.PayerTax.FedAGI, m.PayerFilingStatus, Count16(m.PayerChildrenUnder17), m.PayerTax.ChildTaxCreditYr);
+    const float claimDayCareYr = static_cast<float>(kMonthsPerYear * m.ClaimDayCareMo);
+    const float payerDayCareYr = static_cast<float>(kMonthsPerYear * m.PayerDayCareMo);
+    CalcCareCredit(m.ClaimTax.FedAGI, claimDayCareYr, Count16(m.ClaimCareChildren), m.ClaimTax.CareCreditYr);
+    CalcCareCredit(m.PayerTax.FedAGI, payerDayCareYr, Count16(m.PayerCareChildren), m.PayerTax.CareCreditYr);
 
     // 8. Earned income credit, only where the party's income window asks for it.
-    const float claimEarned = static_cast<float>(double(ClaimEarnedExemptAmt) + ClaimFicaWages + ClaimSEIncome);
-    const float payerEarned = static_cast<float>(double(PayerEarnedExemptAmt) + PayerFicaWages + PayerSEIncome);
+    const float claimEarned = static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages + m.ClaimIncome.SEIncome);
+    const float payerEarned = static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages + m.PayerIncome.SEIncome);
     if (seam.ClaimEICCheckValue() == 1) {
-        const float investment = static_cast<float>(double(ClaimLTAmt) + ClaimSTPassThru + ClaimFreeAmt);
-        CalcEIC(ClaimFedAGI, claimEarned, investment, ClaimHalfSETaxYr, ClaimFilingStatus, ClaimEICChildren,
-                ClaimEICYr);
+        const float investment = static_cast<float>(double(m.ClaimIncome.LTAmt) + m.ClaimIncome.STPassThru + m.ClaimIncome.FreeAmt);
+        CalcEIC(m.ClaimTax.FedAGI, claimEarned, investment, m.ClaimTax.HalfSETaxYr, m.ClaimFilingStatus, m.ClaimIncome.EICChildren,
+                m.ClaimTax.EICYr);
     } else {
-        ClaimEICYr = 0.0f;
+        m.ClaimTax.EICYr = 0.0f;
     }
     if (seam.PayerEICCheckValue() == 1) {
-        const float investment = static_cast<float>(double(PayerLTAmt) + PayerSTPassThru + PayerFreeAmt);
-        CalcEIC(PayerFedAGI, payerEarned, investment, PayerHalfSETaxYr, PayerFilingStatus, PayerEICChildren,
-                PayerEICYr);
+        const float investment = static_cast<float>(double(m.PayerIncome.LTAmt) + m.PayerIncome.STPassThru + m.PayerIncome.FreeAmt);
+        CalcEIC(m.PayerTax.FedAGI, payerEarned, investment, m.PayerTax.HalfSETaxYr, m.PayerFilingStatus, m.PayerIncome.EICChildren,
+                m.PayerTax.EICYr);
     } else {
-        PayerEICYr = 0.0f;
+        m.PayerTax.EICYr = 0.0f;
     }
 
     // 9. No care credit for the parent without the children in sole custody, nor when filing
     // married separately.
-    if (ClaimFilingStatus == "MarriedSep" || CustodyType == "NonCust")
-        ClaimCareCreditYr = 0.0f;
-    if (PayerFilingStatus == "MarriedSep" || CustodyType == "Cust")
-        PayerCareCreditYr = 0.0f;
+    if (m.ClaimFilingStatus == "MarriedSep" || m.CustodyType == "NonCust")
+        m.ClaimTax.CareCreditYr = 0.0f;
+    if (m.PayerFilingStatus == "MarriedSep" || m.CustodyType == "Cust")
+        m.PayerTax.CareCreditYr = 0.0f;
 
     // 10. Credit totals.
-    CalcAddlChildCredit(static_cast<float>(double(ClaimEarnedExemptAmt) + ClaimFicaWages),
-                        ClaimSEIncome, Count16(ClaimChildrenUnder17), ClaimFedTaxYr, ClaimFICATaxYr,
-                        ClaimHalfSETaxYr, ClaimCareCreditYr, ClaimChildTaxCreditYr, ClaimEICYr,
-                        ClaimOtherCreditsAmt, ClaimFedCreditsYr, ClaimAddlChildCreditYr);
-    CalcAddlChildCredit(static_cast<float>(double(PayerEarnedExemptAmt) + PayerFicaWages),
-                        PayerSEIncome, Count16(PayerChildrenUnder17), PayerFedTaxYr, PayerFICATaxYr,
-                        PayerHalfSETaxYr, PayerCareCreditYr, PayerChildTaxCreditYr, PayerEICYr,
-                        PayerOtherCreditsAmt, PayerFedCreditsYr, PayerAddlChildCreditYr);
+    CalcAddlChildCredit(static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages),
+                        m.ClaimIncome.SEIncome, Count16(m.ClaimChildrenUnder17), m.ClaimTax.FedTaxYr, m.ClaimTax.FICATaxYr,
+                        m.ClaimTax.HalfSETaxYr, m.ClaimTax.CareCreditYr, m.ClaimTax.ChildTaxCreditYr, m.ClaimTax.EICYr,
+                        m.ClaimIncome.OtherCreditsAmt, m.ClaimTax.FedCreditsYr, m.ClaimTax.AddlChildCreditYr);
+    CalcAddlChildCredit(static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages),
+                        m.PayerIncome.SEIncome, Count16(m.PayerChildrenUnder17), m.PayerTax.FedTaxYr, m.PayerTax.FICATaxYr,
+                        m.PayerTax.HalfSETaxYr, m.PayerTax.CareCreditYr, m.PayerTax.ChildTaxCreditYr, m.PayerTax.EICYr,
+                        m.PayerIncome.OtherCreditsAmt, m.PayerTax.FedCreditsYr, m.PayerTax.AddlChildCreditYr);
 
     // 11. State and local tax, the Other party first.
     if (seam.PayerStateTaxComboText() == "Maryland") {
-        CalcStateTax(PayerStateIncome, PayerStateItemizedAmt, PayerItemizedNoLimitAmt, PayerStateAGI, payerEarned,
-                     PayerFilingStatus, Count16(PayerStateExemptions), Count16(PayerChildrenUnder6),
-                     PayerAge65Flag, PayerNotFullTimeFlag, payerDayCareYr, Count16(PayerCareChildren),
-                     PayerCareCreditYr, PayerEICYr, PayerCountyCode, PayerStateTaxYr);
+        CalcStateTax(m.PayerTax.StateIncome, m.PayerIncome.StateItemizedAmt, m.PayerIncome.ItemizedNoLimitAmt, m.PayerTax.StateAGI, payerEarned,
+                     m.PayerFilingStatus, Count16(m.PayerStateExemptions), Count16(m.PayerChildrenUnder6),
+                     m.PayerIncome.Age65Flag, m.PayerIncome.NotFullTimeFlag, payerDayCareYr, Count16(m.PayerCareChildren),
+                     m.PayerTax.CareCreditYr, m.PayerTax.EICYr, m.PayerCountyCode, m.PayerTax.StateTaxYr);
     } else {
-        PayerStateTaxYr = EnteredStateTax(PayerStateTaxEntered, double(PayerFedAGI) + alimonyYr, PayerFedAGI,
+        m.PayerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(m.PayerTax.FedAGI) + alimonyYr, m.PayerTax.FedAGI,
                                           taxedToPayee);
     }
     if (seam.ClaimStateTaxComboText() == "Maryland") {
-        CalcStateTax(ClaimStateIncome, ClaimStateItemizedAmt, ClaimItemizedNoLimitAmt, ClaimStateAGI, claimEarned,
-                     ClaimFilingStatus, Count16(ClaimStateExemptions), Count16(ClaimChildrenUnder6),
-                     ClaimAge65Flag, ClaimNotFullTimeFlag, claimDayCareYr, Count16(ClaimCareChildren),
-                     ClaimCareCreditYr, ClaimEICYr, ClaimCountyCode, ClaimStateTaxYr);
+        CalcStateTax(m.ClaimTax.StateIncome, m.ClaimIncome.StateItemizedAmt, m.ClaimIncome.ItemizedNoLimitAmt, m.ClaimTax.StateAGI, claimEarned,
+                     m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), Count16(m.ClaimChildrenUnder6),
+                     m.ClaimIncome.Age65Flag, m.ClaimIncome.NotFullTimeFlag, claimDayCareYr, Count16(m.ClaimCareChildren),
+                     m.ClaimTax.CareCreditYr, m.ClaimTax.EICYr, m.ClaimCountyCode, m.ClaimTax.StateTaxYr);
     } else {
-        ClaimStateTaxYr = EnteredStateTax(ClaimStateTaxEntered, double(ClaimFedAGI) - alimonyYr, ClaimFedAGI,
+        m.ClaimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(m.ClaimTax.FedAGI) - alimonyYr, m.ClaimTax.FedAGI,
                                           taxedToPayee);
     }
 
     // 12. Net incomes per month, the Other party first.
-    PayerNetIncomeMo = static_cast<float>(
-        (double(PayerGrossIncYr) - kMonthsPerYear * PayerAlimonyAdjMo - kMonthsPerYear * PayerPriorChildSupportMo -
-         (double(PayerFICATaxYr) + PayerStateTaxYr + PayerFedTaxYr - PayerFedCreditsYr)) /
+    m.CSResult.PayerNetIncomeMo = static_cast<float>(
+        (double(m.PayerIncome.GrossIncYr) - kMonthsPerYear * m.CSResult.PayerAlimonyAdjMo - kMonthsPerYear * m.CSResult.PayerPriorChildSupportMo -
+         (double(m.PayerTax.FICATaxYr) + m.PayerTax.StateTaxYr + m.PayerTax.FedTaxYr - m.PayerTax.FedCreditsYr)) /
         kMonthsPerYear);
-    PayerNetIncomeMoVar = PayerNetIncomeMo;
-    ClaimNetIncomeMo = static_cast<float>(
-        (double(ClaimGrossIncYr) - kMonthsPerYear * ClaimAlimonyAdjMo - kMonthsPerYear * ClaimPriorChildSupportMo -
-         (double(ClaimFICATaxYr) + ClaimStateTaxYr + ClaimFedTaxYr - ClaimFedCreditsYr)) /
+    m.CSResult.PayerNetIncomeMoVar = m.CSResult.PayerNetIncomeMo;
+    m.CSResult.ClaimNetIncomeMo = static_cast<float>(
+        (double(m.ClaimIncome.GrossIncYr) - kMonthsPerYear * m.CSResult.ClaimAlimonyAdjMo - kMonthsPerYear * m.CSResult.ClaimPriorChildSupportMo -
+         (double(m.ClaimTax.FICATaxYr) + m.ClaimTax.StateTaxYr + m.ClaimTax.FedTaxYr - m.ClaimTax.FedCreditsYr)) /
         kMonthsPerYear);
-    ClaimNetIncomeMoVar = ClaimNetIncomeMo;
+    m.CSResult.ClaimNetIncomeMoVar = m.CSResult.ClaimNetIncomeMo;
 }
 
 // Basic support, expenses, obligations and transfer of the family of the k youngest minors.
 void FamilySize(int32_t k)
 {
-    const bool split = CustodyType == "Split";
-    const bool shared = CustodyType == "Shared";
+    CaseModel& m = TheModel();
+    const bool split = m.CustodyType == "Split";
+    const bool shared = m.CustodyType == "Shared";
 
     // Basic support. In split custody each family gets the schedule amount of the children
     // living in it, for one child as for several: the one youngest child counts in the family
     // it lives with.
     if (split) {
-        const int32_t claimChildren = ClaimTierChildren[k - 1];
-        const int32_t payerChildren = PayerTierChildren[k - 1];
-        LookupSchedule2022(claimChildren, ScheduleBasicMo, CombinedAdjIncomeMo, ExtrapolateFlag);
-        LookupSchedule2022(payerChildren, OtherScheduleBasicMo, CombinedAdjIncomeMo, ExtrapolateFlag);
+        const int32_t claimChildren = m.ClaimTierChildren[k - 1];
+        const int32_t payerChildren = m.PayerTierChildren[k - 1];
+        LookupSchedule2022(claimChildren, m.CSResult.ScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
+        LookupSchedule2022(payerChildren, m.CSResult.OtherScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
         if (claimChildren < 1)
-            ScheduleBasicMo = 0.0f;
+            m.CSResult.ScheduleBasicMo = 0.0f;
         if (payerChildren < 1)
-            OtherScheduleBasicMo = 0.0f;
+            m.CSResult.OtherScheduleBasicMo = 0.0f;
     } else {
-        LookupSchedule2022(MinorChildren, ScheduleBasicMo, CombinedAdjIncomeMo, ExtrapolateFlag);
+        LookupSchedule2022(m.MinorChildren, m.CSResult.ScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
     }
     if (shared)
-        ScheduleBasicMo = static_cast<float>(ScheduleBasicMo * kSharedBasicFactor);
+        m.CSResult.ScheduleBasicMo = static_cast<float>(m.CSResult.ScheduleBasicMo * kSharedBasicFactor);
 
     const double claimPaid = ClaimExpensesMo();
     const double payerPaid = PayerExpensesMo();
-    FamilyExpensesMo = static_cast<float>(
-        (double(PayerExtraordMedMo) + ClaimExtraordMedMo + ClaimHealthInsMo + PayerHealthInsMo + ClaimCashMedMo +
-         PayerCashMedMo) +
-        (double(PayerDayCareMo) + ClaimDayCareMo) + (double(PayerAddlExpensesMo) + ClaimAddlExpensesMo));
-    OtherFamilyExpensesMo = 0.0f;
-    FamilyBasicMo = ScheduleBasicMo;
+    m.CSResult.FamilyExpensesMo = static_cast<float>(
+        (double(m.PayerExtraordMedMo) + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.PayerHealthInsMo + m.ClaimCashMedMo +
+         m.PayerCashMedMo) +
+        (double(m.PayerDayCareMo) + m.ClaimDayCareMo) + (double(m.PayerAddlExpensesMo) + m.ClaimAddlExpensesMo));
+    m.CSResult.OtherFamilyExpensesMo = 0.0f;
+    m.CSResult.FamilyBasicMo = m.CSResult.ScheduleBasicMo;
 
     if (!split) {
-        ClaimBasicShareMo = WholeShare(FamilyBasicMo, ClaimIncomeShare);
-        PayerBasicShareMo = WholeShare(FamilyBasicMo, PayerIncomeShare);
+        m.CSResult.ClaimBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.ClaimIncomeShare);
+        m.CSResult.PayerBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.PayerIncomeShare);
     } else {
         // Dual worksheets: one per family, each party's expenses in the family it pays for.
-        FamilyBasicMo = ScheduleBasicMo;
-        OtherFamilyBasicMo = OtherScheduleBasicMo;
-        FamilyExpensesMo = static_cast<float>(claimPaid);
-        OtherFamilyExpensesMo = static_cast<float>(payerPaid);
-        ClaimBasicShareMo = WholeShare(FamilyBasicMo, ClaimIncomeShare);
-        PayerBasicShareMo = WholeShare(FamilyBasicMo, PayerIncomeShare);
-        ClaimOtherFamilyShareMo = WholeShare(OtherFamilyBasicMo, ClaimIncomeShare);
-        PayerOtherFamilyShareMo = WholeShare(OtherFamilyBasicMo, PayerIncomeShare);
+        m.CSResult.FamilyBasicMo = m.CSResult.ScheduleBasicMo;
+        m.CSResult.OtherFamilyBasicMo = m.CSResult.OtherScheduleBasicMo;
+        m.CSResult.FamilyExpensesMo = static_cast<float>(claimPaid);
+        m.CSResult.OtherFamilyExpensesMo = static_cast<float>(payerPaid);
+        m.CSResult.ClaimBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.ClaimIncomeShare);
+        m.CSResult.PayerBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.PayerIncomeShare);
+        m.CSResult.ClaimOtherFamilyShareMo = WholeShare(m.CSResult.OtherFamilyBasicMo, m.CSResult.ClaimIncomeShare);
+        m.CSResult.PayerOtherFamilyShareMo = WholeShare(m.CSResult.OtherFamilyBasicMo, m.CSResult.PayerIncomeShare);
     }
 
-    ClaimExpensesPaidMo = static_cast<float>(claimPaid);
-    PayerExpensesPaidMo = static_cast<float>(payerPaid);
-    const double allExpenses = double(OtherFamilyExpensesMo) + FamilyExpensesMo;
-    ClaimExpenseShareMo = WholeShare(allExpenses, ClaimIncomeShare);
-    PayerExpenseShareMo = WholeShare(allExpenses, PayerIncomeShare);
+    m.CSResult.ClaimExpensesPaidMo = static_cast<float>(claimPaid);
+    m.CSResult.PayerExpensesPaidMo = static_cast<float>(payerPaid);
+    const double allExpenses = double(m.CSResult.OtherFamilyExpensesMo) + m.CSResult.FamilyExpensesMo;
+    m.CSResult.ClaimExpenseShareMo = WholeShare(allExpenses, m.CSResult.ClaimIncomeShare);
+    m.CSResult.PayerExpenseShareMo = WholeShare(allExpenses, m.CSResult.PayerIncomeShare);
 
-    ClaimObligationMo = static_cast<float>(double(ClaimExpenseShareMo) + ClaimBasicShareMo - ClaimExpensesPaidMo);
-    PayerObligationMo = static_cast<float>(double(PayerExpenseShareMo) + PayerBasicShareMo - PayerExpensesPaidMo);
+    m.CSResult.ClaimObligationMo = static_cast<float>(double(m.CSResult.ClaimExpenseShareMo) + m.CSResult.ClaimBasicShareMo - m.CSResult.ClaimExpensesPaidMo);
+    m.CSResult.PayerObligationMo = static_cast<float>(double(m.CSResult.PayerExpenseShareMo) + m.CSResult.PayerBasicShareMo - m.CSResult.PayerExpensesPaidMo);
 
-    if (CustodyType == "Cust") {
-        CSTransferMo = PayerObligationMo;
-    } else if (CustodyType == "NonCust") {
-        CSTransferMo = -ClaimObligationMo;
+    if (m.CustodyType == "Cust") {
+        m.CSResult.CSTransferMo = m.CSResult.PayerObligationMo;
+    } else if (m.CustodyType == "NonCust") {
+        m.CSResult.CSTransferMo = -m.CSResult.ClaimObligationMo;
     } else if (split) {
         // Each party owes its share of the other family's basic support and half its net
         // expense share.
-        ClaimObligationMo = static_cast<float>((double(ClaimExpenseShareMo) - ClaimExpensesPaidMo) / kSplitExpenseDivisor +
-                                               ClaimOtherFamilyShareMo);
-        PayerObligationMo = static_cast<float>((double(PayerExpenseShareMo) - PayerExpensesPaidMo) / kSplitExpenseDivisor +
-                                               PayerBasicShareMo);
-        CSTransferMo = static_cast<float>(double(PayerObligationMo) - ClaimObligationMo);
+        m.CSResult.ClaimObligationMo = static_cast<float>((double(m.CSResult.ClaimExpenseShareMo) - m.CSResult.ClaimExpensesPaidMo) / kSplitExpenseDivisor +
+                                               m.CSResult.ClaimOtherFamilyShareMo);
+        m.CSResult.PayerObligationMo = static_cast<float>((double(m.CSResult.PayerExpenseShareMo) - m.CSResult.PayerExpensesPaidMo) / kSplitExpenseDivisor +
+                                               m.CSResult.PayerBasicShareMo);
+        m.CSResult.CSTransferMo = static_cast<float>(double(m.CSResult.PayerObligationMo) - m.CSResult.ClaimObligationMo);
     } else if (shared) {
-        ClaimAvgNights = ClaimTierNights[k];
-        PayerAvgNights = PayerTierNights[k];
-        ClaimNightsFactor = OvernightsMultiplier(ClaimAvgNights);
-        PayerNightsFactor = OvernightsMultiplier(PayerAvgNights);
-        ClaimObligationMo = static_cast<float>(double(ClaimNightsFactor) * ClaimBasicShareMo + ClaimExpenseShareMo -
-                                               ClaimExpensesPaidMo);
-        PayerObligationMo = static_cast<float>(double(PayerNightsFactor) * PayerBasicShareMo + PayerExpenseShareMo -
-                                               PayerExpensesPaidMo);
+        m.CSResult.ClaimAvgNights = m.ClaimTierNights[k];
+        m.CSResult.PayerAvgNights = m.PayerTierNights[k];
+        m.CSResult.ClaimNightsFactor = OvernightsMultiplier(m.CSResult.ClaimAvgNights);
+        m.CSResult.PayerNightsFactor = OvernightsMultiplier(m.CSResult.PayerAvgNights);
+        m.CSResult.ClaimObligationMo = static_cast<float>(double(m.CSResult.ClaimNightsFactor) * m.CSResult.ClaimBasicShareMo + m.CSResult.ClaimExpenseShareMo -
+                                               m.CSResult.ClaimExpensesPaidMo);
+        m.CSResult.PayerObligationMo = static_cast<float>(double(m.CSResult.PayerNightsFactor) * m.CSResult.PayerBasicShareMo + m.CSResult.PayerExpenseShareMo -
+                                               m.CSResult.PayerExpensesPaidMo);
         // The averages add up to 365 once parenting time is filled in; with none entered for
         // this family size there are no nights to weigh, and so no transfer.
-        const double nights = double(ClaimAvgNights) + PayerAvgNights;
-        CSTransferMo = nights == 0.0
+        const double nights = double(m.CSResult.ClaimAvgNights) + m.CSResult.PayerAvgNights;
+        m.CSResult.CSTransferMo = nights == 0.0
                            ? 0.0f
-                           : static_cast<float>((double(ClaimAvgNights) * PayerObligationMo -
-                                                 double(PayerAvgNights) * ClaimObligationMo) /
+                           : static_cast<float>((double(m.CSResult.ClaimAvgNights) * m.CSResult.PayerObligationMo -
+                                                 double(m.CSResult.PayerAvgNights) * m.CSResult.ClaimObligationMo) /
                                                 nights);
     }
 
     // Tiered support: the transfer less the Other party's net expense obligation.
-    const double payerNetExpense = double(PayerExpenseShareMo) - PayerExpensesPaidMo;
-    TierSupportMo(k) = static_cast<float>(CSTransferMo - payerNetExpense);
+    const double payerNetExpense = double(m.CSResult.PayerExpenseShareMo) - m.CSResult.PayerExpensesPaidMo;
+    m.CSResult.TierSupportMo(k) = static_cast<float>(m.CSResult.CSTransferMo - payerNetExpense);
     if (k == 1)
-        PayerNetExpenseMo = static_cast<float>(payerNetExpense);
+        m.CSResult.PayerNetExpenseMo = static_cast<float>(payerNetExpense);
 }
 
 }  // namespace
@@ -317,48 +319,49 @@ float OvernightsMultiplier(float nights)
 
 void CalculateCS()
 {
+    CaseModel& m = TheModel();
     EngineSeam& seam = TheEngineSeam();
     // The family-size loop walks MinorChildren; the case keeps its own count afterwards.
-    RestoreOnExit<int32_t> keepMinors(MinorChildren);
+    RestoreOnExit<int32_t> keepMinors(m.MinorChildren);
 
     // 1. Start: clear the run's results; alimony and prior support per month.
-    CSTransferMo = 0.0f;
-    ClaimHalfSETaxYr = 0.0f;
-    PayerHalfSETaxYr = 0.0f;
+    m.CSResult.CSTransferMo = 0.0f;
+    m.ClaimTax.HalfSETaxYr = 0.0f;
+    m.PayerTax.HalfSETaxYr = 0.0f;
     for (int k = 1; k <= kLargestFamily; ++k)
-        TierSupportMo(k) = 0.0f;
-    PayerAlimonyAdjMo = static_cast<float>(double(PayerPriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(PayerPriorMaintPaidAmt) / kMonthsPerYear + AlimonyTransferMo);
-    ClaimAlimonyAdjMo = static_cast<float>(double(ClaimPriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(ClaimPriorMaintPaidAmt) / kMonthsPerYear - AlimonyTransferMo);
-    PayerPriorChildSupportMo = static_cast<float>(PayerPriorChildSupportAmt / kMonthsPerYear);
-    ClaimPriorChildSupportMo = static_cast<float>(ClaimPriorChildSupportAmt / kMonthsPerYear);
+        m.CSResult.TierSupportMo(k) = 0.0f;
+    m.CSResult.PayerAlimonyAdjMo = static_cast<float>(double(m.PayerIncome.PriorMaintPaid2Amt) / kMonthsPerYear +
+                                           double(m.PayerIncome.PriorMaintPaidAmt) / kMonthsPerYear + m.AlimonyResults.AlimonyTransferMo);
+    m.CSResult.ClaimAlimonyAdjMo = static_cast<float>(double(m.ClaimIncome.PriorMaintPaid2Amt) / kMonthsPerYear +
+                                           double(m.ClaimIncome.PriorMaintPaidAmt) / kMonthsPerYear - m.AlimonyResults.AlimonyTransferMo);
+    m.CSResult.PayerPriorChildSupportMo = static_cast<float>(m.PayerIncome.PriorChildSupportAmt / kMonthsPerYear);
+    m.CSResult.ClaimPriorChildSupportMo = static_cast<float>(m.ClaimIncome.PriorChildSupportAmt / kMonthsPerYear);
 
     // 2. Taxes and net incomes.
     TaxPass(seam);
 
     // 3. Extend the schedule unless Form1's "Don't Extrapolate" is checked.
-    ExtrapolateFlag = seam.Form1DontChecked() ? 0 : 1;
+    m.ExtrapolateFlag = seam.Form1DontChecked() ? 0 : 1;
 
     // 4. Adjusted actual incomes and shares, the Other party first.
-    PayerAdjIncomeMo = static_cast<float>(double(PayerGrossIncYr) / kMonthsPerYear - PayerAlimonyAdjMo -
-                                          PayerPriorChildSupportMo);
-    ClaimAdjIncomeMo = static_cast<float>(double(ClaimGrossIncYr) / kMonthsPerYear - ClaimAlimonyAdjMo -
-                                          ClaimPriorChildSupportMo);
-    PayerAdjIncomeYr = static_cast<float>(double(PayerAdjIncomeMo) * kMonthsPerYear);
-    ClaimAdjIncomeYr = static_cast<float>(double(ClaimAdjIncomeMo) * kMonthsPerYear);
-    CombinedAdjIncomeMo = static_cast<float>(double(ClaimAdjIncomeMo) + PayerAdjIncomeMo);
-    if (CombinedAdjIncomeMo == 0.0f)
-        CombinedAdjIncomeMo = kZeroCombinedIncome;
-    ClaimIncomeShare = static_cast<float>(double(ClaimAdjIncomeMo) / CombinedAdjIncomeMo);
-    PayerIncomeShare = static_cast<float>(double(PayerAdjIncomeMo) / CombinedAdjIncomeMo);
+    m.CSResult.PayerAdjIncomeMo = static_cast<float>(double(m.PayerIncome.GrossIncYr) / kMonthsPerYear - m.CSResult.PayerAlimonyAdjMo -
+                                          m.CSResult.PayerPriorChildSupportMo);
+    m.CSResult.ClaimAdjIncomeMo = static_cast<float>(double(m.ClaimIncome.GrossIncYr) / kMonthsPerYear - m.CSResult.ClaimAlimonyAdjMo -
+                                          m.CSResult.ClaimPriorChildSupportMo);
+    m.CSResult.PayerAdjIncomeYr = static_cast<float>(double(m.CSResult.PayerAdjIncomeMo) * kMonthsPerYear);
+    m.CSResult.ClaimAdjIncomeYr = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) * kMonthsPerYear);
+    m.CSResult.CombinedAdjIncomeMo = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) + m.CSResult.PayerAdjIncomeMo);
+    if (m.CSResult.CombinedAdjIncomeMo == 0.0f)
+        m.CSResult.CombinedAdjIncomeMo = kZeroCombinedIncome;
+    m.CSResult.ClaimIncomeShare = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) / m.CSResult.CombinedAdjIncomeMo);
+    m.CSResult.PayerIncomeShare = static_cast<float>(double(m.CSResult.PayerAdjIncomeMo) / m.CSResult.CombinedAdjIncomeMo);
 
     // 5. Every family size up to the number of minors; the last one's figures stand.
-    ScheduleBasicMo = 0.0f;
-    OtherScheduleBasicMo = 0.0f;
-    const int32_t n = std::min(MinorChildren, kLargestFamily);
+    m.CSResult.ScheduleBasicMo = 0.0f;
+    m.CSResult.OtherScheduleBasicMo = 0.0f;
+    const int32_t n = std::min(m.MinorChildren, kLargestFamily);
     for (int32_t k = 1; k <= n; ++k) {
-        MinorChildren = k;
+        m.MinorChildren = k;
         FamilySize(k);
     }
 
@@ -366,15 +369,15 @@ void CalculateCS()
     // party's overnights earn a multiplier: rerun as sole custody, then as shared again.
     float sharedTransfer = 0.0f;
     float soleTransfer = 0.0f;
-    if (CustodyType == "Shared" && CompareSoleFlag == 1 && (ClaimNightsFactor > 1.0f || PayerNightsFactor > 1.0f)) {
-        RestoreOnExit<std::string> keepCustody(CustodyType);
-        sharedTransfer = CSTransferMo;
-        CustodyType = sharedTransfer >= 0.0f ? "Cust" : "NonCust";
-        CompareSoleFlag = 0;
+    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 && (m.CSResult.ClaimNightsFactor > 1.0f || m.CSResult.PayerNightsFactor > 1.0f)) {
+        RestoreOnExit<std::string> keepCustody(m.CustodyType);
+        sharedTransfer = m.CSResult.CSTransferMo;
+        m.CustodyType = sharedTransfer >= 0.0f ? "Cust" : "NonCust";
+        m.CompareSoleFlag = 0;
         CalculateCS();
-        soleTransfer = CSTransferMo;
-        CustodyType = "Shared";
-        CompareSoleFlag = 0;
+        soleTransfer = m.CSResult.CSTransferMo;
+        m.CustodyType = "Shared";
+        m.CompareSoleFlag = 0;
         CalculateCS();
     }
 
@@ -392,12 +395,12 @@ void CalculateCS()
     }
 
     // 9. Hand the transfer on.
-    if (AlimonyRunFlag != 0)
-        EstChildSupportMo = CSTransferMo;
+    if (m.AlimonyRunFlag != 0)
+        m.AlimonyResults.EstChildSupportMo = m.CSResult.CSTransferMo;
     else
-        seam.SetChildSupportText(runtime::Format(CSTransferMo, "$###,##0"));
+        seam.SetChildSupportText(runtime::Format(m.CSResult.CSTransferMo, "$###,##0"));
 
     // 10. The alimony computation takes a custodial Other party's support as positive.
-    if (CustodyType == "NonCust" && EstChildSupportMo < 0.0f)
-        EstChildSupportMo = -EstChildSupportMo;
+    if (m.CustodyType == "NonCust" && m.AlimonyResults.EstChildSupportMo < 0.0f)
+        m.AlimonyResults.EstChildSupportMo = -m.AlimonyResults.EstChildSupportMo;
 }

@@ -5,6 +5,7 @@
 #include "runtime/Runtime.h"
 #include "platform/Settings.h"
 #include "shell/SharedProcs.h"
+#include "model/TheModel.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ std::string Amount(float value)
 
 const PartyTaxResult& TaxOf(IncomeParty party)
 {
-    return party == IncomeParty::Claim ? ClaimTax : PayerTax;
+    return party == IncomeParty::Claim ? TheModel().ClaimTax : TheModel().PayerTax;
 }
 
 std::string Title(IncomeParty party, bool optionMother)
@@ -47,7 +48,7 @@ float NonrefundableCreditSubtotal(const PartyTaxResult& tax, float otherCredits)
 std::vector<std::string> TaxCreditListing(IncomeParty party, bool optionMother)
 {
     const PartyTaxResult& tax = TaxOf(party);
-    const PartyIncome& income = IncomeOf(party);
+    const PartyIncome& income = TheModel().IncomeOf(party);
     const bool claim = party == IncomeParty::Claim;
 
     std::vector<std::string> lines;
@@ -86,8 +87,8 @@ PreparerLines PreparerLines::Read()
     p.PrintName = get("NameCheck") != "No";
     p.PrintOffice = get("OfficeCheck") != "No";
     p.PrintDate = get("DateCheck") != "No";
-    ReportPreparerName = p.Name;
-    ReportPreparerOffice = p.Office;
+    TheModel().ReportPreparerName = p.Name;
+    TheModel().ReportPreparerOffice = p.Office;
     return p;
 }
 
@@ -113,11 +114,11 @@ bool PrintTaxCreditPage(const std::string& caseName, bool optionMother)
     printer.SetFontSize(10);
     if (preparer.PrintName) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Prepared By:  ") + Q(ReportPreparerName));
+        printer.Print(QStringLiteral("    Prepared By:  ") + Q(TheModel().ReportPreparerName));
     }
     if (preparer.PrintOffice) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Office:  ") + Q(ReportPreparerOffice));
+        printer.Print(QStringLiteral("    Office:  ") + Q(TheModel().ReportPreparerOffice));
     }
     if (preparer.PrintDate) {
         printer.SetCurrentX(15);

@@ -4,9 +4,7 @@
 // and the income detail (PartyIncome); the only figure worked out here is the nonrefundable
 // subtotal, limited to the party's federal income tax.
 
-#include "engine/EngineRecords.h"
-#include "income/PartyIncome.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <string>
 #include <vector>

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "caseentry/CaseVars.h"
+#include "model/TheModel.h"
 #include "engine/ChildSupportEngine.h"
-#include "engine/EngineRecords.h"
 #include "engine/EngineSeam.h"
-#include "income/PartyIncome.h"
 
 class ChildSupportCase : public ::testing::Test {
 protected:
@@ -32,33 +30,33 @@ protected:
 
     static void ResetAll()
     {
-        ResetCaseVars();
-        ResetEngineRecords();
-        ClaimIncome = PartyIncome{};
-        PayerIncome = PartyIncome{};
+        TheModel().Reset();
+        TheModel().Reset();
+        TheModel().ClaimIncome = PartyIncome{};
+        TheModel().PayerIncome = PartyIncome{};
     }
 
     // Gross incomes only: no taxable base is set, so every tax is 0 and the adjusted incomes
     // are the gross incomes / 12.
     void SetCase(const std::string& custody, int minors, float claimGrossYr, float payerGrossYr)
     {
-        CustodyType = custody;
-        MinorChildren = minors;
-        ChildrenOfMarriage = minors;
-        ClaimFilingStatus = "Head";
-        PayerFilingStatus = "Single";
-        ClaimGrossIncYr = claimGrossYr;
-        PayerGrossIncYr = payerGrossYr;
-        AlimonyRunFlag = 0;
-        CompareSoleFlag = 0;
+        TheModel().CustodyType = custody;
+        TheModel().MinorChildren = minors;
+        TheModel().ChildrenOfMarriage = minors;
+        TheModel().ClaimFilingStatus = "Head";
+        TheModel().PayerFilingStatus = "Single";
+        TheModel().ClaimIncome.GrossIncYr = claimGrossYr;
+        TheModel().PayerIncome.GrossIncYr = payerGrossYr;
+        TheModel().AlimonyRunFlag = 0;
+        TheModel().CompareSoleFlag = 0;
     }
 
     // The same average overnights for every family size.
     static void SetNights(float claimNights)
     {
         for (int k = 1; k <= 6; ++k) {
-            ClaimTierNights[k] = claimNights;
-            PayerTierNights[k] = 365.0f - claimNights;
+            TheModel().ClaimTierNights[k] = claimNights;
+            TheModel().PayerTierNights[k] = 365.0f - claimNights;
         }
     }
 
@@ -69,11 +67,11 @@ protected:
         int payer = 0;
         for (size_t i = 0; i < withClaimant.size() && i < 6; ++i) {
             (withClaimant[i] ? claim : payer) += 1;
-            ClaimTierChildren[i] = claim;
-            PayerTierChildren[i] = payer;
+            TheModel().ClaimTierChildren[i] = claim;
+            TheModel().PayerTierChildren[i] = payer;
         }
-        ClaimSplitChildren = claim;
-        PayerSplitChildren = payer;
+        TheModel().ClaimSplitChildren = claim;
+        TheModel().PayerSplitChildren = payer;
     }
 
     // Wages taxed in every base.

@@ -1,10 +1,9 @@
 // The tax-credit window: the listing of one party, the rebuilt window, and the printed page of
 // both parties with its case-name and preparer lines.
 #include "caseentry/Form1.h"
-#include "engine/EngineRecords.h"
+#include "model/TheModel.h"
 #include "engine/Form10.h"
 #include "engine/TaxCreditPrintout.h"
-#include "income/PartyIncome.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -45,9 +44,9 @@ protected:
         screen_.emplace(ScreenInfo{800, 600, 15, 15});
         SetTodayForTesting(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3},
                                                        std::chrono::day{5}});
-        ResetEngineRecords();
-        ClaimIncome = PartyIncome{};
-        PayerIncome = PartyIncome{};
+        TheModel().Reset();
+        TheModel().ClaimIncome = PartyIncome{};
+        TheModel().PayerIncome = PartyIncome{};
         FillFigures();
     }
 
@@ -59,9 +58,9 @@ protected:
         Printer().KillDoc();
         Printer().SetOutputPdf(QString());
         SetTodayForTesting(std::nullopt);
-        ResetEngineRecords();
-        ClaimIncome = PartyIncome{};
-        PayerIncome = PartyIncome{};
+        TheModel().Reset();
+        TheModel().ClaimIncome = PartyIncome{};
+        TheModel().PayerIncome = PartyIncome{};
         screen_.reset();
         qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
     }
@@ -71,27 +70,27 @@ protected:
     // not show).
     static void FillFigures()
     {
-        ClaimChildTaxCreditYr = 2000;
-        ClaimCareCreditYr = 600;
-        ClaimOtherCreditsAmt = 500;
-        ClaimFedTaxYr = 1800;
-        ClaimAddlChildCreditYr = 1400;
-        ClaimEICYr = 3995.4f;
-        ClaimFedCreditsYr = 7195.4f;
-        ClaimSelfAmt = 25000;
-        ClaimBusinessDeduction = 4321;
-        ClaimBusinessLossCarryover = -2500;
+        TheModel().ClaimTax.ChildTaxCreditYr = 2000;
+        TheModel().ClaimTax.CareCreditYr = 600;
+        TheModel().ClaimIncome.OtherCreditsAmt = 500;
+        TheModel().ClaimTax.FedTaxYr = 1800;
+        TheModel().ClaimTax.AddlChildCreditYr = 1400;
+        TheModel().ClaimTax.EICYr = 3995.4f;
+        TheModel().ClaimTax.FedCreditsYr = 7195.4f;
+        TheModel().ClaimIncome.SelfAmt = 25000;
+        TheModel().ClaimIncome.BusinessDeduction = 4321;
+        TheModel().ClaimIncome.BusinessLossCarryover = -2500;
 
-        PayerChildTaxCreditYr = 4000;
-        PayerCareCreditYr = 0;
-        PayerOtherCreditsAmt = 250;
-        PayerFedTaxYr = 12345;
-        PayerAddlChildCreditYr = 0;
-        PayerEICYr = 0;
-        PayerFedCreditsYr = 4250;
-        PayerSelfAmt = 0;
-        PayerBusinessDeduction = 999;
-        PayerBusinessLossCarryover = -50;
+        TheModel().PayerTax.ChildTaxCreditYr = 4000;
+        TheModel().PayerTax.CareCreditYr = 0;
+        TheModel().PayerIncome.OtherCreditsAmt = 250;
+        TheModel().PayerTax.FedTaxYr = 12345;
+        TheModel().PayerTax.AddlChildCreditYr = 0;
+        TheModel().PayerTax.EICYr = 0;
+        TheModel().PayerTax.FedCreditsYr = 4250;
+        TheModel().PayerIncome.SelfAmt = 0;
+        TheModel().PayerIncome.BusinessDeduction = 999;
+        TheModel().PayerIncome.BusinessLossCarryover = -50;
     }
 
     static void Put(const char* key, const std::string& value)
@@ -226,9 +225,9 @@ TEST_F(Form10Test, BusinessLinesOnlyForAPartyWithBusinessIncome)
          {" Other Party's Business Deduction = $300", " Other Party's Business Loss Carryover = -$2,500"}},
     };
     for (const Case& c : cases) {
-        PayerSelfAmt = c.self;
-        PayerBusinessDeduction = c.deduction;
-        PayerBusinessLossCarryover = c.carryover;
+        TheModel().PayerIncome.SelfAmt = c.self;
+        TheModel().PayerIncome.BusinessDeduction = c.deduction;
+        TheModel().PayerIncome.BusinessLossCarryover = c.carryover;
         const std::vector<std::string> lines = TaxCreditListing(IncomeParty::Payer, true);
         ASSERT_EQ(lines.size(), 14 + c.tail.size()) << "business income " << c.self;
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.tail);
@@ -277,7 +276,7 @@ TEST_F(Form10Test, EachPressRebuildsOneModelessWindow)
 
     // It stays open when the case window is hidden, and later figures do not redraw it.
     CaseWindow().Hide();
-    PayerChildTaxCreditYr = 1;
+    TheModel().PayerTax.ChildTaxCreditYr = 1;
     EXPECT_TRUE(second.Visible());
     EXPECT_EQ(second.ListedLines()[2], " Child Tax Credit = $4,000");
 }
@@ -295,8 +294,8 @@ TEST_F(Form10Test, PageHoldsBothPartiesCaseNameAndPreparerLines)
     const QStringList text = PrintAndRead(f);
     EXPECT_EQ(ht::ShownOfKind(QStringLiteral("Printer")).size(), 1u);
     EXPECT_TRUE(ht::ShownOfKind(QStringLiteral("Box")).empty());
-    EXPECT_EQ(ReportPreparerName, "Pat Preparer");
-    EXPECT_EQ(ReportPreparerOffice, "Elm Street Office");
+    EXPECT_EQ(TheModel().ReportPreparerName, "Pat Preparer");
+    EXPECT_EQ(TheModel().ReportPreparerOffice, "Elm Street Office");
 
     // In page order: heading lines, the section title, the Claimant's block, the Other party's.
     const QStringList expected = {

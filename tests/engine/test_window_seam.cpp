@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "model/TheModel.h"
 
 #include <QTemporaryDir>
 
@@ -145,17 +146,18 @@ TEST_F(WindowSeamTest, ReadsEachIncomeWindowsEICBox)
 
 TEST_F(WindowSeamTest, BusinessDeductionComesFromThePartysBusinessWindow)
 {
+    CaseModel& m = TheModel();
     // Stale figures of an earlier run: the window's own computation replaces them (an empty
     // business window gives no deduction and no carryover), for its party only.
-    ClaimBusinessDeduction = 777;
-    ClaimBusinessLossCarryover = -5;
-    PayerBusinessDeduction = 888;
+    m.ClaimIncome.BusinessDeduction = 777;
+    m.ClaimIncome.BusinessLossCarryover = -5;
+    m.PayerIncome.BusinessDeduction = 888;
     Seam().ClaimGetBusinessDeduction(50000);
-    EXPECT_EQ(ClaimBusinessDeduction, 0.0f);
-    EXPECT_EQ(ClaimBusinessLossCarryover, 0.0f);
-    EXPECT_EQ(PayerBusinessDeduction, 888.0f);
+    EXPECT_EQ(m.ClaimIncome.BusinessDeduction, 0.0f);
+    EXPECT_EQ(m.ClaimIncome.BusinessLossCarryover, 0.0f);
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 888.0f);
     Seam().PayerGetBusinessDeduction(50000);
-    EXPECT_EQ(PayerBusinessDeduction, 0.0f);
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 0.0f);
 }
 
 TEST_F(WindowSeamTest, WritesTheTransferAndShowsMessages)
@@ -218,23 +220,23 @@ TEST_F(WindowSeamTest, EngineRunMatchesTheHeadlessRun)
     auto setCase = [this] {
         ResetAll();
         SetCase("Cust", 2, 18000, 420000);
-        SetWages(ClaimIncome, 18000);
-        SetWages(PayerIncome, 420000);
-        ClaimEICChildren = 2;
-        ClaimChildrenUnder17 = 2;
-        ClaimStateExemptions = 3;
-        PayerStateExemptions = 1;
-        ClaimCountyCode = "5R";
-        PayerCountyCode = "7R";
+        SetWages(TheModel().ClaimIncome, 18000);
+        SetWages(TheModel().PayerIncome, 420000);
+        TheModel().ClaimIncome.EICChildren = 2;
+        TheModel().ClaimChildrenUnder17 = 2;
+        TheModel().ClaimStateExemptions = 3;
+        TheModel().PayerStateExemptions = 1;
+        TheModel().ClaimCountyCode = "5R";
+        TheModel().PayerCountyCode = "7R";
     };
 
     setCase();
     seam.ChooseCurve();
     seam.ClaimEICCheck = 1;
     CalculateCS();
-    const PartyTaxResult claimHeadless = ClaimTax;
-    const PartyTaxResult payerHeadless = PayerTax;
-    const float transferHeadless = CSTransferMo;
+    const PartyTaxResult claimHeadless = TheModel().ClaimTax;
+    const PartyTaxResult payerHeadless = TheModel().PayerTax;
+    const float transferHeadless = TheModel().CSResult.CSTransferMo;
     const std::string textHeadless = seam.ChildSupportText;
     ASSERT_GT(claimHeadless.EICYr, 0.0f);
     ASSERT_FALSE(textHeadless.empty());
@@ -249,13 +251,13 @@ TEST_F(WindowSeamTest, EngineRunMatchesTheHeadlessRun)
         ScopedEngineSeam windows(TheWindowEngineSeam());
         CalculateCS();
     }
-    EXPECT_EQ(CSTransferMo, transferHeadless);
+    EXPECT_EQ(TheModel().CSResult.CSTransferMo, transferHeadless);
     EXPECT_EQ(f.ChildSupport.Text().toStdString(), textHeadless);
-    EXPECT_EQ(ClaimEICYr, claimHeadless.EICYr);
-    EXPECT_EQ(ClaimFedCreditsYr, claimHeadless.FedCreditsYr);
-    EXPECT_EQ(ClaimStateTaxYr, claimHeadless.StateTaxYr);
-    EXPECT_EQ(PayerFedTaxYr, payerHeadless.FedTaxYr);
-    EXPECT_EQ(PayerStateTaxYr, payerHeadless.StateTaxYr);
+    EXPECT_EQ(TheModel().ClaimTax.EICYr, claimHeadless.EICYr);
+    EXPECT_EQ(TheModel().ClaimTax.FedCreditsYr, claimHeadless.FedCreditsYr);
+    EXPECT_EQ(TheModel().ClaimTax.StateTaxYr, claimHeadless.StateTaxYr);
+    EXPECT_EQ(TheModel().PayerTax.FedTaxYr, payerHeadless.FedTaxYr);
+    EXPECT_EQ(TheModel().PayerTax.StateTaxYr, payerHeadless.StateTaxYr);
     EXPECT_EQ(drawings, 1);
     EXPECT_TRUE(ht::ShownOfKind(QStringLiteral("Box")).empty());
 
@@ -267,7 +269,7 @@ TEST_F(WindowSeamTest, EngineRunMatchesTheHeadlessRun)
         ScopedEngineSeam windows(TheWindowEngineSeam());
         CalculateCS();
     }
-    EXPECT_NE(CSTransferMo, transferHeadless);
+    EXPECT_NE(TheModel().CSResult.CSTransferMo, transferHeadless);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "income/Imputation.h"
+#include "incomecalc/Imputation.h"
 
 namespace {
 

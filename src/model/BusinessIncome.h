@@ -1,13 +1,10 @@
 #pragma once
-// The business-income windows' figures and their arithmetic: the column totals, the party's
-// business income and the three figures derived from it (AddBusinessVars, AssignNewVars), and
-// the period conversion of a window's values (BusinessTimeAdjust).
+// The business-income windows' figures of one party: two columns, column 0 the party and
+// column 1 the hidden "New Spouse" column, held by the case model (CaseModel::ClaimBusiness,
+// CaseModel::PayerBusiness). Plain C++, no Qt.
 
 #include <array>
 #include <string_view>
-
-#include "income/IncomePeriods.h"
-#include "income/PartyIncome.h"
 
 // One column of a business window: column 0 is the party, column 1 the hidden "New Spouse"
 // column. Amounts are in the window's entry period (yearly whenever the window is closed).
@@ -35,13 +32,9 @@ struct BusinessIncome {
     float TotalPass = 0.0f;        // pass-through income
     float TotalSCorpWages = 0.0f;  // CWages + DWages
     float GrandTotal = 0.0f;       // TotalWages + TotalPass
+
+    bool operator==(const BusinessIncome&) const = default;
 };
-
-// The four program-wide records: each party's two columns.
-inline std::array<BusinessIncome, 2> ClaimBusiness;
-inline std::array<BusinessIncome, 2> PayerBusiness;
-
-std::array<BusinessIncome, 2>& BusinessOf(IncomeParty party);
 
 // A record member and the control array it is shown in.
 struct BusinessMemberBox {
@@ -67,26 +60,3 @@ inline constexpr std::array<BusinessMemberBox, 2> kBusinessTotalBoxes = {{
     {"TotalWages", &BusinessIncome::TotalWages},
     {"TotalPass", &BusinessIncome::TotalPass},
 }};
-
-// TotalWages, TotalPass, GrandTotal and TotalSCorpWages of one column (double sums, single store).
-void ComputeBusinessTotals(BusinessIncome& column);
-
-// AddBusinessVars after the window has refreshed the boxes of one column: totals both columns and
-// sets the party's SelfAmt to column 0's grand total (whichever column was refreshed).
-void AddBusinessTotals(std::array<BusinessIncome, 2>& columns, PartyIncome& income);
-
-// AssignNewVars: SEIncome, STPassThru and FicaWages from column 0 and the income record. All
-// inputs must be in the same (yearly) terms.
-void AssignNewVars(PartyIncome& income, const BusinessIncome& column0);
-
-// Multiplies the 38 period-dependent values of a window (17 amounts and 2 totals per column) by
-// factor, each product rounded once. TotalSCorpWages and GrandTotal are left as they are.
-void BusinessTimeAdjust(std::array<BusinessIncome, 2>& columns, float factor);
-
-// Steps 2-6 of a business window's period handler, after AddBusinessVars(0) and (1): sets
-// BusinessPeriodFactor (1 when `chosen` is already checked), makes `chosen` the checked period and
-// converts both columns. Returns whether the period changed (move the check mark, recaption
-// PTimeLabel); either way the window then rewrites its 38 boxes. Hourly takes no part in the
-// business windows' period.
-bool ChangeBusinessPeriod(std::array<BusinessIncome, 2>& columns, IncomePeriod& checked,
-                          IncomePeriod chosen);

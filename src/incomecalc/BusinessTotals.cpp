@@ -1,8 +1,4 @@
-#include "income/BusinessTotals.h"
-
-std::array<BusinessIncome, 2>& BusinessOf(IncomeParty party) {
-    return party == IncomeParty::Claim ? ClaimBusiness : PayerBusiness;
-}
+#include "incomecalc/BusinessTotals.h"
 
 void ComputeBusinessTotals(BusinessIncome& c) {
     c.TotalWages = static_cast<float>(static_cast<double>(c.AWages) + c.BWages + c.CWages +
@@ -34,11 +30,11 @@ void BusinessTimeAdjust(std::array<BusinessIncome, 2>& columns, float factor) {
     }
 }
 
-bool ChangeBusinessPeriod(std::array<BusinessIncome, 2>& columns, IncomePeriod& checked,
+bool ChangeBusinessPeriod(std::array<BusinessIncome, 2>& columns, float& factor, IncomePeriod& checked,
                           IncomePeriod chosen) {
     const bool changed = checked != chosen;
-    BusinessPeriodFactor = changed ? PeriodFactor(checked, chosen) : 1.0f;
+    factor = changed ? PeriodFactor(checked, chosen) : 1.0f;
     checked = chosen;
-    BusinessTimeAdjust(columns, BusinessPeriodFactor);
+    BusinessTimeAdjust(columns, factor);
     return changed;
 }

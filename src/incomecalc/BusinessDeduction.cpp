@@ -1,4 +1,4 @@
-#include "income/BusinessDeduction.h"
+#include "incomecalc/BusinessDeduction.h"
 
 #include <algorithm>
 

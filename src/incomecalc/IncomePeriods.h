@@ -6,24 +6,19 @@
 // The factor from one period to another is the new length divided by the old, formed in double
 // and held in single precision; each converted amount is the product of two singles rounded once
 // to single. The rounding is part of the figures the program shows and saves: a yearly 100,000
-// taken to monthly and back is 100,000.0078125.
+// taken to monthly and back is 100,000.0078125. Plain C++, no Qt, no window.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "income/PartyIncome.h"
+#include "model/PartyIncome.h"
 
 enum class IncomePeriod : int16_t { Yearly = 0, Monthly = 1, SemiWeekly = 2, Weekly = 3, Hourly = 4 };
 
 inline constexpr std::array<IncomePeriod, 5> kIncomePeriods = {
     IncomePeriod::Yearly, IncomePeriod::Monthly, IncomePeriod::SemiWeekly, IncomePeriod::Weekly,
     IncomePeriod::Hourly};
-
-// Multiplier of the last period change in either income window (set just before use; 1 at start).
-inline float IncomePeriodFactor = 1.0f;
-// The business windows' own multiplier, used the same way.
-inline float BusinessPeriodFactor = 1.0f;
 
 // Factor from one period to another, rounded to single precision.
 float PeriodFactor(IncomePeriod from, IncomePeriod to);
@@ -61,11 +56,11 @@ inline constexpr std::array<IncomeMemberBox, 18> kPeriodConvertedMembers = {{
 void IncomeTimeAdjust(PartyIncome& income, float factor);
 
 // Steps 2-6 of an income window's period handler, once the window has refreshed its totals and
-// deductions: sets IncomePeriodFactor (1 when `chosen` is already checked), makes `chosen` the
-// checked period and converts the record. Returns whether the period changed, that is whether the
+// deductions: sets factor, the model's IncomePeriodFactor (1 when `chosen` is already checked),
+// makes `chosen` the checked period and converts the record. Returns whether the period changed, that is whether the
 // window must move its check mark and recaption its period labels; either way it then rewrites
 // the 16 converted boxes.
-bool ChangeIncomePeriod(PartyIncome& income, IncomePeriod& checked, IncomePeriod chosen);
+bool ChangeIncomePeriod(PartyIncome& income, float& factor, IncomePeriod& checked, IncomePeriod chosen);
 
 // A total held in `period` converted to a month and to a year, in double, left to right as the
 // case window's gross income and GrossIncYr are formed.

@@ -2,12 +2,13 @@
 // The arithmetic of income imputation: a full-time wage at a jurisdiction's 2024 minimum hourly
 // wage, or the 2023 census median gross income of the party's worker group, sex and age band.
 // The dialog shows the figures these give and, when it closes, writes the party's earned wages.
+// Plain C++, no Qt, no window.
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "income/IncomePeriods.h"
+#include "incomecalc/IncomePeriods.h"
 
 struct MinimumWageRow {
     std::string_view Jurisdiction;  // the list entry, exactly as shown

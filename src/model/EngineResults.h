@@ -1,12 +1,9 @@
 #pragma once
 // The figures the engines leave for the windows, reports and tools: one PartyTaxResult per
-// party, one ChildSupportResult and one AlimonyResult, alive for the whole run and starting at
-// 0. Every run of an engine overwrites the fields it writes in place; a reader sees the last
-// run of either engine.
-//
-// As with PartyIncome, each field is reachable through its record (ClaimTax.FedAGI,
-// CSResult.CSTransferMo) and under its program-wide name (ClaimFedAGI, CSTransferMo), which
-// refers to the same storage. Amounts are single-precision dollars; Yr yearly, Mo monthly.
+// party, one ChildSupportResult and one AlimonyResult, held by the case model (ClaimTax,
+// PayerTax, CSResult, AlimonyResults) and starting at 0. Every run of an engine overwrites the
+// fields it writes in place; a reader sees the last run of either engine. Amounts are
+// single-precision dollars; Yr yearly, Mo monthly. Plain C++, no Qt.
 
 #include <cstdint>
 #include <string>
@@ -24,21 +21,9 @@ struct PartyTaxResult {
     float AddlChildCreditYr = 0.0f;  // additional (refundable) child tax credit
     float FedCreditsYr = 0.0f;       // all federal credits
     float StateTaxYr = 0.0f;         // state and local tax; negative for a net refund
+
+    bool operator==(const PartyTaxResult&) const = default;
 };
-
-inline PartyTaxResult ClaimTax;  // the Claimant
-inline PartyTaxResult PayerTax;  // the Other party
-
-#define MDCALC_PARTY_TAX_FIELDS(X)                                                        \
-    X(FedAGI) X(StateIncome) X(StateAGI) X(FICATaxYr) X(HalfSETaxYr) X(FedTaxYr)         \
-    X(ChildTaxCreditYr) X(CareCreditYr) X(EICYr) X(AddlChildCreditYr) X(FedCreditsYr)   \
-    X(StateTaxYr)
-
-#define MDCALC_PARTY_TAX_REF(name)                 \
-    inline float& Claim##name = ClaimTax.name;     \
-    inline float& Payer##name = PayerTax.name;
-MDCALC_PARTY_TAX_FIELDS(MDCALC_PARTY_TAX_REF)
-#undef MDCALC_PARTY_TAX_REF
 
 struct ChildSupportResult {
     // Prior support and net incomes.
@@ -97,30 +82,12 @@ struct ChildSupportResult {
     float TierSupport5Mo = 0.0f;
     float TierSupport6Mo = 0.0f;
     float PayerNetExpenseMo = 0.0f;
+
+    // TierSupport1Mo .. TierSupport6Mo by family size k (1..6).
+    float& TierSupportMo(int k);
+
+    bool operator==(const ChildSupportResult&) const = default;
 };
-
-inline ChildSupportResult CSResult;
-
-#define MDCALC_CS_RESULT_FLOAT_FIELDS(X)                                                             \
-    X(ClaimPriorChildSupportMo) X(PayerPriorChildSupportMo) X(ClaimNetIncomeMo) X(PayerNetIncomeMo)  \
-    X(ClaimAlimonyAdjMo) X(PayerAlimonyAdjMo) X(ClaimAdjIncomeMo) X(PayerAdjIncomeMo)                \
-    X(ClaimAdjIncomeYr) X(PayerAdjIncomeYr) X(CombinedAdjIncomeMo) X(ClaimIncomeShare)               \
-    X(PayerIncomeShare) X(ScheduleBasicMo) X(OtherScheduleBasicMo) X(FamilyBasicMo)                  \
-    X(OtherFamilyBasicMo) X(FamilyExpensesMo) X(OtherFamilyExpensesMo) X(ClaimBasicShareMo)          \
-    X(PayerBasicShareMo) X(ClaimOtherFamilyShareMo) X(PayerOtherFamilyShareMo)                       \
-    X(ClaimExpenseShareMo) X(PayerExpenseShareMo) X(ClaimExpensesPaidMo) X(PayerExpensesPaidMo)      \
-    X(ClaimObligationMo) X(PayerObligationMo) X(ClaimAvgNights) X(PayerAvgNights)                    \
-    X(ClaimNightsFactor) X(PayerNightsFactor) X(CSTransferMo) X(TierSupport1Mo) X(TierSupport2Mo)    \
-    X(TierSupport3Mo) X(TierSupport4Mo) X(TierSupport5Mo) X(TierSupport6Mo) X(PayerNetExpenseMo)
-
-#define MDCALC_CS_RESULT_REF(name) inline float& name = CSResult.name;
-MDCALC_CS_RESULT_FLOAT_FIELDS(MDCALC_CS_RESULT_REF)
-#undef MDCALC_CS_RESULT_REF
-inline double& ClaimNetIncomeMoVar = CSResult.ClaimNetIncomeMoVar;
-inline double& PayerNetIncomeMoVar = CSResult.PayerNetIncomeMoVar;
-
-// TierSupport1Mo .. TierSupport6Mo by family size k (1..6).
-float& TierSupportMo(int k);
 
 // What the alimony computation and the child support engine hand each other.
 struct AlimonyResult {
@@ -129,15 +96,6 @@ struct AlimonyResult {
     int16_t AlimonyTaxMode = 0;      // 0 taxed to the payee, 2 taxed to the payer, 3 its second pass
     std::string AwardOverrideFlag;     // "Y" or "N"
     std::string UnallocatedAwardFlag;  // "Y" or "N"
+
+    bool operator==(const AlimonyResult&) const = default;
 };
-
-inline AlimonyResult AlimonyResults;
-
-inline float& AlimonyTransferMo = AlimonyResults.AlimonyTransferMo;
-inline float& EstChildSupportMo = AlimonyResults.EstChildSupportMo;
-inline int16_t& AlimonyTaxMode = AlimonyResults.AlimonyTaxMode;
-inline std::string& AwardOverrideFlag = AlimonyResults.AwardOverrideFlag;
-inline std::string& UnallocatedAwardFlag = AlimonyResults.UnallocatedAwardFlag;
-
-// Back to the start-of-program state (all 0): for tests and tools.
-void ResetEngineRecords();

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "income/IncomeTotals.h"
-#include "income/PartyIncome.h"
+#include "incomecalc/IncomeTotals.h"
 
 namespace {
 
@@ -216,22 +215,6 @@ TEST(ApplyEICChoice, CountChangesOnlyWhileTheBoxIsChecked) {
     EXPECT_EQ(p.EICChildren, 3);
     ApplyEICChoice(p, true, -1);  // checked with no option chosen
     EXPECT_EQ(p.EICChildren, 0);
-}
-
-TEST(PartyIncomeRecord, StartsAtZeroAndPrefixedNamesShareTheRecords) {
-    const PartyIncome fresh;
-    EXPECT_EQ(fresh.GrossIncYr, 0.0f);
-    EXPECT_EQ(fresh.EICChildren, 0);
-    EXPECT_EQ(fresh.BusinessLossCarryover, 0.0f);
-
-    const float saved = ClaimIncome.EarnedAmt;
-    ClaimEarnedAmt = 1234.0f;
-    EXPECT_EQ(ClaimIncome.EarnedAmt, 1234.0f);
-    EXPECT_EQ(IncomeOf(IncomeParty::Claim).EarnedAmt, 1234.0f);
-    EXPECT_NE(&PayerEarnedAmt, &ClaimEarnedAmt);
-    EXPECT_EQ(&PayerGrossIncYr, &IncomeOf(IncomeParty::Payer).GrossIncYr);
-    ClaimEarnedAmt = saved;
-    EXPECT_EQ(IncomePartyPrefix(IncomeParty::Payer), "Payer");
 }
 
 TEST(AddIncomeTotals, TotalIsTheSumOfTheTwelveSources) {

@@ -1,4 +1,4 @@
-#include "income/IncomeTotals.h"
+#include "incomecalc/IncomeTotals.h"
 
 #include <algorithm>
 #include <charconv>

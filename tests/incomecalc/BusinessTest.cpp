@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "income/BusinessTotals.h"
-#include "income/IncomePeriods.h"
+#include "incomecalc/BusinessTotals.h"
+#include "incomecalc/IncomePeriods.h"
+#include "model/CaseModel.h"
 
 namespace {
 
@@ -86,18 +87,19 @@ TEST_F(BusinessExample, PeriodChangeConvertsAmountsAndShownTotalsOfBothColumns) 
 namespace {
 
 TEST(ChangeBusinessPeriod, WeeklyToSemiWeeklyDoublesAndLeavesTheIncomeFactorAlone) {
-    std::array<BusinessIncome, 2> columns{};
+    CaseModel m;
+    std::array<BusinessIncome, 2>& columns = m.ClaimBusiness;
     columns[0].CPass = 1000.5f;
     columns[1].REIT = 250.25f;
-    IncomePeriodFactor = 12.0f;
+    m.IncomePeriodFactor = 12.0f;
     IncomePeriod period = IncomePeriod::Weekly;
-    EXPECT_TRUE(ChangeBusinessPeriod(columns, period, IncomePeriod::SemiWeekly));
-    EXPECT_EQ(BusinessPeriodFactor, 2.0f);
-    EXPECT_EQ(IncomePeriodFactor, 12.0f);
+    EXPECT_TRUE(ChangeBusinessPeriod(columns, m.BusinessPeriodFactor, period, IncomePeriod::SemiWeekly));
+    EXPECT_EQ(m.BusinessPeriodFactor, 2.0f);
+    EXPECT_EQ(m.IncomePeriodFactor, 12.0f);
     EXPECT_EQ(columns[0].CPass, 2001.0f);
     EXPECT_EQ(columns[1].REIT, 500.5f);
-    EXPECT_FALSE(ChangeBusinessPeriod(columns, period, IncomePeriod::SemiWeekly));
-    EXPECT_EQ(BusinessPeriodFactor, 1.0f);
+    EXPECT_FALSE(ChangeBusinessPeriod(columns, m.BusinessPeriodFactor, period, IncomePeriod::SemiWeekly));
+    EXPECT_EQ(m.BusinessPeriodFactor, 1.0f);
 }
 
 }  // namespace

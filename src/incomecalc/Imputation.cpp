@@ -1,6 +1,6 @@
-#include "income/Imputation.h"
+#include "incomecalc/Imputation.h"
 
-#include "income/IncomeTotals.h"
+#include "incomecalc/IncomeTotals.h"
 #include "runtime/Helpers.h"
 
 std::optional<std::string_view> MinimumWageFor(std::string_view jurisdiction) {

@@ -2,14 +2,15 @@
 // The 2024 qualified business income deduction (section 199A) of one party: taxable income from
 // the adjusted gross income handed in, gains and losses of the four businesses netted pro rata,
 // one deduction per business with the wage/asset limit phased in and the service-trade phase-out,
-// 20 percent of REIT-type income, and the caps at 20 percent of taxable income.
+// 20 percent of REIT-type income, and the caps at 20 percent of taxable income. Plain C++, no Qt,
+// no window: the business windows and the child support engine both call it.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "income/BusinessTotals.h"
-#include "income/PartyIncome.h"
+#include "incomecalc/BusinessTotals.h"
+#include "model/PartyIncome.h"
 
 // 2024 figures by filing status ("Single", "Head", "MarriedSep", "MFJ").
 struct QbiStatusFigures {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "income/IncomePeriods.h"
-#include "income/IncomeTotals.h"
+#include "incomecalc/IncomePeriods.h"
+#include "incomecalc/IncomeTotals.h"
+#include "model/CaseModel.h"
 
 namespace {
 
@@ -153,23 +154,24 @@ TEST(AddIncomeTotals, GrossIncomeFromTheCheckedPeriod) {
 namespace {
 
 TEST(ChangeIncomePeriod, SetsTheSharedFactorAndConvertsOnlyThatRecord) {
-    PartyIncome claim;
-    PartyIncome payer;
+    CaseModel m;
+    PartyIncome& claim = m.ClaimIncome;
+    PartyIncome& payer = m.PayerIncome;
     claim.EarnedAmt = payer.EarnedAmt = 100000.0f;
     IncomePeriod claimPeriod = IncomePeriod::Yearly;
 
-    EXPECT_TRUE(ChangeIncomePeriod(claim, claimPeriod, IncomePeriod::Monthly));
+    EXPECT_TRUE(ChangeIncomePeriod(claim, m.IncomePeriodFactor, claimPeriod, IncomePeriod::Monthly));
     EXPECT_EQ(claimPeriod, IncomePeriod::Monthly);
-    EXPECT_EQ(IncomePeriodFactor, 0.083333336f);
+    EXPECT_EQ(m.IncomePeriodFactor, 0.083333336f);
     EXPECT_EQ(static_cast<double>(claim.EarnedAmt), 8333.333984375);
     EXPECT_EQ(payer.EarnedAmt, 100000.0f);
 
     // Choosing the checked period again converts by 1.
-    EXPECT_FALSE(ChangeIncomePeriod(claim, claimPeriod, IncomePeriod::Monthly));
-    EXPECT_EQ(IncomePeriodFactor, 1.0f);
+    EXPECT_FALSE(ChangeIncomePeriod(claim, m.IncomePeriodFactor, claimPeriod, IncomePeriod::Monthly));
+    EXPECT_EQ(m.IncomePeriodFactor, 1.0f);
     EXPECT_EQ(static_cast<double>(claim.EarnedAmt), 8333.333984375);
 
-    EXPECT_TRUE(ChangeIncomePeriod(claim, claimPeriod, IncomePeriod::Yearly));
+    EXPECT_TRUE(ChangeIncomePeriod(claim, m.IncomePeriodFactor, claimPeriod, IncomePeriod::Yearly));
     EXPECT_EQ(static_cast<double>(claim.EarnedAmt), 100000.0078125);
 }
 

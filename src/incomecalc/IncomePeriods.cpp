@@ -1,4 +1,4 @@
-#include "income/IncomePeriods.h"
+#include "incomecalc/IncomePeriods.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ void IncomeTimeAdjust(PartyIncome& income, float factor) {
     }
 }
 
-bool ChangeIncomePeriod(PartyIncome& income, IncomePeriod& checked, IncomePeriod chosen) {
+bool ChangeIncomePeriod(PartyIncome& income, float& factor, IncomePeriod& checked, IncomePeriod chosen) {
     const bool changed = checked != chosen;
-    IncomePeriodFactor = changed ? PeriodFactor(checked, chosen) : 1.0f;
+    factor = changed ? PeriodFactor(checked, chosen) : 1.0f;
     checked = chosen;
-    IncomeTimeAdjust(income, IncomePeriodFactor);
+    IncomeTimeAdjust(income, factor);
     return changed;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "income/BusinessDeduction.h"
+#include "incomecalc/BusinessDeduction.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // Reading amount texts, and the income record's totals and tax bases: the arithmetic behind the
 // income windows' AssignPopUpVars, AddIncomeVars and AssignDeductVars. The windows read their
 // boxes into plain values with the helpers below, call these functions, and write the results
-// back into their boxes.
+// back into their boxes. Plain C++, no Qt, no window.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "income/IncomePeriods.h"
-#include "income/PartyIncome.h"
+#include "incomecalc/IncomePeriods.h"
+#include "model/PartyIncome.h"
 
 // ---- Amount texts ----------------------------------------------------------------------------
 

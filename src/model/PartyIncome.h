@@ -1,11 +1,8 @@
 #pragma once
-// The income detail of one party as the rest of the program reads it. There are exactly two
-// records, one per party, alive for the whole run; every member starts at 0 and changes only
-// through the income and business windows' refresh procedures.
-//
-// Readers reach a record either as a whole (ClaimIncome / PayerIncome, or IncomeOf(party)) or
-// member by member through the prefixed names (ClaimEarnedAmt, PayerGrossIncYr, ...), which are
-// references into the two records: both roads see the same storage.
+// The income detail of one party as the rest of the program reads it. The case model holds
+// exactly two records, one per party (CaseModel::ClaimIncome, CaseModel::PayerIncome); every
+// member starts at 0 and changes only through the income and business windows' refresh
+// procedures. Plain C++, no Qt.
 //
 // Units: "entry period" members follow the party's income window period (yearly whenever a
 // computation has just run); "year" members are yearly whatever the period.
@@ -64,38 +61,14 @@ struct PartyIncome {
     float FicaWages = 0.0f;
     float BusinessDeduction = 0.0f;       // year, never below 0
     float BusinessLossCarryover = 0.0f;   // year, the net qualified loss or 0
-};
 
-// The two program-wide records.
-inline PartyIncome ClaimIncome;   // the Claimant
-inline PartyIncome PayerIncome;   // the Other party
+    bool operator==(const PartyIncome&) const = default;
+};
 
 enum class IncomeParty : int16_t { Claim = 0, Payer = 1 };
 
-PartyIncome& IncomeOf(IncomeParty party);
-
 // "Claim" or "Payer": the prefix of the party's box and member names.
 std::string_view IncomePartyPrefix(IncomeParty party);
-
-// Every member under its prefixed program-wide name, e.g. ClaimEarnedAmt, PayerGrossIncYr.
-#define MDCALC_PARTY_INCOME_MEMBERS(X)                                                          \
-    X(float, EarnedAmt) X(float, EarnedExemptAmt) X(float, SelfAmt) X(float, STAmt)            \
-    X(float, LTAmt) X(float, PTAmt) X(float, PensionAmt) X(float, GovAmt) X(float, OSMuniAmt)  \
-    X(float, FreeAmt) X(float, PriorMaintAmt) X(float, SSAmt) X(float, TotalAmt)               \
-    X(float, PriorChildSupportAmt) X(float, PriorMaintPaidAmt) X(float, PriorMaintPaid2Amt)    \
-    X(float, IRADeductAmt) X(float, OtherDeductAmt) X(float, SelfRetirementDeductAmt)          \
-    X(float, SelfHealthDeductAmt) X(float, AGIAdjustTotal) X(float, ItemizedAmt)               \
-    X(float, StateItemizedAmt) X(float, ItemizedNoLimitAmt) X(int16_t, RealSDFlag)             \
-    X(float, OtherCreditsAmt) X(int16_t, EICChildren) X(int16_t, Age65Flag)                    \
-    X(int16_t, NotFullTimeFlag) X(float, FedIncomeBase) X(float, StateIncomeBase)              \
-    X(float, NIIBase) X(float, GrossIncYr) X(float, SEIncome) X(float, STPassThru)             \
-    X(float, FicaWages) X(float, BusinessDeduction) X(float, BusinessLossCarryover)
-
-#define MDCALC_PARTY_INCOME_REF(type, name)           \
-    inline type& Claim##name = ClaimIncome.name;      \
-    inline type& Payer##name = PayerIncome.name;
-MDCALC_PARTY_INCOME_MEMBERS(MDCALC_PARTY_INCOME_REF)
-#undef MDCALC_PARTY_INCOME_REF
 
 // A member of the record and the income-window box it is read from: the box name is the party
 // prefix ("Claim" / "Payer") followed by Suffix; an empty Suffix means the member has no box.
