@@ -1,6 +1,5 @@
 // The program: the application object, the bundled Tahoma where the system has none, then
 // start-up (the splash window) and the event loop until the program is ended.
-#include "engine/WindowEngineSeam.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "shell/Startup.h"
@@ -15,8 +14,6 @@ int main(int argc, char** argv)
     // Windows are hidden and shown again all the time; the program ends only by its own commands.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RegisterBundledFonts();
-    // The child support engine reads and writes the case through the windows.
-    InstallWindowEngineSeam();
 
     Main();
     int rc = 0;

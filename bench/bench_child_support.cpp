@@ -1,10 +1,9 @@
-// One full child support run without drawing: both parties' taxes, six family sizes and the
-// sole-custody comparison of a shared case (which runs the engine twice more).
+// One full child support run of the engine alone (no window): both parties' taxes, six family
+// sizes and the sole-custody comparison of a shared case (which runs the engine twice more).
 #include <benchmark/benchmark.h>
 
-#include "model/TheModel.h"
 #include "engine/ChildSupportEngine.h"
-#include "engine/EngineSeam.h"
+#include "model/CaseModel.h"
 
 namespace {
 
@@ -15,13 +14,8 @@ void SetWages(PartyIncome& p, float wagesYr, float interestYr)
     p.TotalAmt = p.FedIncomeBase = p.StateIncomeBase = p.GrossIncYr = wagesYr + interestYr;
 }
 
-void SetSharedCase()
+void SetSharedCase(CaseModel& m)
 {
-    CaseModel& m = TheModel();
-    m.Reset();
-    m.Reset();
-    m.ClaimIncome = PartyIncome{};
-    m.PayerIncome = PartyIncome{};
     SetWages(m.ClaimIncome, 48000.0f, 500.0f);
     SetWages(m.PayerIncome, 96000.0f, 1500.0f);
     m.ClaimIncome.EICChildren = 3;
@@ -47,16 +41,18 @@ void SetSharedCase()
 
 void BM_ChildSupportRun(benchmark::State& state)
 {
-    HeadlessEngineSeam seam;
-    seam.ClaimEICCheck = 1;
-    ScopedEngineSeam scoped(seam);
-    SetSharedCase();
+    CaseModel m;
+    SetSharedCase(m);
+    ChildSupportInputs in;
+    in.ClaimEICCheck = 1;
+    bool compared = true;
     for (auto _ : state) {
-        TheModel().CompareSoleFlag = 1;
-        CalculateCS();
-        benchmark::DoNotOptimize(TheModel().CSResult.CSTransferMo);
+        m.CompareSoleFlag = 1;
+        const ChildSupportOutcome out = CalculateCS(m, in);
+        compared = compared && out.ComparedWithSole;
+        benchmark::DoNotOptimize(m.CSResult.CSTransferMo);
     }
-    if (seam.ShowCSResultsCount != 3 * static_cast<int>(state.iterations()))
+    if (!compared)
         state.SkipWithError("the sole-custody comparison did not run");
 }
 BENCHMARK(BM_ChildSupportRun)->Unit(benchmark::kMicrosecond);

@@ -6,12 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "model/TheModel.h"
-#include "engine/EngineSeam.h"
 #include "engine/Schedule.h"
 #include "engine/TaxFunctions.h"
-#include "runtime/NumberFormat.h"
+#include "incomecalc/BusinessDeduction.h"
 #include "runtime/Helpers.h"
+#include "runtime/NumberFormat.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ constexpr int32_t kLargestFamily = 6;
 constexpr double kSharedBasicFactor = 1.5;
 constexpr double kSplitExpenseDivisor = 2.0;
 
-// Puts a program-wide value back when the scope ends, whichever way it ends.
+// Puts a value of the case back when the scope ends, whichever way it ends.
 template <typename T>
 class RestoreOnExit {
 public:
@@ -53,15 +52,13 @@ float WholeShare(double amount, float share)
 }
 
 // The five kinds of child expenses one party pays, per month.
-double ClaimExpensesMo()
+double ClaimExpensesMo(const CaseModel& m)
 {
-    CaseModel& m = TheModel();
     return double(m.ClaimAddlExpensesMo) + m.ClaimDayCareMo + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.ClaimCashMedMo;
 }
 
-double PayerExpensesMo()
+double PayerExpensesMo(const CaseModel& m)
 {
-    CaseModel& m = TheModel();
     return double(m.PayerAddlExpensesMo) + m.PayerDayCareMo + m.PayerExtraordMedMo + m.PayerHealthInsMo + m.PayerCashMedMo;
 }
 
@@ -82,132 +79,137 @@ float EnteredStateTax(float entered, double incomeBase, float agi, bool taxedToP
 }
 
 // Both parties' yearly taxes and credits, and their monthly net incomes.
-void TaxPass(EngineSeam& seam)
+void TaxPass(CaseModel& m, const ChildSupportInputs& in)
 {
-    CaseModel& m = TheModel();
+    PartyIncome& claim = m.ClaimIncome;
+    PartyIncome& payer = m.PayerIncome;
+    PartyTaxResult& claimTax = m.ClaimTax;
+    PartyTaxResult& payerTax = m.PayerTax;
+    ChildSupportResult& cs = m.CSResult;
+
     // 1. Payroll and self-employment tax; a business loss is 0 from here on.
-    float claimWages = static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages);
-    CalcFICA(m.ClaimFilingStatus, claimWages, m.ClaimIncome.SEIncome, m.ClaimTax.FICATaxYr, m.ClaimTax.HalfSETaxYr);
-    float payerWages = static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages);
-    CalcFICA(m.PayerFilingStatus, payerWages, m.PayerIncome.SEIncome, m.PayerTax.FICATaxYr, m.PayerTax.HalfSETaxYr);
+    float claimWages = static_cast<float>(double(claim.EarnedExemptAmt) + claim.FicaWages);
+    CalcFICA(m.ClaimFilingStatus, claimWages, claim.SEIncome, claimTax.FICATaxYr, claimTax.HalfSETaxYr);
+    float payerWages = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages);
+    CalcFICA(m.PayerFilingStatus, payerWages, payer.SEIncome, payerTax.FICATaxYr, payerTax.HalfSETaxYr);
 
     // 2. Non-taxable Social Security benefits.
-    const double claimAdjustments = static_cast<float>(double(m.ClaimIncome.AGIAdjustTotal) + m.ClaimTax.HalfSETaxYr);
-    const double payerAdjustments = static_cast<float>(double(m.PayerIncome.AGIAdjustTotal) + m.PayerTax.HalfSETaxYr);
+    const double claimAdjustments = static_cast<float>(double(claim.AGIAdjustTotal) + claimTax.HalfSETaxYr);
+    const double payerAdjustments = static_cast<float>(double(payer.AGIAdjustTotal) + payerTax.HalfSETaxYr);
     double claimNonTaxableSS = 0.0;
     double payerNonTaxableSS = 0.0;
-    CalcTaxableSS(m.ClaimIncome.SSAmt, static_cast<float>(double(m.ClaimIncome.TotalAmt) - m.ClaimIncome.SSAmt), m.ClaimFilingStatus,
+    CalcTaxableSS(claim.SSAmt, static_cast<float>(double(claim.TotalAmt) - claim.SSAmt), m.ClaimFilingStatus,
                   claimAdjustments, claimNonTaxableSS);
-    CalcTaxableSS(m.PayerIncome.SSAmt, static_cast<float>(double(m.PayerIncome.TotalAmt) - m.PayerIncome.SSAmt), m.PayerFilingStatus,
+    CalcTaxableSS(payer.SSAmt, static_cast<float>(double(payer.TotalAmt) - payer.SSAmt), m.PayerFilingStatus,
                   payerAdjustments, payerNonTaxableSS);
 
     // 3. Incomes; this case's alimony counts only when it is taxed to the payee.
-    const bool taxedToPayee = seam.OptionTaxedToPayeeSelected();
+    const bool taxedToPayee = in.TaxedToPayee;
     const double alimonyYr = kMonthsPerYear * m.AlimonyResults.AlimonyTransferMo;
     const double taxedAlimony = taxedToPayee ? alimonyYr : 0.0;
-    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimIncome.FedIncomeBase) - m.ClaimTax.HalfSETaxYr - claimNonTaxableSS + taxedAlimony);
-    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerIncome.FedIncomeBase) - m.PayerTax.HalfSETaxYr - payerNonTaxableSS - taxedAlimony);
-    m.ClaimTax.StateIncome = static_cast<float>(double(m.ClaimIncome.StateIncomeBase) - m.ClaimTax.HalfSETaxYr + taxedAlimony);
-    m.PayerTax.StateIncome = static_cast<float>(double(m.PayerIncome.StateIncomeBase) - m.PayerTax.HalfSETaxYr - taxedAlimony);
-    m.ClaimTax.StateAGI = static_cast<float>(double(m.ClaimTax.FedAGI) + m.ClaimIncome.OSMuniAmt);
-    m.PayerTax.StateAGI = static_cast<float>(double(m.PayerTax.FedAGI) + m.PayerIncome.OSMuniAmt);
+    claimTax.FedAGI = static_cast<float>(double(claim.FedIncomeBase) - claimTax.HalfSETaxYr - claimNonTaxableSS + taxedAlimony);
+    payerTax.FedAGI = static_cast<float>(double(payer.FedIncomeBase) - payerTax.HalfSETaxYr - payerNonTaxableSS - taxedAlimony);
+    claimTax.StateIncome = static_cast<float>(double(claim.StateIncomeBase) - claimTax.HalfSETaxYr + taxedAlimony);
+    payerTax.StateIncome = static_cast<float>(double(payer.StateIncomeBase) - payerTax.HalfSETaxYr - taxedAlimony);
+    claimTax.StateAGI = static_cast<float>(double(claimTax.FedAGI) + claim.OSMuniAmt);
+    payerTax.StateAGI = static_cast<float>(double(payerTax.FedAGI) + payer.OSMuniAmt);
 
     // 4. Qualified business income deduction.
-    seam.ClaimGetBusinessDeduction(m.ClaimTax.FedAGI);
-    seam.PayerGetBusinessDeduction(m.PayerTax.FedAGI);
+    GetBusinessDeduction(claimTax.FedAGI, m.ClaimFilingStatus, claim, m.ClaimBusiness[0], in.ClaimTrades);
+    GetBusinessDeduction(payerTax.FedAGI, m.PayerFilingStatus, payer, m.PayerBusiness[0], in.PayerTrades);
 
     // 5. Federal income tax; the deduction lowers the taxable income only, not the AGI.
-    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimTax.FedAGI) - m.ClaimIncome.BusinessDeduction);
-    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerTax.FedAGI) - m.PayerIncome.BusinessDeduction);
-    CalcFederalTax(m.ClaimTax.FedAGI, m.ClaimIncome.LTAmt, m.ClaimIncome.ItemizedAmt, m.ClaimIncome.ItemizedNoLimitAmt, m.ClaimIncome.RealSDFlag,
-                   m.ClaimIncome.Age65Flag, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), m.ClaimTax.HalfSETaxYr,
-                   m.ClaimTax.FedTaxYr, m.ClaimIncome.NIIBase);
-    CalcFederalTax(m.PayerTax.FedAGI, m.PayerIncome.LTAmt, m.PayerIncome.ItemizedAmt, m.PayerIncome.ItemizedNoLimitAmt, m.PayerIncome.RealSDFlag,
-                   m.PayerIncome.Age65Flag, m.PayerFilingStatus, Count16(m.PayerStateExemptions), m.PayerTax.HalfSETaxYr,
-                   m.PayerTax.FedTaxYr, m.PayerIncome.NIIBase);
-    m.ClaimTax.FedAGI = static_cast<float>(double(m.ClaimTax.FedAGI) + m.ClaimIncome.BusinessDeduction);
-    m.PayerTax.FedAGI = static_cast<float>(double(m.PayerTax.FedAGI) + m.PayerIncome.BusinessDeduction);
+    claimTax.FedAGI = static_cast<float>(double(claimTax.FedAGI) - claim.BusinessDeduction);
+    payerTax.FedAGI = static_cast<float>(double(payerTax.FedAGI) - payer.BusinessDeduction);
+    CalcFederalTax(claimTax.FedAGI, claim.LTAmt, claim.ItemizedAmt, claim.ItemizedNoLimitAmt, claim.RealSDFlag,
+                   claim.Age65Flag, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), claimTax.HalfSETaxYr,
+                   claimTax.FedTaxYr, claim.NIIBase);
+    CalcFederalTax(payerTax.FedAGI, payer.LTAmt, payer.ItemizedAmt, payer.ItemizedNoLimitAmt, payer.RealSDFlag,
+                   payer.Age65Flag, m.PayerFilingStatus, Count16(m.PayerStateExemptions), payerTax.HalfSETaxYr,
+                   payerTax.FedTaxYr, payer.NIIBase);
+    claimTax.FedAGI = static_cast<float>(double(claimTax.FedAGI) + claim.BusinessDeduction);
+    payerTax.FedAGI = static_cast<float>(double(payerTax.FedAGI) + payer.BusinessDeduction);
 
     // 6, 7. Child tax credit and care credit.
-    CalcChildTaxCredit(m.ClaimTax.FedAGI, m.ClaimFilingStatus, Count16(m.ClaimChildrenUnder17), m.ClaimTax.ChildTaxCreditYr);
-    CalcChildTaxCredit(m.PayerTax.FedAGI, m.PayerFilingStatus, Count16(m.PayerChildrenUnder17), m.PayerTax.ChildTaxCreditYr);
+    CalcChildTaxCredit(claimTax.FedAGI, m.ClaimFilingStatus, Count16(m.ClaimChildrenUnder17), claimTax.ChildTaxCreditYr);
+    CalcChildTaxCredit(payerTax.FedAGI, m.PayerFilingStatus, Count16(m.PayerChildrenUnder17), payerTax.ChildTaxCreditYr);
     const float claimDayCareYr = static_cast<float>(kMonthsPerYear * m.ClaimDayCareMo);
     const float payerDayCareYr = static_cast<float>(kMonthsPerYear * m.PayerDayCareMo);
-    CalcCareCredit(m.ClaimTax.FedAGI, claimDayCareYr, Count16(m.ClaimCareChildren), m.ClaimTax.CareCreditYr);
-    CalcCareCredit(m.PayerTax.FedAGI, payerDayCareYr, Count16(m.PayerCareChildren), m.PayerTax.CareCreditYr);
+    CalcCareCredit(claimTax.FedAGI, claimDayCareYr, Count16(m.ClaimCareChildren), claimTax.CareCreditYr);
+    CalcCareCredit(payerTax.FedAGI, payerDayCareYr, Count16(m.PayerCareChildren), payerTax.CareCreditYr);
 
     // 8. Earned income credit, only where the party's income window asks for it.
-    const float claimEarned = static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages + m.ClaimIncome.SEIncome);
-    const float payerEarned = static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages + m.PayerIncome.SEIncome);
-    if (seam.ClaimEICCheckValue() == 1) {
-        const float investment = static_cast<float>(double(m.ClaimIncome.LTAmt) + m.ClaimIncome.STPassThru + m.ClaimIncome.FreeAmt);
-        CalcEIC(m.ClaimTax.FedAGI, claimEarned, investment, m.ClaimTax.HalfSETaxYr, m.ClaimFilingStatus, m.ClaimIncome.EICChildren,
-                m.ClaimTax.EICYr);
+    const float claimEarned = static_cast<float>(double(claim.EarnedExemptAmt) + claim.FicaWages + claim.SEIncome);
+    const float payerEarned = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages + payer.SEIncome);
+    if (in.ClaimEICCheck == 1) {
+        const float investment = static_cast<float>(double(claim.LTAmt) + claim.STPassThru + claim.FreeAmt);
+        CalcEIC(claimTax.FedAGI, claimEarned, investment, claimTax.HalfSETaxYr, m.ClaimFilingStatus, claim.EICChildren,
+                claimTax.EICYr);
     } else {
-        m.ClaimTax.EICYr = 0.0f;
+        claimTax.EICYr = 0.0f;
     }
-    if (seam.PayerEICCheckValue() == 1) {
-        const float investment = static_cast<float>(double(m.PayerIncome.LTAmt) + m.PayerIncome.STPassThru + m.PayerIncome.FreeAmt);
-        CalcEIC(m.PayerTax.FedAGI, payerEarned, investment, m.PayerTax.HalfSETaxYr, m.PayerFilingStatus, m.PayerIncome.EICChildren,
-                m.PayerTax.EICYr);
+    if (in.PayerEICCheck == 1) {
+        const float investment = static_cast<float>(double(payer.LTAmt) + payer.STPassThru + payer.FreeAmt);
+        CalcEIC(payerTax.FedAGI, payerEarned, investment, payerTax.HalfSETaxYr, m.PayerFilingStatus, payer.EICChildren,
+                payerTax.EICYr);
     } else {
-        m.PayerTax.EICYr = 0.0f;
+        payerTax.EICYr = 0.0f;
     }
 
     // 9. No care credit for the parent without the children in sole custody, nor when filing
     // married separately.
     if (m.ClaimFilingStatus == "MarriedSep" || m.CustodyType == "NonCust")
-        m.ClaimTax.CareCreditYr = 0.0f;
+        claimTax.CareCreditYr = 0.0f;
     if (m.PayerFilingStatus == "MarriedSep" || m.CustodyType == "Cust")
-        m.PayerTax.CareCreditYr = 0.0f;
+        payerTax.CareCreditYr = 0.0f;
 
     // 10. Credit totals.
-    CalcAddlChildCredit(static_cast<float>(double(m.ClaimIncome.EarnedExemptAmt) + m.ClaimIncome.FicaWages),
-                        m.ClaimIncome.SEIncome, Count16(m.ClaimChildrenUnder17), m.ClaimTax.FedTaxYr, m.ClaimTax.FICATaxYr,
-                        m.ClaimTax.HalfSETaxYr, m.ClaimTax.CareCreditYr, m.ClaimTax.ChildTaxCreditYr, m.ClaimTax.EICYr,
-                        m.ClaimIncome.OtherCreditsAmt, m.ClaimTax.FedCreditsYr, m.ClaimTax.AddlChildCreditYr);
-    CalcAddlChildCredit(static_cast<float>(double(m.PayerIncome.EarnedExemptAmt) + m.PayerIncome.FicaWages),
-                        m.PayerIncome.SEIncome, Count16(m.PayerChildrenUnder17), m.PayerTax.FedTaxYr, m.PayerTax.FICATaxYr,
-                        m.PayerTax.HalfSETaxYr, m.PayerTax.CareCreditYr, m.PayerTax.ChildTaxCreditYr, m.PayerTax.EICYr,
-                        m.PayerIncome.OtherCreditsAmt, m.PayerTax.FedCreditsYr, m.PayerTax.AddlChildCreditYr);
+    CalcAddlChildCredit(static_cast<float>(double(claim.EarnedExemptAmt) + claim.FicaWages),
+                        claim.SEIncome, Count16(m.ClaimChildrenUnder17), claimTax.FedTaxYr, claimTax.FICATaxYr,
+                        claimTax.HalfSETaxYr, claimTax.CareCreditYr, claimTax.ChildTaxCreditYr, claimTax.EICYr,
+                        claim.OtherCreditsAmt, claimTax.FedCreditsYr, claimTax.AddlChildCreditYr);
+    CalcAddlChildCredit(static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages),
+                        payer.SEIncome, Count16(m.PayerChildrenUnder17), payerTax.FedTaxYr, payerTax.FICATaxYr,
+                        payerTax.HalfSETaxYr, payerTax.CareCreditYr, payerTax.ChildTaxCreditYr, payerTax.EICYr,
+                        payer.OtherCreditsAmt, payerTax.FedCreditsYr, payerTax.AddlChildCreditYr);
 
     // 11. State and local tax, the Other party first.
-    if (seam.PayerStateTaxComboText() == "Maryland") {
-        CalcStateTax(m.PayerTax.StateIncome, m.PayerIncome.StateItemizedAmt, m.PayerIncome.ItemizedNoLimitAmt, m.PayerTax.StateAGI, payerEarned,
+    if (in.PayerInMaryland) {
+        CalcStateTax(payerTax.StateIncome, payer.StateItemizedAmt, payer.ItemizedNoLimitAmt, payerTax.StateAGI, payerEarned,
                      m.PayerFilingStatus, Count16(m.PayerStateExemptions), Count16(m.PayerChildrenUnder6),
-                     m.PayerIncome.Age65Flag, m.PayerIncome.NotFullTimeFlag, payerDayCareYr, Count16(m.PayerCareChildren),
-                     m.PayerTax.CareCreditYr, m.PayerTax.EICYr, m.PayerCountyCode, m.PayerTax.StateTaxYr);
+                     payer.Age65Flag, payer.NotFullTimeFlag, payerDayCareYr, Count16(m.PayerCareChildren),
+                     payerTax.CareCreditYr, payerTax.EICYr, m.PayerCountyCode, payerTax.StateTaxYr);
     } else {
-        m.PayerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(m.PayerTax.FedAGI) + alimonyYr, m.PayerTax.FedAGI,
+        payerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(payerTax.FedAGI) + alimonyYr, payerTax.FedAGI,
                                           taxedToPayee);
     }
-    if (seam.ClaimStateTaxComboText() == "Maryland") {
-        CalcStateTax(m.ClaimTax.StateIncome, m.ClaimIncome.StateItemizedAmt, m.ClaimIncome.ItemizedNoLimitAmt, m.ClaimTax.StateAGI, claimEarned,
+    if (in.ClaimInMaryland) {
+        CalcStateTax(claimTax.StateIncome, claim.StateItemizedAmt, claim.ItemizedNoLimitAmt, claimTax.StateAGI, claimEarned,
                      m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), Count16(m.ClaimChildrenUnder6),
-                     m.ClaimIncome.Age65Flag, m.ClaimIncome.NotFullTimeFlag, claimDayCareYr, Count16(m.ClaimCareChildren),
-                     m.ClaimTax.CareCreditYr, m.ClaimTax.EICYr, m.ClaimCountyCode, m.ClaimTax.StateTaxYr);
+                     claim.Age65Flag, claim.NotFullTimeFlag, claimDayCareYr, Count16(m.ClaimCareChildren),
+                     claimTax.CareCreditYr, claimTax.EICYr, m.ClaimCountyCode, claimTax.StateTaxYr);
     } else {
-        m.ClaimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(m.ClaimTax.FedAGI) - alimonyYr, m.ClaimTax.FedAGI,
+        claimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(claimTax.FedAGI) - alimonyYr, claimTax.FedAGI,
                                           taxedToPayee);
     }
 
     // 12. Net incomes per month, the Other party first.
-    m.CSResult.PayerNetIncomeMo = static_cast<float>(
-        (double(m.PayerIncome.GrossIncYr) - kMonthsPerYear * m.CSResult.PayerAlimonyAdjMo - kMonthsPerYear * m.CSResult.PayerPriorChildSupportMo -
-         (double(m.PayerTax.FICATaxYr) + m.PayerTax.StateTaxYr + m.PayerTax.FedTaxYr - m.PayerTax.FedCreditsYr)) /
+    cs.PayerNetIncomeMo = static_cast<float>(
+        (double(payer.GrossIncYr) - kMonthsPerYear * cs.PayerAlimonyAdjMo - kMonthsPerYear * cs.PayerPriorChildSupportMo -
+         (double(payerTax.FICATaxYr) + payerTax.StateTaxYr + payerTax.FedTaxYr - payerTax.FedCreditsYr)) /
         kMonthsPerYear);
-    m.CSResult.PayerNetIncomeMoVar = m.CSResult.PayerNetIncomeMo;
-    m.CSResult.ClaimNetIncomeMo = static_cast<float>(
-        (double(m.ClaimIncome.GrossIncYr) - kMonthsPerYear * m.CSResult.ClaimAlimonyAdjMo - kMonthsPerYear * m.CSResult.ClaimPriorChildSupportMo -
-         (double(m.ClaimTax.FICATaxYr) + m.ClaimTax.StateTaxYr + m.ClaimTax.FedTaxYr - m.ClaimTax.FedCreditsYr)) /
+    cs.PayerNetIncomeMoVar = cs.PayerNetIncomeMo;
+    cs.ClaimNetIncomeMo = static_cast<float>(
+        (double(claim.GrossIncYr) - kMonthsPerYear * cs.ClaimAlimonyAdjMo - kMonthsPerYear * cs.ClaimPriorChildSupportMo -
+         (double(claimTax.FICATaxYr) + claimTax.StateTaxYr + claimTax.FedTaxYr - claimTax.FedCreditsYr)) /
         kMonthsPerYear);
-    m.CSResult.ClaimNetIncomeMoVar = m.CSResult.ClaimNetIncomeMo;
+    cs.ClaimNetIncomeMoVar = cs.ClaimNetIncomeMo;
 }
 
 // Basic support, expenses, obligations and transfer of the family of the k youngest minors.
-void FamilySize(int32_t k)
+void FamilySize(CaseModel& m, const ChildSupportInputs& in, int32_t k)
 {
-    CaseModel& m = TheModel();
+    ChildSupportResult& cs = m.CSResult;
     const bool split = m.CustodyType == "Split";
     const bool shared = m.CustodyType == "Shared";
 
@@ -217,87 +219,90 @@ void FamilySize(int32_t k)
     if (split) {
         const int32_t claimChildren = m.ClaimTierChildren[k - 1];
         const int32_t payerChildren = m.PayerTierChildren[k - 1];
-        LookupSchedule2022(claimChildren, m.CSResult.ScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
-        LookupSchedule2022(payerChildren, m.CSResult.OtherScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
+        LookupSchedule2022(claimChildren, cs.ScheduleBasicMo, cs.CombinedAdjIncomeMo, m.ExtrapolateFlag,
+                           in.Extension);
+        LookupSchedule2022(payerChildren, cs.OtherScheduleBasicMo, cs.CombinedAdjIncomeMo, m.ExtrapolateFlag,
+                           in.Extension);
         if (claimChildren < 1)
-            m.CSResult.ScheduleBasicMo = 0.0f;
+            cs.ScheduleBasicMo = 0.0f;
         if (payerChildren < 1)
-            m.CSResult.OtherScheduleBasicMo = 0.0f;
+            cs.OtherScheduleBasicMo = 0.0f;
     } else {
-        LookupSchedule2022(m.MinorChildren, m.CSResult.ScheduleBasicMo, m.CSResult.CombinedAdjIncomeMo, m.ExtrapolateFlag);
+        LookupSchedule2022(m.MinorChildren, cs.ScheduleBasicMo, cs.CombinedAdjIncomeMo, m.ExtrapolateFlag,
+                           in.Extension);
     }
     if (shared)
-        m.CSResult.ScheduleBasicMo = static_cast<float>(m.CSResult.ScheduleBasicMo * kSharedBasicFactor);
+        cs.ScheduleBasicMo = static_cast<float>(cs.ScheduleBasicMo * kSharedBasicFactor);
 
-    const double claimPaid = ClaimExpensesMo();
-    const double payerPaid = PayerExpensesMo();
-    m.CSResult.FamilyExpensesMo = static_cast<float>(
+    const double claimPaid = ClaimExpensesMo(m);
+    const double payerPaid = PayerExpensesMo(m);
+    cs.FamilyExpensesMo = static_cast<float>(
         (double(m.PayerExtraordMedMo) + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.PayerHealthInsMo + m.ClaimCashMedMo +
          m.PayerCashMedMo) +
         (double(m.PayerDayCareMo) + m.ClaimDayCareMo) + (double(m.PayerAddlExpensesMo) + m.ClaimAddlExpensesMo));
-    m.CSResult.OtherFamilyExpensesMo = 0.0f;
-    m.CSResult.FamilyBasicMo = m.CSResult.ScheduleBasicMo;
+    cs.OtherFamilyExpensesMo = 0.0f;
+    cs.FamilyBasicMo = cs.ScheduleBasicMo;
 
     if (!split) {
-        m.CSResult.ClaimBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.ClaimIncomeShare);
-        m.CSResult.PayerBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.PayerIncomeShare);
+        cs.ClaimBasicShareMo = WholeShare(cs.FamilyBasicMo, cs.ClaimIncomeShare);
+        cs.PayerBasicShareMo = WholeShare(cs.FamilyBasicMo, cs.PayerIncomeShare);
     } else {
         // Dual worksheets: one per family, each party's expenses in the family it pays for.
-        m.CSResult.FamilyBasicMo = m.CSResult.ScheduleBasicMo;
-        m.CSResult.OtherFamilyBasicMo = m.CSResult.OtherScheduleBasicMo;
-        m.CSResult.FamilyExpensesMo = static_cast<float>(claimPaid);
-        m.CSResult.OtherFamilyExpensesMo = static_cast<float>(payerPaid);
-        m.CSResult.ClaimBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.ClaimIncomeShare);
-        m.CSResult.PayerBasicShareMo = WholeShare(m.CSResult.FamilyBasicMo, m.CSResult.PayerIncomeShare);
-        m.CSResult.ClaimOtherFamilyShareMo = WholeShare(m.CSResult.OtherFamilyBasicMo, m.CSResult.ClaimIncomeShare);
-        m.CSResult.PayerOtherFamilyShareMo = WholeShare(m.CSResult.OtherFamilyBasicMo, m.CSResult.PayerIncomeShare);
+        cs.FamilyBasicMo = cs.ScheduleBasicMo;
+        cs.OtherFamilyBasicMo = cs.OtherScheduleBasicMo;
+        cs.FamilyExpensesMo = static_cast<float>(claimPaid);
+        cs.OtherFamilyExpensesMo = static_cast<float>(payerPaid);
+        cs.ClaimBasicShareMo = WholeShare(cs.FamilyBasicMo, cs.ClaimIncomeShare);
+        cs.PayerBasicShareMo = WholeShare(cs.FamilyBasicMo, cs.PayerIncomeShare);
+        cs.ClaimOtherFamilyShareMo = WholeShare(cs.OtherFamilyBasicMo, cs.ClaimIncomeShare);
+        cs.PayerOtherFamilyShareMo = WholeShare(cs.OtherFamilyBasicMo, cs.PayerIncomeShare);
     }
 
-    m.CSResult.ClaimExpensesPaidMo = static_cast<float>(claimPaid);
-    m.CSResult.PayerExpensesPaidMo = static_cast<float>(payerPaid);
-    const double allExpenses = double(m.CSResult.OtherFamilyExpensesMo) + m.CSResult.FamilyExpensesMo;
-    m.CSResult.ClaimExpenseShareMo = WholeShare(allExpenses, m.CSResult.ClaimIncomeShare);
-    m.CSResult.PayerExpenseShareMo = WholeShare(allExpenses, m.CSResult.PayerIncomeShare);
+    cs.ClaimExpensesPaidMo = static_cast<float>(claimPaid);
+    cs.PayerExpensesPaidMo = static_cast<float>(payerPaid);
+    const double allExpenses = double(cs.OtherFamilyExpensesMo) + cs.FamilyExpensesMo;
+    cs.ClaimExpenseShareMo = WholeShare(allExpenses, cs.ClaimIncomeShare);
+    cs.PayerExpenseShareMo = WholeShare(allExpenses, cs.PayerIncomeShare);
 
-    m.CSResult.ClaimObligationMo = static_cast<float>(double(m.CSResult.ClaimExpenseShareMo) + m.CSResult.ClaimBasicShareMo - m.CSResult.ClaimExpensesPaidMo);
-    m.CSResult.PayerObligationMo = static_cast<float>(double(m.CSResult.PayerExpenseShareMo) + m.CSResult.PayerBasicShareMo - m.CSResult.PayerExpensesPaidMo);
+    cs.ClaimObligationMo = static_cast<float>(double(cs.ClaimExpenseShareMo) + cs.ClaimBasicShareMo - cs.ClaimExpensesPaidMo);
+    cs.PayerObligationMo = static_cast<float>(double(cs.PayerExpenseShareMo) + cs.PayerBasicShareMo - cs.PayerExpensesPaidMo);
 
     if (m.CustodyType == "Cust") {
-        m.CSResult.CSTransferMo = m.CSResult.PayerObligationMo;
+        cs.CSTransferMo = cs.PayerObligationMo;
     } else if (m.CustodyType == "NonCust") {
-        m.CSResult.CSTransferMo = -m.CSResult.ClaimObligationMo;
+        cs.CSTransferMo = -cs.ClaimObligationMo;
     } else if (split) {
         // Each party owes its share of the other family's basic support and half its net
         // expense share.
-        m.CSResult.ClaimObligationMo = static_cast<float>((double(m.CSResult.ClaimExpenseShareMo) - m.CSResult.ClaimExpensesPaidMo) / kSplitExpenseDivisor +
-                                               m.CSResult.ClaimOtherFamilyShareMo);
-        m.CSResult.PayerObligationMo = static_cast<float>((double(m.CSResult.PayerExpenseShareMo) - m.CSResult.PayerExpensesPaidMo) / kSplitExpenseDivisor +
-                                               m.CSResult.PayerBasicShareMo);
-        m.CSResult.CSTransferMo = static_cast<float>(double(m.CSResult.PayerObligationMo) - m.CSResult.ClaimObligationMo);
+        cs.ClaimObligationMo = static_cast<float>((double(cs.ClaimExpenseShareMo) - cs.ClaimExpensesPaidMo) / kSplitExpenseDivisor +
+                                               cs.ClaimOtherFamilyShareMo);
+        cs.PayerObligationMo = static_cast<float>((double(cs.PayerExpenseShareMo) - cs.PayerExpensesPaidMo) / kSplitExpenseDivisor +
+                                               cs.PayerBasicShareMo);
+        cs.CSTransferMo = static_cast<float>(double(cs.PayerObligationMo) - cs.ClaimObligationMo);
     } else if (shared) {
-        m.CSResult.ClaimAvgNights = m.ClaimTierNights[k];
-        m.CSResult.PayerAvgNights = m.PayerTierNights[k];
-        m.CSResult.ClaimNightsFactor = OvernightsMultiplier(m.CSResult.ClaimAvgNights);
-        m.CSResult.PayerNightsFactor = OvernightsMultiplier(m.CSResult.PayerAvgNights);
-        m.CSResult.ClaimObligationMo = static_cast<float>(double(m.CSResult.ClaimNightsFactor) * m.CSResult.ClaimBasicShareMo + m.CSResult.ClaimExpenseShareMo -
-                                               m.CSResult.ClaimExpensesPaidMo);
-        m.CSResult.PayerObligationMo = static_cast<float>(double(m.CSResult.PayerNightsFactor) * m.CSResult.PayerBasicShareMo + m.CSResult.PayerExpenseShareMo -
-                                               m.CSResult.PayerExpensesPaidMo);
+        cs.ClaimAvgNights = m.ClaimTierNights[k];
+        cs.PayerAvgNights = m.PayerTierNights[k];
+        cs.ClaimNightsFactor = OvernightsMultiplier(cs.ClaimAvgNights);
+        cs.PayerNightsFactor = OvernightsMultiplier(cs.PayerAvgNights);
+        cs.ClaimObligationMo = static_cast<float>(double(cs.ClaimNightsFactor) * cs.ClaimBasicShareMo + cs.ClaimExpenseShareMo -
+                                               cs.ClaimExpensesPaidMo);
+        cs.PayerObligationMo = static_cast<float>(double(cs.PayerNightsFactor) * cs.PayerBasicShareMo + cs.PayerExpenseShareMo -
+                                               cs.PayerExpensesPaidMo);
         // The averages add up to 365 once parenting time is filled in; with none entered for
         // this family size there are no nights to weigh, and so no transfer.
-        const double nights = double(m.CSResult.ClaimAvgNights) + m.CSResult.PayerAvgNights;
-        m.CSResult.CSTransferMo = nights == 0.0
+        const double nights = double(cs.ClaimAvgNights) + cs.PayerAvgNights;
+        cs.CSTransferMo = nights == 0.0
                            ? 0.0f
-                           : static_cast<float>((double(m.CSResult.ClaimAvgNights) * m.CSResult.PayerObligationMo -
-                                                 double(m.CSResult.PayerAvgNights) * m.CSResult.ClaimObligationMo) /
+                           : static_cast<float>((double(cs.ClaimAvgNights) * cs.PayerObligationMo -
+                                                 double(cs.PayerAvgNights) * cs.ClaimObligationMo) /
                                                 nights);
     }
 
     // Tiered support: the transfer less the Other party's net expense obligation.
-    const double payerNetExpense = double(m.CSResult.PayerExpenseShareMo) - m.CSResult.PayerExpensesPaidMo;
-    m.CSResult.TierSupportMo(k) = static_cast<float>(m.CSResult.CSTransferMo - payerNetExpense);
+    const double payerNetExpense = double(cs.PayerExpenseShareMo) - cs.PayerExpensesPaidMo;
+    cs.TierSupportMo(k) = static_cast<float>(cs.CSTransferMo - payerNetExpense);
     if (k == 1)
-        m.CSResult.PayerNetExpenseMo = static_cast<float>(payerNetExpense);
+        cs.PayerNetExpenseMo = static_cast<float>(payerNetExpense);
 }
 
 }  // namespace
@@ -317,90 +322,97 @@ float OvernightsMultiplier(float nights)
     return 1.0f;
 }
 
-void CalculateCS()
+ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
 {
-    CaseModel& m = TheModel();
-    EngineSeam& seam = TheEngineSeam();
+    const PartyIncome& claim = m.ClaimIncome;
+    const PartyIncome& payer = m.PayerIncome;
+    ChildSupportResult& cs = m.CSResult;
+    ChildSupportOutcome out;
     // The family-size loop walks MinorChildren; the case keeps its own count afterwards.
     RestoreOnExit<int32_t> keepMinors(m.MinorChildren);
 
     // 1. Start: clear the run's results; alimony and prior support per month.
-    m.CSResult.CSTransferMo = 0.0f;
+    cs.CSTransferMo = 0.0f;
     m.ClaimTax.HalfSETaxYr = 0.0f;
     m.PayerTax.HalfSETaxYr = 0.0f;
     for (int k = 1; k <= kLargestFamily; ++k)
-        m.CSResult.TierSupportMo(k) = 0.0f;
-    m.CSResult.PayerAlimonyAdjMo = static_cast<float>(double(m.PayerIncome.PriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(m.PayerIncome.PriorMaintPaidAmt) / kMonthsPerYear + m.AlimonyResults.AlimonyTransferMo);
-    m.CSResult.ClaimAlimonyAdjMo = static_cast<float>(double(m.ClaimIncome.PriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(m.ClaimIncome.PriorMaintPaidAmt) / kMonthsPerYear - m.AlimonyResults.AlimonyTransferMo);
-    m.CSResult.PayerPriorChildSupportMo = static_cast<float>(m.PayerIncome.PriorChildSupportAmt / kMonthsPerYear);
-    m.CSResult.ClaimPriorChildSupportMo = static_cast<float>(m.ClaimIncome.PriorChildSupportAmt / kMonthsPerYear);
+        cs.TierSupportMo(k) = 0.0f;
+    cs.PayerAlimonyAdjMo = static_cast<float>(double(payer.PriorMaintPaid2Amt) / kMonthsPerYear +
+                                           double(payer.PriorMaintPaidAmt) / kMonthsPerYear + m.AlimonyResults.AlimonyTransferMo);
+    cs.ClaimAlimonyAdjMo = static_cast<float>(double(claim.PriorMaintPaid2Amt) / kMonthsPerYear +
+                                           double(claim.PriorMaintPaidAmt) / kMonthsPerYear - m.AlimonyResults.AlimonyTransferMo);
+    cs.PayerPriorChildSupportMo = static_cast<float>(payer.PriorChildSupportAmt / kMonthsPerYear);
+    cs.ClaimPriorChildSupportMo = static_cast<float>(claim.PriorChildSupportAmt / kMonthsPerYear);
 
     // 2. Taxes and net incomes.
-    TaxPass(seam);
+    TaxPass(m, in);
 
     // 3. Extend the schedule unless Form1's "Don't Extrapolate" is checked.
-    m.ExtrapolateFlag = seam.Form1DontChecked() ? 0 : 1;
+    m.ExtrapolateFlag = in.DontExtrapolate ? 0 : 1;
 
     // 4. Adjusted actual incomes and shares, the Other party first.
-    m.CSResult.PayerAdjIncomeMo = static_cast<float>(double(m.PayerIncome.GrossIncYr) / kMonthsPerYear - m.CSResult.PayerAlimonyAdjMo -
-                                          m.CSResult.PayerPriorChildSupportMo);
-    m.CSResult.ClaimAdjIncomeMo = static_cast<float>(double(m.ClaimIncome.GrossIncYr) / kMonthsPerYear - m.CSResult.ClaimAlimonyAdjMo -
-                                          m.CSResult.ClaimPriorChildSupportMo);
-    m.CSResult.PayerAdjIncomeYr = static_cast<float>(double(m.CSResult.PayerAdjIncomeMo) * kMonthsPerYear);
-    m.CSResult.ClaimAdjIncomeYr = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) * kMonthsPerYear);
-    m.CSResult.CombinedAdjIncomeMo = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) + m.CSResult.PayerAdjIncomeMo);
-    if (m.CSResult.CombinedAdjIncomeMo == 0.0f)
-        m.CSResult.CombinedAdjIncomeMo = kZeroCombinedIncome;
-    m.CSResult.ClaimIncomeShare = static_cast<float>(double(m.CSResult.ClaimAdjIncomeMo) / m.CSResult.CombinedAdjIncomeMo);
-    m.CSResult.PayerIncomeShare = static_cast<float>(double(m.CSResult.PayerAdjIncomeMo) / m.CSResult.CombinedAdjIncomeMo);
+    cs.PayerAdjIncomeMo = static_cast<float>(double(payer.GrossIncYr) / kMonthsPerYear - cs.PayerAlimonyAdjMo -
+                                          cs.PayerPriorChildSupportMo);
+    cs.ClaimAdjIncomeMo = static_cast<float>(double(claim.GrossIncYr) / kMonthsPerYear - cs.ClaimAlimonyAdjMo -
+                                          cs.ClaimPriorChildSupportMo);
+    cs.PayerAdjIncomeYr = static_cast<float>(double(cs.PayerAdjIncomeMo) * kMonthsPerYear);
+    cs.ClaimAdjIncomeYr = static_cast<float>(double(cs.ClaimAdjIncomeMo) * kMonthsPerYear);
+    cs.CombinedAdjIncomeMo = static_cast<float>(double(cs.ClaimAdjIncomeMo) + cs.PayerAdjIncomeMo);
+    if (cs.CombinedAdjIncomeMo == 0.0f)
+        cs.CombinedAdjIncomeMo = kZeroCombinedIncome;
+    cs.ClaimIncomeShare = static_cast<float>(double(cs.ClaimAdjIncomeMo) / cs.CombinedAdjIncomeMo);
+    cs.PayerIncomeShare = static_cast<float>(double(cs.PayerAdjIncomeMo) / cs.CombinedAdjIncomeMo);
 
     // 5. Every family size up to the number of minors; the last one's figures stand.
-    m.CSResult.ScheduleBasicMo = 0.0f;
-    m.CSResult.OtherScheduleBasicMo = 0.0f;
+    cs.ScheduleBasicMo = 0.0f;
+    cs.OtherScheduleBasicMo = 0.0f;
     const int32_t n = std::min(m.MinorChildren, kLargestFamily);
     for (int32_t k = 1; k <= n; ++k) {
         m.MinorChildren = k;
-        FamilySize(k);
+        FamilySize(m, in, k);
     }
 
     // 6. A shared case from the child support button is compared with sole custody when a
-    // party's overnights earn a multiplier: rerun as sole custody, then as shared again.
+    // party's overnights earn a multiplier: rerun as sole custody, then as shared again. The
+    // reruns' own outcomes are dropped: the windows show the last figures, which are this run's.
     float sharedTransfer = 0.0f;
     float soleTransfer = 0.0f;
-    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 && (m.CSResult.ClaimNightsFactor > 1.0f || m.CSResult.PayerNightsFactor > 1.0f)) {
+    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 && (cs.ClaimNightsFactor > 1.0f || cs.PayerNightsFactor > 1.0f)) {
         RestoreOnExit<std::string> keepCustody(m.CustodyType);
-        sharedTransfer = m.CSResult.CSTransferMo;
+        out.ComparedWithSole = true;
+        sharedTransfer = cs.CSTransferMo;
         m.CustodyType = sharedTransfer >= 0.0f ? "Cust" : "NonCust";
         m.CompareSoleFlag = 0;
-        CalculateCS();
-        soleTransfer = m.CSResult.CSTransferMo;
+        CalculateCS(m, in);
+        soleTransfer = cs.CSTransferMo;
         m.CustodyType = "Shared";
         m.CompareSoleFlag = 0;
-        CalculateCS();
+        CalculateCS(m, in);
     }
 
-    // 7. Draw the results window.
-    seam.ShowCSResults();
+    // 7. (The windows draw the results from the figures left in the model.)
 
     // 8. Tell the user when sole custody would give the lower support.
     if (std::fabs(soleTransfer) < std::fabs(sharedTransfer)) {
-        const std::string text = "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be " +
-                                 runtime::Format(std::fabs(soleTransfer), "$###,###") +
-                                 " Which Is Lower Than The Shared Custody Support Of " +
-                                 runtime::Format(std::fabs(sharedTransfer), "$###,###") +
-                                 " Just Calculated. You Probably Want To Run This Case As Sole Custody. ";
-        seam.ShowMessage(text, 0, "Case Type Notice");
+        SoleCustodyNotice notice;
+        notice.SoleTransferMo = soleTransfer;
+        notice.SharedTransferMo = sharedTransfer;
+        notice.Text = "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be " +
+                      runtime::Format(std::fabs(soleTransfer), "$###,###") +
+                      " Which Is Lower Than The Shared Custody Support Of " +
+                      runtime::Format(std::fabs(sharedTransfer), "$###,###") +
+                      " Just Calculated. You Probably Want To Run This Case As Sole Custody. ";
+        out.Notice = std::move(notice);
     }
 
     // 9. Hand the transfer on.
     if (m.AlimonyRunFlag != 0)
-        m.AlimonyResults.EstChildSupportMo = m.CSResult.CSTransferMo;
+        m.AlimonyResults.EstChildSupportMo = cs.CSTransferMo;
     else
-        seam.SetChildSupportText(runtime::Format(m.CSResult.CSTransferMo, "$###,##0"));
+        out.ChildSupportText = runtime::Format(cs.CSTransferMo, "$###,##0");
 
     // 10. The alimony computation takes a custodial Other party's support as positive.
     if (m.CustodyType == "NonCust" && m.AlimonyResults.EstChildSupportMo < 0.0f)
         m.AlimonyResults.EstChildSupportMo = -m.AlimonyResults.EstChildSupportMo;
+    return out;
 }

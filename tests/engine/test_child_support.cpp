@@ -3,10 +3,8 @@
 // adjusted incomes are 2,000 and 3,000 a month, combined 5,000, shares 0.4 and 0.6; the
 // schedule row for 5,000 gives 924 / 1,356 / 1,639 / 1,831 for one to four children.
 #include <cmath>
-#include <stdexcept>
 
 #include "test_child_support_fixture.h"
-#include "model/TheModel.h"
 
 namespace {
 
@@ -14,7 +12,6 @@ using Guideline = ChildSupportCase;
 
 TEST_F(Guideline, SoleCustody)
 {
-    CaseModel& m = TheModel();
     struct Case {
         const char* custody;
         float transfer;
@@ -24,7 +21,7 @@ TEST_F(Guideline, SoleCustody)
     // "Cust": the Other party's obligation 554; "NonCust": minus the Claimant's, -370.
     for (const Case& c : {Case{"Cust", 554.0f, "$554"}, Case{"NonCust", -370.0f, "-$370"}}) {
         SetCase(c.custody, 1, 24000.0f, 36000.0f);
-        CalculateCS();
+        Run();
         SCOPED_TRACE(c.custody);
         EXPECT_FLOAT_EQ(m.CSResult.CombinedAdjIncomeMo, 5000.0f);
         EXPECT_FLOAT_EQ(m.CSResult.ClaimIncomeShare, 0.4f);
@@ -38,23 +35,21 @@ TEST_F(Guideline, SoleCustody)
         EXPECT_EQ(m.CSResult.PayerObligationMo, 554.0f);
         EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
         EXPECT_EQ(m.CSResult.TierSupport1Mo, c.transfer);
-        EXPECT_EQ(seam.ChildSupportText, c.text);
-        EXPECT_EQ(seam.ShowCSResultsCount, 1);
+        EXPECT_EQ(out.ChildSupportText, c.text);
+        EXPECT_FALSE(out.ComparedWithSole);
         EXPECT_FLOAT_EQ(m.CSResult.ClaimNetIncomeMo, 2000.0f) << "no taxes in this fixture";
         EXPECT_FLOAT_EQ(m.CSResult.PayerNetIncomeMo, 3000.0f);
-        seam.ShowCSResultsCount = 0;
     }
 }
 
 TEST_F(Guideline, ExpensesAndTier)
 {
-    CaseModel& m = TheModel();
     // The Claimant pays 200 a month of child care. Expense shares 200 x 0.4 = 80 and 120;
     // the Claimant's obligation 370 + 80 - 200 = 250, the Other party's 554 + 120 = 674.
     // Tier 1 = 674 - (120 - 0) = 554; the Other party's net expense obligation 120.
     SetCase("Cust", 1, 24000.0f, 36000.0f);
     m.ClaimDayCareMo = 200.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.FamilyExpensesMo, 200.0f);
     EXPECT_EQ(m.CSResult.ClaimExpenseShareMo, 80.0f);
     EXPECT_EQ(m.CSResult.PayerExpenseShareMo, 120.0f);
@@ -68,7 +63,6 @@ TEST_F(Guideline, ExpensesAndTier)
 
 TEST_F(Guideline, SharesOfAnExactHalfGoUp)
 {
-    CaseModel& m = TheModel();
     // Claimant 18,240 and Other party 24,000 a year: 1,520 and 2,000 a month, combined 3,520,
     // which takes the 3,550 row (682 for one child). Shares 1,520 / 3,520 = 19/44 and
     // 2,000 / 3,520 = 25/44, so 682 x 19/44 = 294.5 -> 295 and 682 x 25/44 = 387.5 -> 388.
@@ -77,7 +71,7 @@ TEST_F(Guideline, SharesOfAnExactHalfGoUp)
     // taken from the stored amounts, not from the double products (387.4999963, 12.4999999).
     SetCase("Cust", 1, 18240.0f, 24000.0f);
     m.ClaimHealthInsMo = 22.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.ScheduleBasicMo, 682.0f);
     EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 295.0f);
     EXPECT_EQ(m.CSResult.PayerBasicShareMo, 388.0f);
@@ -92,7 +86,7 @@ TEST_F(Guideline, SharesOfAnExactHalfGoUp)
     SetCase("Split", 2, 18240.0f, 24000.0f);
     m.ClaimHealthInsMo = 0.0f;
     SetSplit({true, false});
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.ClaimOtherFamilyShareMo, 295.0f);
     EXPECT_EQ(m.CSResult.PayerBasicShareMo, 388.0f);
     EXPECT_EQ(m.CSResult.CSTransferMo, 93.0f);
@@ -100,12 +94,11 @@ TEST_F(Guideline, SharesOfAnExactHalfGoUp)
 
 TEST_F(Guideline, AdjustedIncomes)
 {
-    CaseModel& m = TheModel();
     // Alimony of 500 a month from the Other party: 2,000 + 500 and 3,000 - 500, shares 0.5.
     // 924 x 0.5 = 462. The net incomes move the same way (no tax here).
     SetCase("Cust", 1, 24000.0f, 36000.0f);
     m.AlimonyResults.AlimonyTransferMo = 500.0f;
-    CalculateCS();
+    Run();
     EXPECT_FLOAT_EQ(m.CSResult.ClaimAlimonyAdjMo, -500.0f);
     EXPECT_FLOAT_EQ(m.CSResult.PayerAlimonyAdjMo, 500.0f);
     EXPECT_FLOAT_EQ(m.CSResult.ClaimIncomeShare, 0.5f);
@@ -122,7 +115,7 @@ TEST_F(Guideline, AdjustedIncomes)
     m.PayerIncome.PriorMaintPaidAmt = 1200.0f;
     m.PayerIncome.PriorMaintPaid2Amt = 2400.0f;
     m.PayerIncome.PriorChildSupportAmt = 1200.0f;
-    CalculateCS();
+    Run();
     EXPECT_FLOAT_EQ(m.CSResult.PayerPriorChildSupportMo, 100.0f);
     EXPECT_FLOAT_EQ(m.CSResult.PayerAdjIncomeMo, 2600.0f);
     EXPECT_FLOAT_EQ(m.CSResult.PayerAdjIncomeYr, 31200.0f);
@@ -133,7 +126,7 @@ TEST_F(Guideline, AdjustedIncomes)
     SetCase("Cust", 1, 0.0f, 0.0f);
     m.PayerIncome.PriorMaintPaidAmt = m.PayerIncome.PriorMaintPaid2Amt = m.PayerIncome.PriorChildSupportAmt = 0.0f;
     m.PayerDayCareMo = 100.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.CombinedAdjIncomeMo, 1e-12f);
     EXPECT_EQ(m.CSResult.ClaimIncomeShare, 0.0f);
     EXPECT_EQ(m.CSResult.PayerIncomeShare, 0.0f);
@@ -158,13 +151,12 @@ TEST(OvernightsMultiplier, Bands)
 
 TEST_F(Guideline, SharedCustody)
 {
-    CaseModel& m = TheModel();
     // Basic support 924 x 1.5 = 1,386; shares 554.4 -> 554 and 831.6 -> 832; multipliers 1.06
     // (100 nights) and 1.0 (265); obligations 1.06 x 554 = 587.24 and 832; transfer
     // (100 x 832 - 265 x 587.24) / 365 = -198.41.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(100.0f);
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.ScheduleBasicMo, 1386.0f);
     EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 554.0f);
     EXPECT_EQ(m.CSResult.PayerBasicShareMo, 832.0f);
@@ -175,7 +167,7 @@ TEST_F(Guideline, SharedCustody)
     EXPECT_NEAR(m.CSResult.ClaimObligationMo, 587.24, 1e-3);
     EXPECT_EQ(m.CSResult.PayerObligationMo, 832.0f);
     EXPECT_NEAR(m.CSResult.CSTransferMo, -198.41, 5e-3);
-    EXPECT_EQ(seam.ChildSupportText, "-$198");
+    EXPECT_EQ(out.ChildSupportText, "-$198");
 
     // The multiplier applies to the basic share, not to the expenses: 94 nights (1.1) with
     // the Claimant paying 100 of health insurance. Expense shares 40 and 60;
@@ -184,7 +176,7 @@ TEST_F(Guideline, SharedCustody)
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(94.0f);
     m.ClaimHealthInsMo = 100.0f;
-    CalculateCS();
+    Run();
     EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.1f);
     EXPECT_NEAR(m.CSResult.ClaimObligationMo, 549.4, 1e-3);
     EXPECT_EQ(m.CSResult.PayerObligationMo, 892.0f);
@@ -193,17 +185,16 @@ TEST_F(Guideline, SharedCustody)
 
 TEST_F(Guideline, SharedWithoutOvernights)
 {
-    CaseModel& m = TheModel();
     // No parenting time entered: both averages 0 leave nothing to weigh; the transfer is 0,
     // no figure is infinite or NaN, and the comparison (both multipliers 1.1) finds nothing.
     SetCase("Shared", 2, 24000.0f, 36000.0f);
     m.CompareSoleFlag = 1;
     m.PayerDayCareMo = 50.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
     EXPECT_EQ(m.CustodyType, "Shared");
-    EXPECT_TRUE(seam.Messages.empty());
-    EXPECT_EQ(seam.ChildSupportText, "$0");
+    EXPECT_FALSE(out.Notice);
+    EXPECT_EQ(out.ChildSupportText, "$0");
     for (float v : {m.CSResult.CSTransferMo, m.CSResult.TierSupport1Mo, m.CSResult.TierSupport2Mo, m.CSResult.ClaimObligationMo, m.CSResult.PayerObligationMo,
                     m.CSResult.PayerNetExpenseMo, m.CSResult.ClaimNightsFactor, m.CSResult.PayerNightsFactor})
         EXPECT_TRUE(std::isfinite(v));
@@ -213,14 +204,13 @@ TEST_F(Guideline, SharedWithoutOvernights)
 
 TEST_F(Guideline, SplitCustody)
 {
-    CaseModel& m = TheModel();
     // Two minors, the younger with the Claimant. Size 1: the child is in the Claimant's
     // family, transfer = the Other party's share 554. Size 2: one child in each family
     // (924 each); the Claimant owes 370 for the Other party's family, the Other party 554
     // for the Claimant's: 554 - 370 = 184.
     SetCase("Split", 2, 24000.0f, 36000.0f);
     SetSplit({true, false});
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.TierSupport1Mo, 554.0f);
     EXPECT_EQ(m.CSResult.ScheduleBasicMo, 924.0f);
     EXPECT_EQ(m.CSResult.OtherScheduleBasicMo, 924.0f);
@@ -236,20 +226,19 @@ TEST_F(Guideline, SplitCustody)
     // so the Claimant pays its share, -370 (not +554 as if the child lived with the Claimant).
     SetCase("Split", 2, 24000.0f, 36000.0f);
     SetSplit({false, true});
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.TierSupport1Mo, -370.0f);
     EXPECT_EQ(m.CSResult.CSTransferMo, 184.0f);
 }
 
 TEST_F(Guideline, SplitCustodyFamilyWithoutChildren)
 {
-    CaseModel& m = TheModel();
     // Three minors, the two youngest with the Other party. Size 2: the Claimant's family has
     // none (0), the Other party's two (1,356); the Claimant owes 1,356 x 0.4 = 542.4 -> 542.
     // Size 3: 924 for the Claimant's one child, 1,356 for the Other party's two: 554 - 542 = 12.
     SetCase("Split", 3, 24000.0f, 36000.0f);
     SetSplit({false, false, true});
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.TierSupport1Mo, -370.0f);
     EXPECT_EQ(m.CSResult.TierSupport2Mo, -542.0f);
     EXPECT_EQ(m.CSResult.ScheduleBasicMo, 924.0f);
@@ -259,7 +248,6 @@ TEST_F(Guideline, SplitCustodyFamilyWithoutChildren)
 
 TEST_F(Guideline, SplitCustodyExpenses)
 {
-    CaseModel& m = TheModel();
     // Younger with the Claimant; the Claimant pays 200 of day care, the Other party 100 of
     // health insurance. Each family carries the expenses its parent pays: 200 and 100.
     // Expense shares 300 x 0.4 = 120 and 180. Obligations:
@@ -269,7 +257,7 @@ TEST_F(Guideline, SplitCustodyExpenses)
     SetSplit({true, false});
     m.ClaimDayCareMo = 200.0f;
     m.PayerHealthInsMo = 100.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.FamilyExpensesMo, 200.0f);
     EXPECT_EQ(m.CSResult.OtherFamilyExpensesMo, 100.0f);
     EXPECT_EQ(m.CSResult.ClaimExpenseShareMo, 120.0f);
@@ -283,12 +271,11 @@ TEST_F(Guideline, SplitCustodyExpenses)
 
 TEST_F(Guideline, TiersByFamilySize)
 {
-    CaseModel& m = TheModel();
     // "Cust" with four minors: tiers 924, 1,356, 1,639, 1,831 x 0.6 = 554, 814 (813.6),
     // 983 (983.4), 1,099 (1,098.6); tiers 5 and 6 cleared; the case keeps its 4 minors.
     SetCase("Cust", 4, 24000.0f, 36000.0f);
     m.CSResult.TierSupport5Mo = m.CSResult.TierSupport6Mo = 77.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.TierSupport1Mo, 554.0f);
     EXPECT_EQ(m.CSResult.TierSupport2Mo, 814.0f);
     EXPECT_EQ(m.CSResult.TierSupport3Mo, 983.0f);
@@ -301,161 +288,145 @@ TEST_F(Guideline, TiersByFamilySize)
 
 TEST_F(Guideline, NoMinors)
 {
-    CaseModel& m = TheModel();
     SetCase("NoMinors", 0, 24000.0f, 36000.0f);
     m.CSResult.ScheduleBasicMo = m.CSResult.OtherScheduleBasicMo = m.CSResult.CSTransferMo = m.CSResult.TierSupport1Mo = 9.0f;
-    seam.ExText2Visible[0] = true;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.ScheduleBasicMo, 0.0f);
     EXPECT_EQ(m.CSResult.OtherScheduleBasicMo, 0.0f);
     EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
     EXPECT_EQ(m.CSResult.TierSupport1Mo, 0.0f);
-    EXPECT_TRUE(seam.ExText2Visible[0]) << "no schedule lookup at all";
-    EXPECT_EQ(seam.ChildSupportText, "$0");
+    EXPECT_EQ(out.ChildSupportText, "$0");
     EXPECT_EQ(m.MinorChildren, 0);
 }
 
 TEST_F(Guideline, AlimonyRunHandOff)
 {
-    CaseModel& m = TheModel();
-    // During an alimony run the case window keeps its text; the transfer goes to
-    // EstChildSupportMo, positive for a custodial Other party.
+    // During an alimony run the case window keeps its text (there is none to write); the
+    // transfer goes to EstChildSupportMo, positive for a custodial Other party.
     SetCase("Cust", 1, 24000.0f, 36000.0f);
     m.AlimonyRunFlag = 1;
-    seam.ChildSupportText = "$1,000";
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 554.0f);
-    EXPECT_EQ(seam.ChildSupportText, "$1,000");
+    EXPECT_FALSE(out.ChildSupportText);
 
     SetCase("NonCust", 1, 24000.0f, 36000.0f);
     m.AlimonyRunFlag = 1;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CSResult.CSTransferMo, -370.0f);
     EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 370.0f);
 
     // The sign is turned at the end of every "NonCust" run, alimony run or not.
     SetCase("NonCust", 1, 24000.0f, 36000.0f);
     m.AlimonyResults.EstChildSupportMo = -25.0f;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 25.0f);
-    EXPECT_EQ(seam.ChildSupportText, "-$370");
+    EXPECT_EQ(out.ChildSupportText, "-$370");
 }
 
 TEST_F(Guideline, ExtrapolationAboveTheSchedule)
 {
-    CaseModel& m = TheModel();
     // 16,000 + 24,000 = 40,000 a month, one child, "Cust": the Other party's 0.6 of
     // the top row 3,163 = 1,897.8 -> 1,898; of Linear 3,763 = 2,257.8 -> 2,258;
     // of Curve 3,671 = 2,202.6 -> 2,203.
     struct Case {
         const char* name;
-        void (HeadlessEngineSeam::*choose)();
+        void (ChildSupportCase::*choose)();
         int16_t flag;
         float basic;
         float transfer;
-        bool markers;
     };
     const Case cases[] = {
-        {"dont", &HeadlessEngineSeam::ChooseDont, 0, 3163.0f, 1898.0f, false},
-        {"Linear", &HeadlessEngineSeam::ChooseLinear, 1, 3763.0f, 2258.0f, true},
-        {"Curve", &HeadlessEngineSeam::ChooseCurve, 1, 3671.0f, 2203.0f, true},
+        {"dont", &ChildSupportCase::ChooseDont, 0, 3163.0f, 1898.0f},
+        {"Linear", &ChildSupportCase::ChooseLinear, 1, 3763.0f, 2258.0f},
+        {"Curve", &ChildSupportCase::ChooseCurve, 1, 3671.0f, 2203.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetCase("Cust", 1, 192000.0f, 288000.0f);
-        (seam.*c.choose)();
+        (this->*c.choose)();
         m.ExtrapolateFlag = static_cast<int16_t>(1 - c.flag);  // the run sets it from Form1's dont
-        seam.ExText2Visible[0] = seam.ExText2Visible[1] = !c.markers;
-        CalculateCS();
+        Run();
         EXPECT_EQ(m.ExtrapolateFlag, c.flag);
         EXPECT_EQ(m.CSResult.ScheduleBasicMo, c.basic);
         EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
-        EXPECT_EQ(seam.ExText2Visible[0], c.markers);
-        EXPECT_EQ(seam.ExText2Visible[1], c.markers);
     }
+
+    // A mark without the flag counts for nothing: the marks are read only to extend.
+    SetCase("Cust", 1, 192000.0f, 288000.0f);
+    in.DontExtrapolate = true;
+    in.Extension = {.Linear = true, .Curve = true};
+    Run();
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 3163.0f);
 }
 
 TEST_F(Guideline, SoleCustodyComparisonNotice)
 {
-    CaseModel& m = TheModel();
     // Claimant 1,500 and the Other party 3,500 a month, 273 and 92 nights: basic 1,386,
     // shares 415.8 -> 416 and 970.2 -> 970, multipliers 1.0 and 1.1, obligations 416 and
     // 1,067, transfer (273 x 1,067 - 92 x 416) / 365 = 693.20. As "Cust" the Other party's
-    // share 924 x 0.7 = 646.8 -> 647 is lower: the notice, after the drawing.
+    // share 924 x 0.7 = 646.8 -> 647 is lower: the notice.
     SetCase("Shared", 1, 18000.0f, 42000.0f);
     SetNights(273.0f);
     m.CompareSoleFlag = 1;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CustodyType, "Shared");
     EXPECT_NEAR(m.CSResult.CSTransferMo, 693.20, 5e-3);
     EXPECT_EQ(m.CompareSoleFlag, 0);
     EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.0f);
     EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.1f);
-    EXPECT_EQ(seam.ShowCSResultsCount, 3) << "the sole run, the shared rerun and the outer run";
-    EXPECT_EQ(seam.ChildSupportText, "$693");
-    ASSERT_EQ(seam.Messages.size(), 1u);
-    EXPECT_EQ(seam.Messages[0].Title, "Case Type Notice");
-    EXPECT_EQ(seam.Messages[0].Buttons, 0);
-    EXPECT_EQ(seam.Messages[0].Text,
+    EXPECT_TRUE(out.ComparedWithSole) << "run as sole custody, then as shared again";
+    EXPECT_EQ(out.ChildSupportText, "$693");
+    ASSERT_TRUE(out.Notice);
+    EXPECT_EQ(out.Notice->SoleTransferMo, 647.0f);
+    EXPECT_NEAR(out.Notice->SharedTransferMo, 693.20, 5e-3);
+    EXPECT_EQ(out.Notice->Text,
               "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $647"
               " Which Is Lower Than The Shared Custody Support Of $693"
               " Just Calculated. You Probably Want To Run This Case As Sole Custody. ");
 
     // A rerun of the same case (flag now 0) makes no comparison.
-    seam.Messages.clear();
-    seam.ShowCSResultsCount = 0;
-    CalculateCS();
-    EXPECT_TRUE(seam.Messages.empty());
-    EXPECT_EQ(seam.ShowCSResultsCount, 1);
+    Run();
+    EXPECT_FALSE(out.Notice);
+    EXPECT_FALSE(out.ComparedWithSole);
 }
 
 TEST_F(Guideline, SoleCustodyComparisonWithoutNotice)
 {
-    CaseModel& m = TheModel();
     // 100 nights: shared -198.41; as "NonCust" -370 is not lower: no notice.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(100.0f);
     m.CompareSoleFlag = 1;
-    CalculateCS();
+    Run();
     EXPECT_NEAR(m.CSResult.CSTransferMo, -198.41, 5e-3);
     EXPECT_EQ(m.CustodyType, "Shared");
     EXPECT_EQ(m.CompareSoleFlag, 0);
-    EXPECT_EQ(seam.ShowCSResultsCount, 3);
-    EXPECT_TRUE(seam.Messages.empty());
+    EXPECT_TRUE(out.ComparedWithSole);
+    EXPECT_FALSE(out.Notice);
 
     // Both parties above 109 nights: no comparison at all, and the flag stays 1.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(182.5f);
     m.CompareSoleFlag = 1;
-    seam.ShowCSResultsCount = 0;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.CompareSoleFlag, 1);
-    EXPECT_EQ(seam.ShowCSResultsCount, 1);
-    EXPECT_TRUE(seam.Messages.empty());
+    EXPECT_FALSE(out.ComparedWithSole);
+    EXPECT_FALSE(out.Notice);
 }
-
-// A window side that fails while drawing the results.
-class FailingDrawSeam : public HeadlessEngineSeam {
-public:
-    void ShowCSResults() override { throw std::runtime_error("drawing failed"); }
-};
 
 TEST_F(Guideline, CaseStateRestoredAfterRun)
 {
-    CaseModel& m = TheModel();
     SetCase("Cust", 3, 24000.0f, 36000.0f);
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.MinorChildren, 3);
     EXPECT_EQ(m.CustodyType, "Cust");
 
-    // A run that ends early inside the sole-custody comparison still leaves a shared case
-    // with its own number of minors.
-    FailingDrawSeam failing;
-    ScopedEngineSeam scoped(failing);
+    // The sole-custody comparison switches the custody and walks the minors in its reruns:
+    // the shared case keeps both.
     SetCase("Shared", 3, 24000.0f, 36000.0f);
     SetNights(100.0f);
     m.CompareSoleFlag = 1;
-    EXPECT_THROW(CalculateCS(), std::runtime_error);
+    Run();
+    ASSERT_TRUE(out.ComparedWithSole);
     EXPECT_EQ(m.CustodyType, "Shared");
     EXPECT_EQ(m.MinorChildren, 3);
 }

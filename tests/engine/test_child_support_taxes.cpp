@@ -6,7 +6,6 @@
 
 #include "engine/TaxFunctions.h"
 #include "test_child_support_fixture.h"
-#include "model/TheModel.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ protected:
     {
         ChildSupportCase::SetUp();
         SetCase("Cust", 1, 0.0f, 0.0f);
-        SetWages(TheModel().ClaimIncome, 24000.0f);
-        SetWages(TheModel().PayerIncome, 36000.0f);
-        TheModel().ClaimStateExemptions = 2;
-        TheModel().PayerStateExemptions = 1;
-        TheModel().ClaimChildrenUnder17 = 1;
+        SetWages(m.ClaimIncome, 24000.0f);
+        SetWages(m.PayerIncome, 36000.0f);
+        m.ClaimStateExemptions = 2;
+        m.PayerStateExemptions = 1;
+        m.ClaimChildrenUnder17 = 1;
     }
 
     // The Maryland tax the tax function gives for a party's figures after the run.
@@ -37,8 +36,7 @@ protected:
 
 TEST_F(TaxPass, WagesOnly)
 {
-    CaseModel& m = TheModel();
-    CalculateCS();
+    Run();
     // Payroll tax 7.65%: 1,836 and 2,754.
     EXPECT_EQ(m.ClaimTax.FICATaxYr, 1836.0f);
     EXPECT_EQ(m.PayerTax.FICATaxYr, 2754.0f);
@@ -73,14 +71,12 @@ TEST_F(TaxPass, WagesOnly)
 
 TEST_F(TaxPass, AlimonyTaxOptions)
 {
-    CaseModel& m = TheModel();
     // 500 a month from the Other party. Taxed to the payee: AGIs 30,000 and 30,000; the
     // out-of-state municipal interest of 100 counts only in the Maryland AGI.
     m.AlimonyResults.AlimonyTransferMo = 500.0f;
     m.ClaimIncome.OSMuniAmt = 100.0f;
-    seam.TaxedToPayee = true;
-    seam.TaxedToPayer = false;
-    CalculateCS();
+    in.TaxedToPayee = true;
+    Run();
     EXPECT_EQ(m.ClaimTax.FedAGI, 30000.0f);
     EXPECT_EQ(m.PayerTax.FedAGI, 30000.0f);
     EXPECT_EQ(m.ClaimTax.StateIncome, 30000.0f);
@@ -91,9 +87,8 @@ TEST_F(TaxPass, AlimonyTaxOptions)
     EXPECT_EQ(m.PayerTax.FedTaxYr, 1616.0f);
 
     // Taxed to the payer: no tax figure moves, the net incomes still do.
-    seam.TaxedToPayee = false;
-    seam.TaxedToPayer = true;
-    CalculateCS();
+    in.TaxedToPayee = false;
+    Run();
     EXPECT_EQ(m.ClaimTax.FedAGI, 24000.0f);
     EXPECT_EQ(m.PayerTax.FedAGI, 36000.0f);
     EXPECT_EQ(m.PayerTax.FedTaxYr, 2336.0f);
@@ -105,7 +100,6 @@ TEST_F(TaxPass, AlimonyTaxOptions)
 
 TEST_F(TaxPass, EnteredStateTaxOfAnotherState)
 {
-    CaseModel& m = TheModel();
     struct Case {
         bool payee;
         bool otherParty;  // which party lives in another state
@@ -134,20 +128,18 @@ TEST_F(TaxPass, EnteredStateTaxOfAnotherState)
         SetWages(m.ClaimIncome, c.claimWages);
         SetWages(m.PayerIncome, c.payerWages);
         m.AlimonyResults.AlimonyTransferMo = 500.0f;
-        seam.TaxedToPayee = c.payee;
-        seam.TaxedToPayer = !c.payee;
-        seam.ClaimStateTaxCombo = c.otherParty ? "Maryland" : "Other";
-        seam.PayerStateTaxCombo = c.otherParty ? "Other" : "Maryland";
+        in.TaxedToPayee = c.payee;
+        in.ClaimInMaryland = c.otherParty;
+        in.PayerInMaryland = !c.otherParty;
         m.ClaimStateTaxEntered = c.otherParty ? 0.0f : c.entered;
         m.PayerStateTaxEntered = c.otherParty ? c.entered : 0.0f;
-        CalculateCS();
+        Run();
         EXPECT_EQ(c.otherParty ? m.PayerTax.StateTaxYr : m.ClaimTax.StateTaxYr, c.expected);
     }
 }
 
 TEST_F(TaxPass, CareCreditByCustody)
 {
-    CaseModel& m = TheModel();
     struct Case {
         const char* custody;
         const char* claimStatus;
@@ -169,7 +161,7 @@ TEST_F(TaxPass, CareCreditByCustody)
         m.ClaimFilingStatus = c.claimStatus;
         m.ClaimDayCareMo = m.PayerDayCareMo = 300.0f;
         m.ClaimCareChildren = m.PayerCareChildren = 1;
-        CalculateCS();
+        Run();
         EXPECT_EQ(m.ClaimTax.CareCreditYr > 0.0f, c.claimKeeps);
         EXPECT_EQ(m.PayerTax.CareCreditYr > 0.0f, c.payerKeeps);
     }
@@ -177,12 +169,11 @@ TEST_F(TaxPass, CareCreditByCustody)
 
 TEST_F(TaxPass, EarnedIncomeCreditOnlyWhenAsked)
 {
-    CaseModel& m = TheModel();
     m.ClaimIncome.EICChildren = 1;
-    CalculateCS();
+    Run();
     EXPECT_EQ(m.ClaimTax.EICYr, 0.0f);
-    seam.ClaimEICCheck = 1;
-    CalculateCS();
+    in.ClaimEICCheck = 1;
+    Run();
     float expected = 0.0f;
     CalcEIC(24000.0f, 24000.0f, 0.0f, 0.0f, "Head", 1, expected);
     EXPECT_GT(expected, 0.0f);
@@ -192,31 +183,64 @@ TEST_F(TaxPass, EarnedIncomeCreditOnlyWhenAsked)
 
 TEST_F(TaxPass, BusinessIncome)
 {
-    CaseModel& m = TheModel();
     // A business loss is 0 for the payroll tax and for everything after it in the run.
     m.ClaimIncome.SEIncome = -5000.0f;
-    // A business income deduction of 6,000 lowers the Other party's federal tax
-    // (30,000 - 14,600 = 15,400: 1,616) but not its AGI.
-    m.PayerIncome.BusinessDeduction = 6000.0f;
     m.ClaimTax.HalfSETaxYr = 99.0f;  // cleared at the start of every run
-    CalculateCS();
+    // The Other party's business column holds 50,000 of qualified income: 20% is 10,000,
+    // capped at 20% of the taxable income the deduction sees, the AGI before the deduction:
+    // (36,000 - 14,600) x 20% = 4,280. It lowers the federal tax (36,000 - 4,280 - 14,600 =
+    // 17,120: 1,160 + 12% of 5,520 = 1,822) but not the AGI.
+    m.PayerBusiness[0].AWages = 50000.0f;
+    m.PayerIncome.BusinessDeduction = 6000.0f;  // an earlier run's figure is replaced
+    Run();
     EXPECT_EQ(m.ClaimIncome.SEIncome, 0.0f);
     EXPECT_EQ(m.ClaimTax.HalfSETaxYr, 0.0f);
     EXPECT_EQ(m.ClaimTax.FICATaxYr, 1836.0f);
-    EXPECT_EQ(seam.PayerBusinessAGI, 36000.0f);
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 4280.0f);
+    EXPECT_EQ(m.ClaimIncome.BusinessDeduction, 0.0f) << "an empty business column gives none";
     EXPECT_EQ(m.PayerTax.FedAGI, 36000.0f);
-    EXPECT_EQ(m.PayerTax.FedTaxYr, 1616.0f);
+    EXPECT_EQ(m.PayerTax.FedTaxYr, 1822.0f);
+}
+
+TEST_F(TaxPass, ServiceTradeBoxesReachTheDeduction)
+{
+    // Wages of 300,000: taxable income 285,400 lies above the phase-in range (191,950 to
+    // 241,950). Business A: 100,000 qualified, 40,000 of W-2 wages, so the wage limit does not
+    // bind: 20,000 for an ordinary business, nothing for a service trade.
+    struct Case {
+        IncomeParty party;
+        bool serviceTrade;
+        float deduction;
+    };
+    const Case cases[] = {
+        {IncomeParty::Claim, false, 20000.0f},
+        {IncomeParty::Claim, true, 0.0f},
+        {IncomeParty::Payer, false, 20000.0f},
+        {IncomeParty::Payer, true, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << IncomePartyPrefix(c.party) << ", service trade " << c.serviceTrade);
+        ResetAll();
+        SetCase("Cust", 1, 0.0f, 0.0f);
+        m.ClaimFilingStatus = m.PayerFilingStatus = "Single";
+        SetWages(m.IncomeOf(c.party), 300000.0f);
+        m.BusinessOf(c.party)[0].AWages = 100000.0f;
+        m.BusinessOf(c.party)[0].AW2 = 40000.0f;
+        ServiceTrades& trades = c.party == IncomeParty::Claim ? in.ClaimTrades : in.PayerTrades;
+        trades[0] = c.serviceTrade ? 1 : 0;
+        Run();
+        EXPECT_EQ(m.IncomeOf(c.party).BusinessDeduction, c.deduction);
+    }
 }
 
 TEST_F(TaxPass, LargeChildCountsDoNotOverflow)
 {
-    CaseModel& m = TheModel();
     // The case window accepts any count of 0 or more for these boxes.
     m.ClaimChildrenUnder17 = 100000;
     m.ClaimChildrenUnder6 = 70000;
     m.ClaimStateExemptions = 40000;
     m.ClaimCareChildren = 50000;
-    CalculateCS();
+    Run();
     for (float v : {m.ClaimTax.ChildTaxCreditYr, m.ClaimTax.FedCreditsYr, m.ClaimTax.StateTaxYr, m.CSResult.ClaimNetIncomeMo})
         EXPECT_TRUE(std::isfinite(v));
     EXPECT_GE(m.ClaimTax.ChildTaxCreditYr, 0.0f);

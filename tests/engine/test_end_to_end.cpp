@@ -4,14 +4,14 @@
 //
 // Claimant ("Head", custodial): wages 42,000; Baltimore County ("5R", 3.20%); 3 exemptions;
 // two children under 17, both in day care at 400 a month.
-// Other party ("Single"): wages 48,000 and business income 20,000, with a qualified business
-// income deduction of 3,717 from the business window; Anne Arundel County ("7R"); 1 exemption;
-// pays 120 a month of the children's health insurance.
+// Other party ("Single"): wages 48,000 and business income 20,000, of which the business
+// window counts 18,585 as qualified (business A): a qualified business income deduction of
+// 20% = 3,717; Anne Arundel County ("7R"); 1 exemption; pays 120 a month of the children's
+// health insurance.
 // Two minors, "Cust", no alimony, no prior support, earned income credit not asked for.
 #include <string>
 
 #include "test_child_support_fixture.h"
-#include "model/TheModel.h"
 
 namespace {
 
@@ -19,14 +19,13 @@ using EndToEnd = ChildSupportCase;
 
 TEST_F(EndToEnd, SoleCustodyWithWagesAndSelfEmploymentInMaryland)
 {
-    CaseModel& m = TheModel();
     SetCase("Cust", 2, 0.0f, 0.0f);
     SetWages(m.ClaimIncome, 42000.0f);
     m.PayerIncome.EarnedAmt = m.PayerIncome.FicaWages = 48000.0f;
     m.PayerIncome.SelfAmt = m.PayerIncome.SEIncome = 20000.0f;
     m.PayerIncome.TotalAmt = m.PayerIncome.FedIncomeBase = m.PayerIncome.StateIncomeBase = 68000.0f;
     m.PayerIncome.GrossIncYr = 68000.0f;
-    m.PayerIncome.BusinessDeduction = 3717.0f;
+    m.PayerBusiness[0].AWages = 18585.0f;
     m.ClaimFilingStatus = "Head";
     m.PayerFilingStatus = "Single";
     m.ClaimCountyCode = "5R";
@@ -38,7 +37,7 @@ TEST_F(EndToEnd, SoleCustodyWithWagesAndSelfEmploymentInMaryland)
     m.ClaimDayCareMo = 400.0f;
     m.PayerHealthInsMo = 120.0f;
 
-    CalculateCS();
+    Run();
 
     // Payroll. Claimant: 7.65% of 42,000 = 3,213.
     // Other party: 7.65% of 48,000 = 3,672; E = 0.9235 x 20,000 = 18,470, below the 120,600
@@ -48,13 +47,12 @@ TEST_F(EndToEnd, SoleCustodyWithWagesAndSelfEmploymentInMaryland)
     EXPECT_EQ(m.PayerTax.FICATaxYr, 6498.0f);
     EXPECT_NEAR(m.PayerTax.HalfSETaxYr, 1412.955, 0.001);
 
-    // AGI: 42,000; 68,000 - 1,412.955 = 66,587.045 (also the Maryland income and AGI). The
-    // business window sees the AGI before its deduction.
+    // AGI: 42,000; 68,000 - 1,412.955 = 66,587.045 (also the Maryland income and AGI).
     EXPECT_EQ(m.ClaimTax.FedAGI, 42000.0f);
     EXPECT_NEAR(m.PayerTax.FedAGI, 66587.045, 0.01);
     EXPECT_NEAR(m.PayerTax.StateIncome, 66587.045, 0.01);
     EXPECT_NEAR(m.PayerTax.StateAGI, 66587.045, 0.01);
-    EXPECT_NEAR(seam.PayerBusinessAGI, 66587.045, 0.01);
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 3717.0f);
 
     // Federal tax. Claimant: 42,000 - 21,900 = 20,100: 1,655 + 12% x 3,550 = 2,081.
     // Other party: 66,587.045 - 3,717 - 14,600 = 48,270.045: 5,426 + 22% x 1,120.045
@@ -119,7 +117,7 @@ TEST_F(EndToEnd, SoleCustodyWithWagesAndSelfEmploymentInMaryland)
     EXPECT_EQ(m.CSResult.TierSupport2Mo, 1131.0f);
     EXPECT_EQ(m.CSResult.TierSupport3Mo, 0.0f);
     EXPECT_EQ(m.CSResult.PayerNetExpenseMo, 201.0f);
-    EXPECT_EQ(seam.ChildSupportText, "$1,332");
+    EXPECT_EQ(out.ChildSupportText, "$1,332");
     EXPECT_EQ(m.MinorChildren, 2);
 }
 

@@ -1,7 +1,7 @@
-#include "engine/Form10.h"
+#include "engineui/Form10.h"
 
 #include "caseentry/Form1.h"
-#include "engine/TaxCreditPrintout.h"
+#include "engineui/TaxCreditPrintout.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"

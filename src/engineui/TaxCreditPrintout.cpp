@@ -1,11 +1,11 @@
-#include "engine/TaxCreditPrintout.h"
+#include "engineui/TaxCreditPrintout.h"
 
-#include "runtime/NumberFormat.h"
-#include "platform/Printer.h"
-#include "runtime/Runtime.h"
-#include "platform/Settings.h"
-#include "shell/SharedProcs.h"
 #include "model/TheModel.h"
+#include "platform/Printer.h"
+#include "platform/Settings.h"
+#include "runtime/NumberFormat.h"
+#include "runtime/Runtime.h"
+#include "shell/SharedProcs.h"
 
 #include <QString>
 
@@ -16,11 +16,6 @@ constexpr const char* kAmount = "$##,###,##0";
 std::string Amount(float value)
 {
     return runtime::Format(value, kAmount);
-}
-
-const PartyTaxResult& TaxOf(IncomeParty party)
-{
-    return party == IncomeParty::Claim ? TheModel().ClaimTax : TheModel().PayerTax;
 }
 
 std::string Title(IncomeParty party, bool optionMother)
@@ -47,7 +42,7 @@ float NonrefundableCreditSubtotal(const PartyTaxResult& tax, float otherCredits)
 
 std::vector<std::string> TaxCreditListing(IncomeParty party, bool optionMother)
 {
-    const PartyTaxResult& tax = TaxOf(party);
+    const PartyTaxResult& tax = TheModel().TaxOf(party);
     const PartyIncome& income = TheModel().IncomeOf(party);
     const bool claim = party == IncomeParty::Claim;
 

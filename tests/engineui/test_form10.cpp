@@ -2,8 +2,8 @@
 // both parties with its case-name and preparer lines.
 #include "caseentry/Form1.h"
 #include "model/TheModel.h"
-#include "engine/Form10.h"
-#include "engine/TaxCreditPrintout.h"
+#include "engineui/Form10.h"
+#include "engineui/TaxCreditPrintout.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -45,8 +45,6 @@ protected:
         SetTodayForTesting(std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3},
                                                        std::chrono::day{5}});
         TheModel().Reset();
-        TheModel().ClaimIncome = PartyIncome{};
-        TheModel().PayerIncome = PartyIncome{};
         FillFigures();
     }
 
@@ -59,8 +57,6 @@ protected:
         Printer().SetOutputPdf(QString());
         SetTodayForTesting(std::nullopt);
         TheModel().Reset();
-        TheModel().ClaimIncome = PartyIncome{};
-        TheModel().PayerIncome = PartyIncome{};
         screen_.reset();
         qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
     }
@@ -70,27 +66,28 @@ protected:
     // not show).
     static void FillFigures()
     {
-        TheModel().ClaimTax.ChildTaxCreditYr = 2000;
-        TheModel().ClaimTax.CareCreditYr = 600;
-        TheModel().ClaimIncome.OtherCreditsAmt = 500;
-        TheModel().ClaimTax.FedTaxYr = 1800;
-        TheModel().ClaimTax.AddlChildCreditYr = 1400;
-        TheModel().ClaimTax.EICYr = 3995.4f;
-        TheModel().ClaimTax.FedCreditsYr = 7195.4f;
-        TheModel().ClaimIncome.SelfAmt = 25000;
-        TheModel().ClaimIncome.BusinessDeduction = 4321;
-        TheModel().ClaimIncome.BusinessLossCarryover = -2500;
+        CaseModel& m = TheModel();
+        m.ClaimTax.ChildTaxCreditYr = 2000;
+        m.ClaimTax.CareCreditYr = 600;
+        m.ClaimIncome.OtherCreditsAmt = 500;
+        m.ClaimTax.FedTaxYr = 1800;
+        m.ClaimTax.AddlChildCreditYr = 1400;
+        m.ClaimTax.EICYr = 3995.4f;
+        m.ClaimTax.FedCreditsYr = 7195.4f;
+        m.ClaimIncome.SelfAmt = 25000;
+        m.ClaimIncome.BusinessDeduction = 4321;
+        m.ClaimIncome.BusinessLossCarryover = -2500;
 
-        TheModel().PayerTax.ChildTaxCreditYr = 4000;
-        TheModel().PayerTax.CareCreditYr = 0;
-        TheModel().PayerIncome.OtherCreditsAmt = 250;
-        TheModel().PayerTax.FedTaxYr = 12345;
-        TheModel().PayerTax.AddlChildCreditYr = 0;
-        TheModel().PayerTax.EICYr = 0;
-        TheModel().PayerTax.FedCreditsYr = 4250;
-        TheModel().PayerIncome.SelfAmt = 0;
-        TheModel().PayerIncome.BusinessDeduction = 999;
-        TheModel().PayerIncome.BusinessLossCarryover = -50;
+        m.PayerTax.ChildTaxCreditYr = 4000;
+        m.PayerTax.CareCreditYr = 0;
+        m.PayerIncome.OtherCreditsAmt = 250;
+        m.PayerTax.FedTaxYr = 12345;
+        m.PayerTax.AddlChildCreditYr = 0;
+        m.PayerTax.EICYr = 0;
+        m.PayerTax.FedCreditsYr = 4250;
+        m.PayerIncome.SelfAmt = 0;
+        m.PayerIncome.BusinessDeduction = 999;
+        m.PayerIncome.BusinessLossCarryover = -50;
     }
 
     static void Put(const char* key, const std::string& value)

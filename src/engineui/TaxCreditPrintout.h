@@ -1,14 +1,13 @@
 #pragma once
 // One party's federal tax credits as the tax-credit window lists them, and the printed page
-// with both parties' credits. The figures come from the last tax computation (PartyTaxResult)
-// and the income detail (PartyIncome); the only figure worked out here is the nonrefundable
-// subtotal, limited to the party's federal income tax.
+// with both parties' credits. The figures come from the program's model (TheModel()): the last
+// tax computation (PartyTaxResult) and the income detail (PartyIncome); the only figure worked
+// out here is the nonrefundable subtotal, limited to the party's federal income tax.
 
-#include "model/TheModel.h"
+#include "model/CaseModel.h"
 
 #include <string>
 #include <vector>
-
 
 // Care credit + child tax credit + other entered credits, summed in double and kept in single
 // precision; when that is more than the federal income tax before credits, the tax takes its

@@ -4,7 +4,7 @@
 // one. It is modeless and has no owner, so it outlives the window that opened it. Its menu
 // prints both parties' credits on one page.
 
-#include "model/TheModel.h"
+#include "model/PartyIncome.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
