@@ -54,12 +54,14 @@ float WholeShare(double amount, float share)
 // The five kinds of child expenses one party pays, per month.
 double ClaimExpensesMo(const CaseModel& m)
 {
-    return double(m.ClaimAddlExpensesMo) + m.ClaimDayCareMo + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.ClaimCashMedMo;
+    return double(m.ClaimAddlExpensesMo) + m.ClaimDayCareMo + m.ClaimExtraordMedMo + m.ClaimHealthInsMo +
+           m.ClaimCashMedMo;
 }
 
 double PayerExpensesMo(const CaseModel& m)
 {
-    return double(m.PayerAddlExpensesMo) + m.PayerDayCareMo + m.PayerExtraordMedMo + m.PayerHealthInsMo + m.PayerCashMedMo;
+    return double(m.PayerAddlExpensesMo) + m.PayerDayCareMo + m.PayerExtraordMedMo + m.PayerHealthInsMo +
+           m.PayerCashMedMo;
 }
 
 // The Maryland tax, or for a party living in another state the tax the user entered; with the
@@ -107,8 +109,10 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     const bool taxedToPayee = in.TaxedToPayee;
     const double alimonyYr = kMonthsPerYear * m.AlimonyResults.AlimonyTransferMo;
     const double taxedAlimony = taxedToPayee ? alimonyYr : 0.0;
-    claimTax.FedAGI = static_cast<float>(double(claim.FedIncomeBase) - claimTax.HalfSETaxYr - claimNonTaxableSS + taxedAlimony);
-    payerTax.FedAGI = static_cast<float>(double(payer.FedIncomeBase) - payerTax.HalfSETaxYr - payerNonTaxableSS - taxedAlimony);
+    claimTax.FedAGI =
+        static_cast<float>(double(claim.FedIncomeBase) - claimTax.HalfSETaxYr - claimNonTaxableSS + taxedAlimony);
+    payerTax.FedAGI =
+        static_cast<float>(double(payer.FedIncomeBase) - payerTax.HalfSETaxYr - payerNonTaxableSS - taxedAlimony);
     claimTax.StateIncome = static_cast<float>(double(claim.StateIncomeBase) - claimTax.HalfSETaxYr + taxedAlimony);
     payerTax.StateIncome = static_cast<float>(double(payer.StateIncomeBase) - payerTax.HalfSETaxYr - taxedAlimony);
     claimTax.StateAGI = static_cast<float>(double(claimTax.FedAGI) + claim.OSMuniAmt);
@@ -131,8 +135,10 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     payerTax.FedAGI = static_cast<float>(double(payerTax.FedAGI) + payer.BusinessDeduction);
 
     // 6, 7. Child tax credit and care credit.
-    CalcChildTaxCredit(claimTax.FedAGI, m.ClaimFilingStatus, Count16(m.ClaimChildrenUnder17), claimTax.ChildTaxCreditYr);
-    CalcChildTaxCredit(payerTax.FedAGI, m.PayerFilingStatus, Count16(m.PayerChildrenUnder17), payerTax.ChildTaxCreditYr);
+    CalcChildTaxCredit(claimTax.FedAGI, m.ClaimFilingStatus, Count16(m.ClaimChildrenUnder17),
+                       claimTax.ChildTaxCreditYr);
+    CalcChildTaxCredit(payerTax.FedAGI, m.PayerFilingStatus, Count16(m.PayerChildrenUnder17),
+                       payerTax.ChildTaxCreditYr);
     const float claimDayCareYr = static_cast<float>(kMonthsPerYear * m.ClaimDayCareMo);
     const float payerDayCareYr = static_cast<float>(kMonthsPerYear * m.PayerDayCareMo);
     CalcCareCredit(claimTax.FedAGI, claimDayCareYr, Count16(m.ClaimCareChildren), claimTax.CareCreditYr);
@@ -143,15 +149,15 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     const float payerEarned = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages + payer.SEIncome);
     if (in.ClaimEICCheck == 1) {
         const float investment = static_cast<float>(double(claim.LTAmt) + claim.STPassThru + claim.FreeAmt);
-        CalcEIC(claimTax.FedAGI, claimEarned, investment, claimTax.HalfSETaxYr, m.ClaimFilingStatus, claim.EICChildren,
-                claimTax.EICYr);
+        CalcEIC(claimTax.FedAGI, claimEarned, investment, claimTax.HalfSETaxYr, m.ClaimFilingStatus,
+                claim.EICChildren, claimTax.EICYr);
     } else {
         claimTax.EICYr = 0.0f;
     }
     if (in.PayerEICCheck == 1) {
         const float investment = static_cast<float>(double(payer.LTAmt) + payer.STPassThru + payer.FreeAmt);
-        CalcEIC(payerTax.FedAGI, payerEarned, investment, payerTax.HalfSETaxYr, m.PayerFilingStatus, payer.EICChildren,
-                payerTax.EICYr);
+        CalcEIC(payerTax.FedAGI, payerEarned, investment, payerTax.HalfSETaxYr, m.PayerFilingStatus,
+                payer.EICChildren, payerTax.EICYr);
     } else {
         payerTax.EICYr = 0.0f;
     }
@@ -175,32 +181,36 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
 
     // 11. State and local tax, the Other party first.
     if (in.PayerInMaryland) {
-        CalcStateTax(payerTax.StateIncome, payer.StateItemizedAmt, payer.ItemizedNoLimitAmt, payerTax.StateAGI, payerEarned,
-                     m.PayerFilingStatus, Count16(m.PayerStateExemptions), Count16(m.PayerChildrenUnder6),
-                     payer.Age65Flag, payer.NotFullTimeFlag, payerDayCareYr, Count16(m.PayerCareChildren),
-                     payerTax.CareCreditYr, payerTax.EICYr, m.PayerCountyCode, payerTax.StateTaxYr);
+        CalcStateTax(payerTax.StateIncome, payer.StateItemizedAmt, payer.ItemizedNoLimitAmt, payerTax.StateAGI,
+                     payerEarned, m.PayerFilingStatus, Count16(m.PayerStateExemptions),
+                     Count16(m.PayerChildrenUnder6), payer.Age65Flag, payer.NotFullTimeFlag, payerDayCareYr,
+                     Count16(m.PayerCareChildren), payerTax.CareCreditYr, payerTax.EICYr, m.PayerCountyCode,
+                     payerTax.StateTaxYr);
     } else {
-        payerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(payerTax.FedAGI) + alimonyYr, payerTax.FedAGI,
-                                          taxedToPayee);
+        payerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(payerTax.FedAGI) + alimonyYr,
+                                              payerTax.FedAGI, taxedToPayee);
     }
     if (in.ClaimInMaryland) {
-        CalcStateTax(claimTax.StateIncome, claim.StateItemizedAmt, claim.ItemizedNoLimitAmt, claimTax.StateAGI, claimEarned,
-                     m.ClaimFilingStatus, Count16(m.ClaimStateExemptions), Count16(m.ClaimChildrenUnder6),
-                     claim.Age65Flag, claim.NotFullTimeFlag, claimDayCareYr, Count16(m.ClaimCareChildren),
-                     claimTax.CareCreditYr, claimTax.EICYr, m.ClaimCountyCode, claimTax.StateTaxYr);
+        CalcStateTax(claimTax.StateIncome, claim.StateItemizedAmt, claim.ItemizedNoLimitAmt, claimTax.StateAGI,
+                     claimEarned, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions),
+                     Count16(m.ClaimChildrenUnder6), claim.Age65Flag, claim.NotFullTimeFlag, claimDayCareYr,
+                     Count16(m.ClaimCareChildren), claimTax.CareCreditYr, claimTax.EICYr, m.ClaimCountyCode,
+                     claimTax.StateTaxYr);
     } else {
-        claimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(claimTax.FedAGI) - alimonyYr, claimTax.FedAGI,
-                                          taxedToPayee);
+        claimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(claimTax.FedAGI) - alimonyYr,
+                                              claimTax.FedAGI, taxedToPayee);
     }
 
     // 12. Net incomes per month, the Other party first.
     cs.PayerNetIncomeMo = static_cast<float>(
-        (double(payer.GrossIncYr) - kMonthsPerYear * cs.PayerAlimonyAdjMo - kMonthsPerYear * cs.PayerPriorChildSupportMo -
+        (double(payer.GrossIncYr) - kMonthsPerYear * cs.PayerAlimonyAdjMo -
+         kMonthsPerYear * cs.PayerPriorChildSupportMo -
          (double(payerTax.FICATaxYr) + payerTax.StateTaxYr + payerTax.FedTaxYr - payerTax.FedCreditsYr)) /
         kMonthsPerYear);
     cs.PayerNetIncomeMoVar = cs.PayerNetIncomeMo;
     cs.ClaimNetIncomeMo = static_cast<float>(
-        (double(claim.GrossIncYr) - kMonthsPerYear * cs.ClaimAlimonyAdjMo - kMonthsPerYear * cs.ClaimPriorChildSupportMo -
+        (double(claim.GrossIncYr) - kMonthsPerYear * cs.ClaimAlimonyAdjMo -
+         kMonthsPerYear * cs.ClaimPriorChildSupportMo -
          (double(claimTax.FICATaxYr) + claimTax.StateTaxYr + claimTax.FedTaxYr - claimTax.FedCreditsYr)) /
         kMonthsPerYear);
     cs.ClaimNetIncomeMoVar = cs.ClaimNetIncomeMo;
@@ -237,8 +247,8 @@ void FamilySize(CaseModel& m, const ChildSupportInputs& in, int32_t k)
     const double claimPaid = ClaimExpensesMo(m);
     const double payerPaid = PayerExpensesMo(m);
     cs.FamilyExpensesMo = static_cast<float>(
-        (double(m.PayerExtraordMedMo) + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.PayerHealthInsMo + m.ClaimCashMedMo +
-         m.PayerCashMedMo) +
+        (double(m.PayerExtraordMedMo) + m.ClaimExtraordMedMo + m.ClaimHealthInsMo + m.PayerHealthInsMo +
+         m.ClaimCashMedMo + m.PayerCashMedMo) +
         (double(m.PayerDayCareMo) + m.ClaimDayCareMo) + (double(m.PayerAddlExpensesMo) + m.ClaimAddlExpensesMo));
     cs.OtherFamilyExpensesMo = 0.0f;
     cs.FamilyBasicMo = cs.ScheduleBasicMo;
@@ -264,8 +274,10 @@ void FamilySize(CaseModel& m, const ChildSupportInputs& in, int32_t k)
     cs.ClaimExpenseShareMo = WholeShare(allExpenses, cs.ClaimIncomeShare);
     cs.PayerExpenseShareMo = WholeShare(allExpenses, cs.PayerIncomeShare);
 
-    cs.ClaimObligationMo = static_cast<float>(double(cs.ClaimExpenseShareMo) + cs.ClaimBasicShareMo - cs.ClaimExpensesPaidMo);
-    cs.PayerObligationMo = static_cast<float>(double(cs.PayerExpenseShareMo) + cs.PayerBasicShareMo - cs.PayerExpensesPaidMo);
+    cs.ClaimObligationMo =
+        static_cast<float>(double(cs.ClaimExpenseShareMo) + cs.ClaimBasicShareMo - cs.ClaimExpensesPaidMo);
+    cs.PayerObligationMo =
+        static_cast<float>(double(cs.PayerExpenseShareMo) + cs.PayerBasicShareMo - cs.PayerExpensesPaidMo);
 
     if (m.CustodyType == "Cust") {
         cs.CSTransferMo = cs.PayerObligationMo;
@@ -274,28 +286,29 @@ void FamilySize(CaseModel& m, const ChildSupportInputs& in, int32_t k)
     } else if (split) {
         // Each party owes its share of the other family's basic support and half its net
         // expense share.
-        cs.ClaimObligationMo = static_cast<float>((double(cs.ClaimExpenseShareMo) - cs.ClaimExpensesPaidMo) / kSplitExpenseDivisor +
-                                               cs.ClaimOtherFamilyShareMo);
-        cs.PayerObligationMo = static_cast<float>((double(cs.PayerExpenseShareMo) - cs.PayerExpensesPaidMo) / kSplitExpenseDivisor +
-                                               cs.PayerBasicShareMo);
+        cs.ClaimObligationMo =
+            static_cast<float>((double(cs.ClaimExpenseShareMo) - cs.ClaimExpensesPaidMo) / kSplitExpenseDivisor +
+                               cs.ClaimOtherFamilyShareMo);
+        cs.PayerObligationMo = static_cast<float>(
+            (double(cs.PayerExpenseShareMo) - cs.PayerExpensesPaidMo) / kSplitExpenseDivisor + cs.PayerBasicShareMo);
         cs.CSTransferMo = static_cast<float>(double(cs.PayerObligationMo) - cs.ClaimObligationMo);
     } else if (shared) {
         cs.ClaimAvgNights = m.ClaimTierNights[k];
         cs.PayerAvgNights = m.PayerTierNights[k];
         cs.ClaimNightsFactor = OvernightsMultiplier(cs.ClaimAvgNights);
         cs.PayerNightsFactor = OvernightsMultiplier(cs.PayerAvgNights);
-        cs.ClaimObligationMo = static_cast<float>(double(cs.ClaimNightsFactor) * cs.ClaimBasicShareMo + cs.ClaimExpenseShareMo -
-                                               cs.ClaimExpensesPaidMo);
-        cs.PayerObligationMo = static_cast<float>(double(cs.PayerNightsFactor) * cs.PayerBasicShareMo + cs.PayerExpenseShareMo -
-                                               cs.PayerExpensesPaidMo);
+        cs.ClaimObligationMo = static_cast<float>(double(cs.ClaimNightsFactor) * cs.ClaimBasicShareMo +
+                                                  cs.ClaimExpenseShareMo - cs.ClaimExpensesPaidMo);
+        cs.PayerObligationMo = static_cast<float>(double(cs.PayerNightsFactor) * cs.PayerBasicShareMo +
+                                                  cs.PayerExpenseShareMo - cs.PayerExpensesPaidMo);
         // The averages add up to 365 once parenting time is filled in; with none entered for
         // this family size there are no nights to weigh, and so no transfer.
         const double nights = double(cs.ClaimAvgNights) + cs.PayerAvgNights;
         cs.CSTransferMo = nights == 0.0
-                           ? 0.0f
-                           : static_cast<float>((double(cs.ClaimAvgNights) * cs.PayerObligationMo -
-                                                 double(cs.PayerAvgNights) * cs.ClaimObligationMo) /
-                                                nights);
+                              ? 0.0f
+                              : static_cast<float>((double(cs.ClaimAvgNights) * cs.PayerObligationMo -
+                                                    double(cs.PayerAvgNights) * cs.ClaimObligationMo) /
+                                                   nights);
     }
 
     // Tiered support: the transfer less the Other party's net expense obligation.
@@ -337,10 +350,12 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
     m.PayerTax.HalfSETaxYr = 0.0f;
     for (int k = 1; k <= kLargestFamily; ++k)
         cs.TierSupportMo(k) = 0.0f;
-    cs.PayerAlimonyAdjMo = static_cast<float>(double(payer.PriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(payer.PriorMaintPaidAmt) / kMonthsPerYear + m.AlimonyResults.AlimonyTransferMo);
-    cs.ClaimAlimonyAdjMo = static_cast<float>(double(claim.PriorMaintPaid2Amt) / kMonthsPerYear +
-                                           double(claim.PriorMaintPaidAmt) / kMonthsPerYear - m.AlimonyResults.AlimonyTransferMo);
+    cs.PayerAlimonyAdjMo =
+        static_cast<float>(double(payer.PriorMaintPaid2Amt) / kMonthsPerYear +
+                           double(payer.PriorMaintPaidAmt) / kMonthsPerYear + m.AlimonyResults.AlimonyTransferMo);
+    cs.ClaimAlimonyAdjMo =
+        static_cast<float>(double(claim.PriorMaintPaid2Amt) / kMonthsPerYear +
+                           double(claim.PriorMaintPaidAmt) / kMonthsPerYear - m.AlimonyResults.AlimonyTransferMo);
     cs.PayerPriorChildSupportMo = static_cast<float>(payer.PriorChildSupportAmt / kMonthsPerYear);
     cs.ClaimPriorChildSupportMo = static_cast<float>(claim.PriorChildSupportAmt / kMonthsPerYear);
 
@@ -352,9 +367,9 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
 
     // 4. Adjusted actual incomes and shares, the Other party first.
     cs.PayerAdjIncomeMo = static_cast<float>(double(payer.GrossIncYr) / kMonthsPerYear - cs.PayerAlimonyAdjMo -
-                                          cs.PayerPriorChildSupportMo);
+                                             cs.PayerPriorChildSupportMo);
     cs.ClaimAdjIncomeMo = static_cast<float>(double(claim.GrossIncYr) / kMonthsPerYear - cs.ClaimAlimonyAdjMo -
-                                          cs.ClaimPriorChildSupportMo);
+                                             cs.ClaimPriorChildSupportMo);
     cs.PayerAdjIncomeYr = static_cast<float>(double(cs.PayerAdjIncomeMo) * kMonthsPerYear);
     cs.ClaimAdjIncomeYr = static_cast<float>(double(cs.ClaimAdjIncomeMo) * kMonthsPerYear);
     cs.CombinedAdjIncomeMo = static_cast<float>(double(cs.ClaimAdjIncomeMo) + cs.PayerAdjIncomeMo);
@@ -377,7 +392,8 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
     // reruns' own outcomes are dropped: the windows show the last figures, which are this run's.
     float sharedTransfer = 0.0f;
     float soleTransfer = 0.0f;
-    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 && (cs.ClaimNightsFactor > 1.0f || cs.PayerNightsFactor > 1.0f)) {
+    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 &&
+        (cs.ClaimNightsFactor > 1.0f || cs.PayerNightsFactor > 1.0f)) {
         RestoreOnExit<std::string> keepCustody(m.CustodyType);
         out.ComparedWithSole = true;
         sharedTransfer = cs.CSTransferMo;

@@ -20,7 +20,7 @@
 #include "model/PartyIncome.h"
 
 struct CaseModel {
-    // ---- the case ------------------------------------------------------------------------
+    // ---- the case -------------------------------------------------------------------------------
     // Values live for the whole run and start at 0 / empty; a check that does not run keeps the
     // value an earlier run left.
 
@@ -84,7 +84,7 @@ struct CaseModel {
     int16_t ExtrapolateFlag = 0;   // 1 extends the schedule above $30,000
     int16_t IncomeChangeState = 0; // the results window's income what-if state, 0 to 4
 
-    // ---- each party's income, business columns and taxes ---------------------------------
+    // ---- each party's income, business columns and taxes ----------------------------------------
     PartyIncome ClaimIncome;   // the Claimant
     PartyIncome PayerIncome;   // the Other party
     std::array<BusinessIncome, 2> ClaimBusiness;  // column 0 the party, 1 "New Spouse"
@@ -92,17 +92,17 @@ struct CaseModel {
     PartyTaxResult ClaimTax;
     PartyTaxResult PayerTax;
 
-    // ---- what the engines leave --------------------------------------------------------------
+    // ---- what the engines leave -----------------------------------------------------------------
     ChildSupportResult CSResult;
     AlimonyResult AlimonyResults;
 
-    // ---- the income windows' periods ---------------------------------------------------------
+    // ---- the income windows' periods ------------------------------------------------------------
     // Multiplier of the last period change in either income window (set just before use).
     float IncomePeriodFactor = 1.0f;
     // The business windows' own multiplier, used the same way.
     float BusinessPeriodFactor = 1.0f;
 
-    // ---- the shell's display values ----------------------------------------------------------
+    // ---- the shell's display values -------------------------------------------------------------
     // Screen the last window was scaled for (ScaleAndThemeForm / ScaleAndThemeTabForm).
     float ScreenTwipsPerPixelX = 15.0f;
     float ScreenTwipsPerPixelY = 15.0f;
@@ -144,7 +144,7 @@ struct CaseModel {
     std::string ReportPreparerName;
     std::string ReportPreparerOffice;
 
-    // ---- access ------------------------------------------------------------------------------
+    // ---- access ---------------------------------------------------------------------------------
     // Back to the start-of-program state: every value above as the program starts.
     void Reset();
 
