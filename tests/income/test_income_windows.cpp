@@ -25,11 +25,6 @@ protected:
     void SetUp() override
     {
         DiscardAllForms();
-        TheModel().ClaimIncome = {};
-        TheModel().PayerIncome = {};
-        TheModel().ClaimBusiness = {};
-        TheModel().PayerBusiness = {};
-        TheModel().IncomePeriodFactor = 1.0f;
     }
     void TearDown() override
     {
