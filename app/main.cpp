@@ -5,7 +5,6 @@
 // "Enter Case Data" pressed as soon as the splash offers it, and the program ends once the
 // case window has painted (exit code 3 when it never got there).
 #include "caseentry/Form1.h"
-#include "engine/WindowEngineSeam.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "shell/Startup.h"
@@ -60,8 +59,6 @@ int main(int argc, char** argv)
     // Windows are hidden and shown again all the time; the program ends only by its own commands.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::RegisterBundledFonts();
-    // The child support engine reads and writes the case through the windows.
-    InstallWindowEngineSeam();
 
     const bool benchmark = qEnvironmentVariableIntValue("MDCALC_BENCH_EXIT_AT_CASE_WINDOW") == 1;
     if (benchmark)

@@ -3,7 +3,7 @@
 
 #include "caseentry/Form1ScreenImage.h"
 #include "income/IncomeButtons.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 #include "shell/HelpersQt.h"
 #include "shell/MessageBox.h"
 
@@ -64,12 +64,12 @@ void Form1::PrinterSetup_Click()
 
 void Form1::RemoveCurrencyChars(QString& EntryString)
 {
-    ::RemoveCurrencyChars(EntryString);
+    runtime::RemoveCurrencyChars(EntryString);
 }
 
 void Form1::RemoveCurrencyChars(std::string& EntryString)
 {
-    ::RemoveCurrencyChars(EntryString);
+    runtime::RemoveCurrencyChars(EntryString);
 }
 
 void Form1::OptionTaxedToPayee_Click()

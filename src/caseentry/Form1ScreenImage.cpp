@@ -4,7 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "shell/ScreenImage.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <exception>
 #include <vector>
@@ -96,7 +96,7 @@ void MakeScreenWhite(Form1& F)
 
 void MakeScreenGrey(Form1& F)
 {
-    const OleColor back = PaletteBackColor;  // the palette in use now
+    const OleColor back = TheModel().PaletteBackColor;  // the palette in use now
     F.TradeMark.SetVisible(false);
     for (Control* b : CommandButtons(F))
         b->SetVisible(true);

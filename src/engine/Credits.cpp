@@ -3,7 +3,7 @@
 #include "engine/TaxFunctions.h"
 
 #include "engine/TaxTables2024.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ void CalcChildTaxCredit(float FedAGI, const std::string& Status, std::int16_t Ch
     }
     if (credit < 0.0)
         credit = 0.0;
-    ChildTaxCreditYr = static_cast<float>(RoundToWhole(credit));
+    ChildTaxCreditYr = static_cast<float>(runtime::RoundToWhole(credit));
 }
 
 void CalcCareCredit(float FedAGI, float DayCareYr, std::int16_t CareChildren, float& CareCreditYr)
@@ -68,7 +68,7 @@ void CalcCareCredit(float FedAGI, float DayCareYr, std::int16_t CareChildren, fl
     }
 
     const float credit = static_cast<float>(base * rate);
-    CareCreditYr = static_cast<float>(RoundToWhole(credit));
+    CareCreditYr = static_cast<float>(runtime::RoundToWhole(credit));
 }
 
 void CalcEIC(float FedAGI, float EarnedIncome, float InvestmentIncome, float HalfSETax,

@@ -2,7 +2,7 @@
 #include "engine/TaxFunctions.h"
 
 #include "engine/TaxTables2024.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -108,5 +108,5 @@ void CalcFederalTax(float AGI, float LTGains, float ItemizedAmt, float ItemizedN
 
     if (tax < 0.0f)
         tax = 0.0f;
-    FedTax = static_cast<float>(RoundToWhole(tax));
+    FedTax = static_cast<float>(runtime::RoundToWhole(tax));
 }

@@ -2,7 +2,7 @@
 #include "engine/TaxFunctions.h"
 
 #include "engine/TaxTables2024.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +156,7 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
     local = std::max(0.0, local - kMDLocalEICFactor * rate * EICYr);
     if (belowPoverty)
         local = std::max(0.0, local - rate * EarnedIncome);
-    tax = static_cast<float>(tax + RoundToWhole(local));
+    tax = static_cast<float>(tax + runtime::RoundToWhole(local));
 
     // 16. Refundable state earned income credit, measured against the tax before credits.
     const double refundableEIC = kMDRefundableEICShare * EICYr;
@@ -169,5 +169,5 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
 
     // 18. Refundable part of the state care credit.
     tax = static_cast<float>(static_cast<double>(tax) - refundableCare);
-    StateTaxYr = static_cast<float>(RoundToWhole(tax));
+    StateTaxYr = static_cast<float>(runtime::RoundToWhole(tax));
 }

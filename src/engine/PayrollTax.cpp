@@ -2,7 +2,7 @@
 #include "engine/TaxFunctions.h"
 
 #include "engine/TaxTables2024.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 void CalcFICA(const std::string& Status, float& Wages, float& SEIncome, float& FICA, float& HalfSETax)
 {
@@ -44,5 +44,5 @@ void CalcFICA(const std::string& Status, float& Wages, float& SEIncome, float& F
     }
 
     const float total = static_cast<float>(static_cast<double>(wageTax) + medicare + socialSecurity + additional);
-    FICA = static_cast<float>(RoundToWhole(total));
+    FICA = static_cast<float>(runtime::RoundToWhole(total));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The schedule of basic child support obligations effective 7/1/22 and its lookup, with the
-// optional extension above the schedule's top income of $30,000 a month.
+// optional extension above the schedule's top income of $30,000 a month. Plain C++, no Qt, no
+// window.
 
 #include <cmath>
 #include <cstdint>
@@ -60,11 +61,8 @@ double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrap
                             ScheduleExtensionMarks marks);
 
 // The lookup the engine and the worksheet call. Writes BasicSupport (whole dollars) only when
-// Children is 1 or more. Reads the Curve/Linear marks of Form1 and Form9 and shows or hides
-// Form9's ExText2 markers 0 and 1 through the engine seam: hidden whenever ExtrapolateFlag is
-// not 1, shown when it is 1, the income is above $30,000 and an extension is marked, else
-// left as they are.
+// Children is 1 or more; Marks count only when ExtrapolateFlag is 1.
 void LookupSchedule2022(int32_t Children, float& BasicSupport, double CombinedIncome,
-                        int32_t ExtrapolateFlag);
+                        int32_t ExtrapolateFlag, ScheduleExtensionMarks Marks);
 void LookupSchedule2022(int32_t Children, double& BasicSupport, double CombinedIncome,
-                        int32_t ExtrapolateFlag);
+                        int32_t ExtrapolateFlag, ScheduleExtensionMarks Marks);

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "caseentry/CaseVars.h"
-#include "income/BusinessDeduction.h"
+#include "model/TheModel.h"
+#include "incomecalc/BusinessDeduction.h"
 #include "income/FormBus.h"
-#include "income/IncomeTotals.h"
+#include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 
@@ -397,7 +397,8 @@ void BusinessWindow::GetBusinessDeduction(float AGI)
 {
     const ServiceTrades trades = {static_cast<int16_t>(ATrade[0].Value()), static_cast<int16_t>(BTrade[0].Value()),
                                   static_cast<int16_t>(CTrade[0].Value()), static_cast<int16_t>(DTrade[0].Value())};
-    const std::string& status = design_.Party == IncomeParty::Claim ? ClaimFilingStatus : PayerFilingStatus;
+    const CaseModel& m = TheModel();
+    const std::string& status = design_.Party == IncomeParty::Claim ? m.ClaimFilingStatus : m.PayerFilingStatus;
     ::GetBusinessDeduction(AGI, status, Income(), Columns()[0], trades);
 }
 
@@ -432,11 +433,11 @@ void BusinessWindow::PeriodClick(IncomePeriod chosen)
     AddBusinessVars(1);
     Menu& item = PeriodItem(chosen);
     if (item.Checked()) {
-        BusinessPeriodFactor = 1.0f;
+        TheModel().BusinessPeriodFactor = 1.0f;
     } else {
         const IncomePeriod previous = CheckedPeriod();
         PeriodItem(previous).SetChecked(false);
-        BusinessPeriodFactor = PeriodFactor(previous, chosen);
+        TheModel().BusinessPeriodFactor = PeriodFactor(previous, chosen);
         item.SetChecked(true);
         PTimeLabel.SetCaption(QString::fromUtf8(IncomePeriodLabel(chosen).data(),
                                                 static_cast<qsizetype>(IncomePeriodLabel(chosen).size())));
@@ -446,7 +447,7 @@ void BusinessWindow::PeriodClick(IncomePeriod chosen)
 
 void BusinessWindow::BusinessTimeAdjust()
 {
-    ::BusinessTimeAdjust(Columns(), BusinessPeriodFactor);
+    ::BusinessTimeAdjust(Columns(), TheModel().BusinessPeriodFactor);
     for (int item = 0; item < 2; ++item) {
         const BusinessIncome& column = Columns()[static_cast<std::size_t>(item)];
         for (std::size_t i = 0; i < kBusinessAmountBoxes.size(); ++i)
@@ -497,7 +498,7 @@ void BusinessWindow::ShowBusinessHelp()
     ScaleAndThemeForm(help);
     help.RichTextBox1.SetSelStart(0);
     help.RichTextBox1.SetSelLength(40000);
-    help.RichTextBox1.SetFontSize(static_cast<float>(10.0 * DisplayScaleMin));
+    help.RichTextBox1.SetFontSize(static_cast<float>(10.0 * TheModel().DisplayScaleMin));
     help.RichTextBox1.SetSelStart(0);
     help.ShowModal(this);
     // Back over this window once the help is closed: it becomes active again.

@@ -15,9 +15,9 @@
 
 #include <QString>
 
-#include "income/BusinessTotals.h"
-#include "income/IncomePeriods.h"
-#include "income/PartyIncome.h"
+#include "incomecalc/BusinessTotals.h"
+#include "incomecalc/IncomePeriods.h"
+#include "model/TheModel.h"
 #include "platform/Form.h"
 
 // What sets the two windows apart.
@@ -53,8 +53,8 @@ public:
 
     IncomeParty Party() const { return design_.Party; }
     // The party's records: the window's two columns and the income record it feeds.
-    std::array<BusinessIncome, 2>& Columns() const { return BusinessOf(design_.Party); }
-    PartyIncome& Income() const { return IncomeOf(design_.Party); }
+    std::array<BusinessIncome, 2>& Columns() const { return TheModel().BusinessOf(design_.Party); }
+    PartyIncome& Income() const { return TheModel().IncomeOf(design_.Party); }
 
     // ---- public methods ------------------------------------------------------------------------
     // Each time the window becomes active: yearly, both columns totalled, then monthly.

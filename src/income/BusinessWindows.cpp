@@ -4,6 +4,7 @@
 #include "income/Form27.h"
 #include "platform/Forms.h"
 #include "shell/ScaleTheme.h"
+#include "model/TheModel.h"
 
 using namespace platform;
 
@@ -27,5 +28,5 @@ void ShowBusinessWindow(IncomeParty party)
 float GetBusinessDeductionFor(IncomeParty party, float AGI)
 {
     WindowOf(party).GetBusinessDeduction(AGI);
-    return IncomeOf(party).BusinessDeduction;
+    return TheModel().IncomeOf(party).BusinessDeduction;
 }

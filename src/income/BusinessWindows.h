@@ -2,7 +2,7 @@
 // The business-income windows as the income windows reach them: Form26 belongs to the
 // Claimant's income window, Form27 to the Other party's.
 
-#include "income/PartyIncome.h"
+#include "model/TheModel.h"
 
 // Hides the business window's second ("New Spouse") column and shows the party's business
 // window modally over its income window.

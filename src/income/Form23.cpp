@@ -2,12 +2,14 @@
 
 #include "income/Form12.h"
 #include "income/Form13.h"
-#include "income/Imputation.h"
-#include "income/IncomeTotals.h"
+#include "incomecalc/Imputation.h"
+#include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
+#include "model/TheModel.h"
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 
@@ -216,10 +218,10 @@ void Form23::Form_Unload(int& /*Cancel*/)
     float* earned = nullptr;
     if (ImputedParty == "Claimant") {
         window = &FormInstance<Form12>();
-        earned = &ClaimEarnedAmt;
+        earned = &TheModel().ClaimIncome.EarnedAmt;
     } else if (ImputedParty == "Other Party") {
         window = &FormInstance<Form13>();
-        earned = &PayerEarnedAmt;
+        earned = &TheModel().PayerIncome.EarnedAmt;
     } else {
         return;
     }

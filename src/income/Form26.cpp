@@ -1,6 +1,6 @@
 #include "income/Form26.h"
 
-#include "income/BusinessDeduction.h"
+#include "incomecalc/BusinessDeduction.h"
 
 namespace {
 

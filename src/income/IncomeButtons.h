@@ -1,7 +1,7 @@
 // What the case window and the start-up need of the income windows.
 #pragma once
 
-#include "income/PartyIncome.h"
+#include "model/TheModel.h"
 
 // The case window's income buttons: the party's income window on its first tab ("Gross
 // Income"), shown modally until the user closes it. Closing it leaves the party's figures

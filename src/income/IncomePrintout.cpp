@@ -3,11 +3,11 @@
 #include "caseentry/Form1.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
-#include "income/PartyIncome.h"
+#include "model/TheModel.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "platform/Printer.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "shell/Prefs.h"
 #include "shell/SharedProcs.h"
 
@@ -16,6 +16,7 @@
 #include <cstdint>
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 
@@ -39,7 +40,7 @@ void Row(PrinterObject& p, const char* label, const QString& claim, const QStrin
 
 void Row(PrinterObject& p, const char* label, float PartyIncome::*member)
 {
-    Row(p, label, Amount(ClaimIncome.*member), Amount(PayerIncome.*member));
+    Row(p, label, Amount(TheModel().ClaimIncome.*member), Amount(TheModel().PayerIncome.*member));
 }
 
 void Heading(PrinterObject& p, const char* text)
@@ -61,6 +62,7 @@ int IncomeDetailLineWidth(int printQuality)
 
 bool PrintIncomeDetail()
 {
+    CaseModel& m = TheModel();
     ResetPrinterFont();
     PrinterObject& p = Printer();
     p.SetOrientation(PageOrientation::Portrait);
@@ -80,17 +82,17 @@ bool PrintIncomeDetail()
         p.Print(caseName, true);
     }
 
-    ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
-    ReportPreparerOffice = prefs::Get(prefs::AppMd, "PreparerOffice");
+    m.ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
+    m.ReportPreparerOffice = prefs::Get(prefs::AppMd, "PreparerOffice");
     const std::string nameCheck = prefs::Get(prefs::AppMd, "NameCheck");
     const std::string officeCheck = prefs::Get(prefs::AppMd, "OfficeCheck");
     const std::string dateCheck = prefs::Get(prefs::AppMd, "DateCheck");
 
     p.SetFontSize(10);
     if (nameCheck != "No")
-        At(p, kHeaderX, QStringLiteral("    Prepared By:  ") + QString::fromStdString(ReportPreparerName), true);
+        At(p, kHeaderX, QStringLiteral("    Prepared By:  ") + QString::fromStdString(m.ReportPreparerName), true);
     if (officeCheck != "No")
-        At(p, kHeaderX, QStringLiteral("    Office:  ") + QString::fromStdString(ReportPreparerOffice), true);
+        At(p, kHeaderX, QStringLiteral("    Office:  ") + QString::fromStdString(m.ReportPreparerOffice), true);
     if (dateCheck != "No")
         At(p, kHeaderX, QStringLiteral("    Date:  ") + QString::fromStdString(ShortDate()), true);
 
@@ -147,8 +149,8 @@ bool PrintIncomeDetail()
     if (claimItemizes || payerItemizes) {
         At(p, kLabelX, QStringLiteral("   Itemized"), false);
         if (claimItemizes)
-            At(p, kClaimX, Amount(ClaimItemizedAmt), false);
-        At(p, kPayerX, payerItemizes ? Amount(PayerItemizedAmt) : QString(), true);
+            At(p, kClaimX, Amount(m.ClaimIncome.ItemizedAmt), false);
+        At(p, kPayerX, payerItemizes ? Amount(m.PayerIncome.ItemizedAmt) : QString(), true);
     }
     Row(p, "Earned Income Credit",
         FormInstance<Form12>().ClaimEICCheck.Value() == 1 ? QStringLiteral("Yes") : QStringLiteral("No"),

@@ -4,7 +4,7 @@
 // as the two income records hold them.
 #pragma once
 
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 // Returns false when the page could not be sent to the printer.
 bool PrintIncomeDetail();

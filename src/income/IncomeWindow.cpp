@@ -1,21 +1,22 @@
 #include "income/IncomeWindow.h"
 
 #include "caseentry/Form1.h"
-#include "income/BusinessTotals.h"
+#include "incomecalc/BusinessTotals.h"
 #include "income/BusinessWindows.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
 #include "income/Form23.h"
-#include "income/IncomeTotals.h"
+#include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
-#include "platform/NumberFormat.h"
+#include "runtime/NumberFormat.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <string>
 
 using namespace platform;
+using namespace runtime;
 
 namespace {
 
@@ -457,13 +458,13 @@ void IncomeWindow::Form_Resize()
 void IncomeWindow::Form_Unload(int& Cancel)
 {
     // Ending the program unloads every window; otherwise the window only hides.
-    if (QuitFlag == 1)
+    if (TheModel().QuitFlag == 1)
         return;
     Cancel = 1;
     AddIncomeVars();
     Yearly_Click();
     AssignDeductVars();
-    AssignNewVars(Income(), BusinessOf(party_)[0]);
+    AssignNewVars(Income(), TheModel().BusinessOf(party_)[0]);
     Hide();
 }
 
@@ -531,15 +532,16 @@ void IncomeWindow::ButtonPlus1_Click()
 
 void IncomeWindow::Impute_Click()
 {
+    CaseModel& m = TheModel();
     ImputedParty = TextsOf(party_).ImputedParty;
     Form23& dialog = FormInstance<Form23>();
     ScaleAndThemeForm(dialog);
     dialog.SetCaption(QString::fromUtf8(TextsOf(party_).ImputeCaption));
     for (platform::Line* line : {&dialog.Line1, &dialog.Line2, &dialog.Line3}) {
-        line->SetX1(static_cast<float>(line->X1() * DisplayScaleX));
-        line->SetX2(static_cast<float>(line->X2() * DisplayScaleX));
-        line->SetY1(static_cast<float>(line->Y1() * DisplayScaleY));
-        line->SetY2(static_cast<float>(line->Y2() * DisplayScaleY));
+        line->SetX1(static_cast<float>(line->X1() * m.DisplayScaleX));
+        line->SetX2(static_cast<float>(line->X2() * m.DisplayScaleX));
+        line->SetY1(static_cast<float>(line->Y1() * m.DisplayScaleY));
+        line->SetY2(static_cast<float>(line->Y2() * m.DisplayScaleY));
     }
     dialog.ShowModal();
     // Back from the dialog the income window is active again.
@@ -741,7 +743,7 @@ void IncomeWindow::ChoosePeriod(IncomePeriod period)
     AddIncomeVars();
     AssignDeductVars();
     IncomePeriod checked = CheckedPeriod();
-    if (ChangeIncomePeriod(Income(), checked, period)) {
+    if (ChangeIncomePeriod(Income(), TheModel().IncomePeriodFactor, checked, period)) {
         Menu* items[] = {&Yearly, &Monthly, &SemiWeekly, &Weekly, &Hourly};
         for (Menu* m : items)
             if (m->Checked()) {

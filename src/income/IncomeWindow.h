@@ -10,8 +10,8 @@
 // the controls their own names and declare the public methods in each window's order.
 #pragma once
 
-#include "income/IncomePeriods.h"
-#include "income/PartyIncome.h"
+#include "incomecalc/IncomePeriods.h"
+#include "model/TheModel.h"
 #include "platform/Form.h"
 
 #include <QString>
@@ -86,7 +86,7 @@ private:
 
     bool IsClaim() const { return party_ == IncomeParty::Claim; }
     QString Nm(const char* suffix) const;
-    PartyIncome& Income() const { return IncomeOf(party_); }
+    PartyIncome& Income() const { return TheModel().IncomeOf(party_); }
 
     void BuildTab0();
     void BuildTab1();

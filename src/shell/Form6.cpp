@@ -5,7 +5,7 @@
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"
 #include "shell/ScreenImage.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <exception>
 
@@ -152,5 +152,5 @@ void Form6::Form_Unload(int& /*Cancel*/)
     if (returned_)
         return;
     returned_ = true;
-    ReturnToScreenImageCaller(PrintScreenCaller);
+    ReturnToScreenImageCaller(TheModel().PrintScreenCaller);
 }

@@ -9,7 +9,7 @@
 #include "shell/MessageBox.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,21 +62,22 @@ void FormVS::Exit_Click()
 
 void FormVS::Form_Unload(int& /*Cancel*/)
 {
+    CaseModel& m = TheModel();
     // However the window is left, this happens once.
     if (left_)
         return;
     left_ = true;
     VS.KillDoc();
-    ShowPreviewCaller(PreviewCaller);
+    ShowPreviewCaller(m.PreviewCaller);
     // The preview was scaled for the bare screen; the windows scaled from now on, and the code
     // reading the factors, use the adjusted ones. Worked out afresh from the screen, so a window
     // scaled while the preview was open (the PDF notice, the find dialog) does not get the
     // adjustment twice.
     const ScreenFactors f = ReadScreenFactors();
     const double adj = ScreenAdjustment();
-    DisplayScaleX = f.x * adj;
-    DisplayScaleY = f.y * adj;
-    DisplayScaleMin = f.min * adj;
+    m.DisplayScaleX = f.x * adj;
+    m.DisplayScaleY = f.y * adj;
+    m.DisplayScaleMin = f.min * adj;
 }
 
 void FormVS::PrintDocument_Click()
@@ -100,10 +101,10 @@ void FormVS::SaveAsPDF_Click()
     CommonDialog1.CancelError = true;
     try {
         if (prefs::Get(prefs::AppMd, "FileSaveDefault") == "UserDefault") {
-            DataFolderPath = prefs::Get(prefs::AppMd2024, "DataLoc");
-            QDir::setCurrent(QString::fromStdString(DataFolderPath));
+            TheModel().DataFolderPath = prefs::Get(prefs::AppMd2024, "DataLoc");
+            QDir::setCurrent(QString::fromStdString(TheModel().DataFolderPath));
             CommonDialog1.FileName = QString();
-            CommonDialog1.InitDir = QString::fromStdString(DataFolderPath);
+            CommonDialog1.InitDir = QString::fromStdString(TheModel().DataFolderPath);
         } else {
             CommonDialog1.FileName = QString();
             CommonDialog1.InitDir = QString();
@@ -166,7 +167,7 @@ void FormVS::Findtxt_Click()
 
 FormVS& OpenPreview(const std::string& CallerTag)
 {
-    PreviewCaller = CallerTag;
+    TheModel().PreviewCaller = CallerTag;
     auto& f = FormInstance<FormVS>();
     ScaleAndThemeForm(f);
     f.Show();
@@ -228,5 +229,5 @@ void ShowPreviewCaller(const std::string& Tag)
 
 const std::string& PreviewDataFolderPath()
 {
-    return DataFolderPath;
+    return TheModel().DataFolderPath;
 }

@@ -1,13 +1,14 @@
 #include "shell/MessageBox.h"
 
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 using namespace platform;
+using namespace runtime;
 
 Box::Box() : Form("Box")
 {
@@ -44,11 +45,11 @@ Box::Box() : Form("Box")
 void Box::Command1_Click()
 {
     if (Command1.Caption() == QLatin1String("Yes")) {
-        BoxResult = 6;
+        TheModel().BoxResult = 6;
         Unload();
         return;
     }
-    BoxResult = 0;
+    TheModel().BoxResult = 0;
     if (Command1.Caption() == QLatin1String("OK"))
         Unload();
 }
@@ -56,11 +57,11 @@ void Box::Command1_Click()
 void Box::Command2_Click()
 {
     if (Command2.Caption() == QLatin1String("No")) {
-        BoxResult = 7;
+        TheModel().BoxResult = 7;
         Unload();
         return;
     }
-    BoxResult = 0;
+    TheModel().BoxResult = 0;
     if (Command2.Caption() == QLatin1String("OK"))
         Unload();
 }
@@ -120,7 +121,7 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title)
     if (Box* still = LoadedInstance<Box>(); still != nullptr && still == &box && !box.Unloading())
         box.Unload();
 
-    const int result = BoxResult;
-    BoxResult = 0;
+    const int result = TheModel().BoxResult;
+    TheModel().BoxResult = 0;
     return result;
 }

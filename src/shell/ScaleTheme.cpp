@@ -3,10 +3,10 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/ScreenMetrics.h"
 #include "shell/Prefs.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <exception>
 #include <optional>
@@ -33,10 +33,10 @@ void Try(F&& f)
 
 std::optional<OleColor> ColorFromText(const std::string& text)
 {
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v)
         return std::nullopt;
-    const auto l = platform::CLng(*v);
+    const auto l = runtime::CLng(*v);
     if (!l)
         return std::nullopt;
     return static_cast<OleColor>(*l);
@@ -50,17 +50,17 @@ std::optional<bool> BoolFromText(const std::string& text)
         return true;
     if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    if (const auto v = platform::CDbl(text))
+    if (const auto v = runtime::CDbl(text))
         return *v != 0.0;
     return std::nullopt;
 }
 
 std::optional<int> IntFromText(const std::string& text)
 {
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v)
         return std::nullopt;
-    const auto i = platform::CInt(*v);
+    const auto i = runtime::CInt(*v);
     if (!i)
         return std::nullopt;
     return static_cast<int>(*i);
@@ -74,17 +74,17 @@ void ScaleFont(Control& c, double factor)
 
 void ScaleWindow(Form& Frm)
 {
-    Try([&] { Frm.SetWidth(static_cast<float>(Frm.Width() * DisplayScaleX)); });
-    Try([&] { Frm.SetHeight(static_cast<float>(Frm.Height() * DisplayScaleY)); });
-    Try([&] { Frm.SetTop(static_cast<float>(Frm.Top() * DisplayScaleY)); });
+    Try([&] { Frm.SetWidth(static_cast<float>(Frm.Width() * TheModel().DisplayScaleX)); });
+    Try([&] { Frm.SetHeight(static_cast<float>(Frm.Height() * TheModel().DisplayScaleY)); });
+    Try([&] { Frm.SetTop(static_cast<float>(Frm.Top() * TheModel().DisplayScaleY)); });
 }
 
 void ApplyAdjustment()
 {
     const double adj = ScreenAdjustment();
-    DisplayScaleX *= adj;
-    DisplayScaleY *= adj;
-    DisplayScaleMin *= adj;
+    TheModel().DisplayScaleX *= adj;
+    TheModel().DisplayScaleY *= adj;
+    TheModel().DisplayScaleMin *= adj;
 }
 
 void LoadIfNeeded(Form& Frm)
@@ -103,12 +103,13 @@ void MaximiseIfLoaded(const char* name)
 
 ScreenFactors ReadScreenFactors()
 {
-    ScreenTwipsPerPixelX = platform::ScreenTwipsPerPixelX();
-    ScreenTwipsPerPixelY = platform::ScreenTwipsPerPixelY();
+    CaseModel& m = TheModel();
+    m.ScreenTwipsPerPixelX = platform::ScreenTwipsPerPixelX();
+    m.ScreenTwipsPerPixelY = platform::ScreenTwipsPerPixelY();
     const auto widthTwips = static_cast<float>(platform::ScreenWidthTwips());
     const auto heightTwips = static_cast<float>(platform::ScreenHeightTwips());
-    ScreenHeightPx = heightTwips / ScreenTwipsPerPixelY;
-    ScreenWidthPx = widthTwips / ScreenTwipsPerPixelX;
+    m.ScreenHeightPx = heightTwips / m.ScreenTwipsPerPixelY;
+    m.ScreenWidthPx = widthTwips / m.ScreenTwipsPerPixelX;
 
     ScreenFactors f;
     f.y = heightTwips / 9000.0f;
@@ -120,7 +121,7 @@ ScreenFactors ReadScreenFactors()
 double ScreenAdjustment()
 {
     const std::string text = prefs::Get(prefs::AppMd, "MonAdj");
-    const auto v = platform::CDbl(text);
+    const auto v = runtime::CDbl(text);
     if (!v || *v < 0.5 || *v > 1.0)
         return 1.0;
     return *v;
@@ -139,7 +140,7 @@ ButtonSettings ButtonSettings::Read()
 
 bool HasButtonMarker(const Control& c)
 {
-    const auto v = platform::CDbl(c.Tag().toStdString());
+    const auto v = runtime::CDbl(c.Tag().toStdString());
     return v && *v == 1000.0;
 }
 
@@ -185,21 +186,22 @@ void SwapControlPalette(Control& c, const std::string& screenDefault)
 
 void ScaleAndThemeForm(Form& Frm)
 {
+    CaseModel& m = TheModel();
     const ScreenFactors f = ReadScreenFactors();
-    DisplayScaleY = f.y;
-    DisplayScaleX = f.x;
-    DisplayScaleMin = f.min;
+    m.DisplayScaleY = f.y;
+    m.DisplayScaleX = f.x;
+    m.DisplayScaleMin = f.min;
 
     LoadIfNeeded(Frm);
-    const double unadjustedMin = DisplayScaleMin;
+    const double unadjustedMin = m.DisplayScaleMin;
     const QString& name = Frm.Name();
 
     // The results window's fonts are tuned for one common screen.
-    if (name == QLatin1String("Form5") && ScreenWidthPx == 1280.0f && ScreenHeightPx == 960.0f) {
-        if (ScreenTwipsPerPixelX == 12.0f)
-            DisplayScaleMin = 1.24;
-        else if (ScreenTwipsPerPixelX == 15.0f)
-            DisplayScaleMin = 1.58;
+    if (name == QLatin1String("Form5") && m.ScreenWidthPx == 1280.0f && m.ScreenHeightPx == 960.0f) {
+        if (m.ScreenTwipsPerPixelX == 12.0f)
+            m.DisplayScaleMin = 1.24;
+        else if (m.ScreenTwipsPerPixelX == 15.0f)
+            m.DisplayScaleMin = 1.58;
     }
 
     // The preview is laid out for the real screen; it applies the adjustment when it closes.
@@ -216,18 +218,18 @@ void ScaleAndThemeForm(Form& Frm)
     const std::vector<Control*> controls = Frm.Controls();
     for (Control* c : controls) {
         Try([&] {
-            if (DisplayScaleMin <= 1.0)
-                ScaleFont(*c, DisplayScaleMin);
+            if (m.DisplayScaleMin <= 1.0)
+                ScaleFont(*c, m.DisplayScaleMin);
         });
         if (c->HasGeometry()) {
-            Try([&] { c->SetLeft(static_cast<float>(c->Left() * DisplayScaleX)); });
-            Try([&] { c->SetTop(static_cast<float>(c->Top() * DisplayScaleY)); });
-            Try([&] { c->SetWidth(static_cast<float>(c->Width() * DisplayScaleX)); });
-            Try([&] { c->SetHeight(static_cast<float>(c->Height() * DisplayScaleY)); });
+            Try([&] { c->SetLeft(static_cast<float>(c->Left() * m.DisplayScaleX)); });
+            Try([&] { c->SetTop(static_cast<float>(c->Top() * m.DisplayScaleY)); });
+            Try([&] { c->SetWidth(static_cast<float>(c->Width() * m.DisplayScaleX)); });
+            Try([&] { c->SetHeight(static_cast<float>(c->Height() * m.DisplayScaleY)); });
         }
         Try([&] {
-            if (DisplayScaleMin > 1.0)
-                ScaleFont(*c, DisplayScaleMin);
+            if (m.DisplayScaleMin > 1.0)
+                ScaleFont(*c, m.DisplayScaleMin);
         });
         Try([&] {
             if (HasButtonMarker(*c))
@@ -249,7 +251,7 @@ void ScaleAndThemeForm(Form& Frm)
             if (Control* p5 = Frm.FindControl(QStringLiteral("Picture5")))
                 p5->SetBackColor(SysButtonFace);
         } else if (name == QLatin1String("Form5")) {
-            DisplayScaleMin = unadjustedMin;
+            m.DisplayScaleMin = unadjustedMin;
         } else if (name == QLatin1String("FormVS")) {
             if (Control* vs = Frm.FindControl(QStringLiteral("VS")))
                 vs->SetBackColor(platform::FromRGB(255, 255, 255));
@@ -261,10 +263,11 @@ void ScaleAndThemeForm(Form& Frm)
 
 void ScaleAndThemeTabForm(Form& Frm)
 {
+    CaseModel& m = TheModel();
     const ScreenFactors f = ReadScreenFactors();
-    DisplayScaleY = f.y;
-    DisplayScaleX = f.x;
-    DisplayScaleMin = f.min;
+    m.DisplayScaleY = f.y;
+    m.DisplayScaleX = f.x;
+    m.DisplayScaleMin = f.min;
     const ButtonSettings buttons = ButtonSettings::Read();
 
     LoadIfNeeded(Frm);
@@ -279,17 +282,17 @@ void ScaleAndThemeTabForm(Form& Frm)
     for (Control* c : controls) {
         Try([&] { selectTab(0); });
         Try([&] {
-            if (DisplayScaleMin <= 1.0)
-                ScaleFont(*c, DisplayScaleMin);
+            if (m.DisplayScaleMin <= 1.0)
+                ScaleFont(*c, m.DisplayScaleMin);
         });
         if (c->HasGeometry()) {
-            Try([&] { c->SetTop(static_cast<float>(c->Top() * DisplayScaleY)); });
-            Try([&] { c->SetWidth(static_cast<float>(c->Width() * DisplayScaleX)); });
-            Try([&] { c->SetHeight(static_cast<float>(c->Height() * DisplayScaleY)); });
+            Try([&] { c->SetTop(static_cast<float>(c->Top() * m.DisplayScaleY)); });
+            Try([&] { c->SetWidth(static_cast<float>(c->Width() * m.DisplayScaleX)); });
+            Try([&] { c->SetHeight(static_cast<float>(c->Height() * m.DisplayScaleY)); });
         }
         Try([&] {
-            if (DisplayScaleMin > 1.0)
-                ScaleFont(*c, DisplayScaleMin);
+            if (m.DisplayScaleMin > 1.0)
+                ScaleFont(*c, m.DisplayScaleMin);
         });
         Try([&] {
             if (HasButtonMarker(*c))
@@ -303,7 +306,7 @@ void ScaleAndThemeTabForm(Form& Frm)
                     if (page > 0 && !selectTab(page))
                         break;
                     if (c->Left() >= 0.0f) {
-                        c->SetLeft(static_cast<float>(c->Left() * DisplayScaleX));
+                        c->SetLeft(static_cast<float>(c->Left() * m.DisplayScaleX));
                         break;
                     }
                     if (page == 3) {
@@ -317,13 +320,13 @@ void ScaleAndThemeTabForm(Form& Frm)
     }
 
     if (tab != nullptr) {
-        Try([&] { tab->SetTabMaxWidth(static_cast<float>(tab->TabMaxWidth() * DisplayScaleX)); });
-        Try([&] { tab->SetTabHeight(static_cast<float>(tab->TabHeight() * DisplayScaleY)); });
+        Try([&] { tab->SetTabMaxWidth(static_cast<float>(tab->TabMaxWidth() * m.DisplayScaleX)); });
+        Try([&] { tab->SetTabHeight(static_cast<float>(tab->TabHeight() * m.DisplayScaleY)); });
         // The tab strip's font was scaled with the controls already and is scaled once more.
-        Try([&] { tab->SetFontSize(static_cast<float>(tab->FontSize() * DisplayScaleMin)); });
-        if (static_cast<float>(DisplayScaleX) == 0.8f)
+        Try([&] { tab->SetFontSize(static_cast<float>(tab->FontSize() * m.DisplayScaleMin)); });
+        if (static_cast<float>(m.DisplayScaleX) == 0.8f)
             Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.8)); });
-        if (static_cast<float>(DisplayScaleX) == 0.64f)
+        if (static_cast<float>(m.DisplayScaleX) == 0.64f)
             Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.64)); });
     }
     MaximiseIfLoaded("Form12");

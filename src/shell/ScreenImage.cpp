@@ -2,12 +2,12 @@
 
 #include "platform/Form.h"
 #include "platform/Forms.h"
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "platform/Wait.h"
 #include "shell/Form6.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <map>
 
@@ -88,7 +88,7 @@ ScreenImageRestoreList RestoreListFor(std::int16_t Code)
 
 double MonAdjAsNumber()
 {
-    return platform::Val(prefs::Get(prefs::AppMd, "MonAdj"));
+    return runtime::Val(prefs::Get(prefs::AppMd, "MonAdj"));
 }
 
 void RunScreenImageProtocol(const ScreenImageCaller& Caller)
@@ -113,8 +113,8 @@ void RunScreenImageProtocol(const ScreenImageCaller& Caller)
 
     const QImage picture = CaptureForm(me);
     f6.Picture3.SetPicture(picture);
-    const auto x = static_cast<float>(DisplayScaleX);
-    const auto y = static_cast<float>(DisplayScaleY);
+    const auto x = static_cast<float>(TheModel().DisplayScaleX);
+    const auto y = static_cast<float>(TheModel().DisplayScaleY);
     f6.Picture1.PaintPicture(picture, 100 * x, 100 * y, 3680 * x, 2840 * y);
     f6.Picture2.PaintPicture(picture, 100 * x, 100 * y, 2840 * x, 3680 * y);
 
@@ -125,7 +125,7 @@ void RunScreenImageProtocol(const ScreenImageCaller& Caller)
         f6.Show();
         me.Hide();
     }
-    PrintScreenCaller = Caller.Code;
+    TheModel().PrintScreenCaller = Caller.Code;
     if (Caller.Maximise)
         me.SetWindowState(Form::Maximized);
 }

@@ -9,7 +9,7 @@
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <exception>
 #include <map>
@@ -66,7 +66,7 @@ void SetUpWorksheetLayout()
 
 void SetUpDisplay()
 {
-    PaletteBackColor = prefs::Get(prefs::AppLook, "ScreenDefault") == "PN"
+    TheModel().PaletteBackColor = prefs::Get(prefs::AppLook, "ScreenDefault") == "PN"
                            ? OwnBackGrey
                            : SystemColor(syscolor::ButtonFace);
 
@@ -93,7 +93,7 @@ void SetUpDisplay()
             ClearComboSelection(f1->PayerStateTaxCombo);
         });
     }
-    WorksheetZoom = "Large";
+    TheModel().WorksheetZoom = "Large";
     if (f1 != nullptr) {
         Protected([f1] {
             ClearComboSelection(f1->ClaimStateTaxCombo);

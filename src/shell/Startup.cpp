@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
 #include "caseentry/Form1.h"
-#include "income/IncomePeriods.h"
+#include "incomecalc/IncomePeriods.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -14,7 +14,7 @@
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/SetUpDisplay.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,7 +213,7 @@ void Main()
     PumpEventsFor(SplashPauseSeconds);
 
     SetUpDisplay();
-    IncomePeriodFactor = 1.0f;
+    TheModel().IncomePeriodFactor = 1.0f;
 
     // A 640-pixel-wide screen at 12 twips per pixel (640 x 480 with large fonts) is too small.
     // The screen itself is tested: a screen adjustment below 1 on a larger screen must not

@@ -12,7 +12,7 @@
 #include "platform/TestHarness.h"
 #include "shell/Form6.h"
 #include "shell/ScreenImage.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,8 +47,8 @@ protected:
         qputenv("MDCALC_SETTINGS_DIR", dir_.path().toUtf8());
         ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
         screen_.emplace(ScreenInfo{800, 600, 15, 15});
-        savedPalette_ = PaletteBackColor;
-        PaletteBackColor = FromRGB(237, 233, 216);
+        savedPalette_ = TheModel().PaletteBackColor;
+        TheModel().PaletteBackColor = FromRGB(237, 233, 216);
         pdf_ = dir_.filePath("case-window.pdf");
         Printer().SetOutputPdf(pdf_);
     }
@@ -57,7 +57,7 @@ protected:
         ht::ExpectNoPendingAnswers();
         Printer().SetOutputPdf(QString());
         Printer().SetOrientation(PageOrientation::Portrait);
-        PaletteBackColor = savedPalette_;
+        TheModel().PaletteBackColor = savedPalette_;
         ClearScreenImageCallers();
         DiscardAllForms();
         FlushUnloadedForms();
@@ -136,7 +136,7 @@ TEST_F(Form1ScreenImageTest, WhiteLookForThePictureAndGreyLookBack)
     EXPECT_LE(f.Frame7.Top() + f.CurrentMaintTransfer.Top() + f.CurrentMaintTransfer.Height(), f.TradeMark.Top());
 
     // The palette in use when the look comes back decides the colour.
-    PaletteBackColor = static_cast<std::int32_t>(SystemColor(15));
+    TheModel().PaletteBackColor = static_cast<std::int32_t>(SystemColor(15));
     MakeScreenGrey(f);
     ExpectNormalLook(SystemColor(15));
 }
@@ -158,7 +158,7 @@ TEST_F(Form1ScreenImageTest, ScreenImagePrintsLandscapeAndPortraitAndGivesTheWin
         PrintScreenImage_Click(f);
 
         EXPECT_FALSE(f.Visible());
-        EXPECT_EQ(PrintScreenCaller, 1);
+        EXPECT_EQ(TheModel().PrintScreenCaller, 1);
         Form6* f6 = LoadedInstance<Form6>();
         ASSERT_NE(f6, nullptr);
         EXPECT_TRUE(f6->Visible());
@@ -177,7 +177,7 @@ TEST_F(Form1ScreenImageTest, ScreenImagePrintsLandscapeAndPortraitAndGivesTheWin
         EXPECT_FALSE(IsInstanceLoaded<Form6>());
         EXPECT_TRUE(f.Visible());
         EXPECT_EQ(f.WindowState(), Form::Maximized);
-        ExpectNormalLook(PaletteBackColor);
+        ExpectNormalLook(TheModel().PaletteBackColor);
         FlushUnloadedForms();
     }
 }
@@ -193,7 +193,7 @@ TEST_F(Form1ScreenImageTest, CancelledPrintGivesTheWindowBackWithNothingPrinted)
     EXPECT_FALSE(QFileInfo::exists(pdf_));
     EXPECT_FALSE(IsInstanceLoaded<Form6>());
     EXPECT_TRUE(f.Visible());
-    ExpectNormalLook(PaletteBackColor);
+    ExpectNormalLook(TheModel().PaletteBackColor);
 }
 
 // The closing layout pass decides "Enter Shared Parenting Time" once the window has one.

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineSeam.h"
 #include "engine/Schedule.h"
 
 namespace {
@@ -127,13 +126,16 @@ TEST(Schedule, RowFormula)
 
 class ScheduleLookup : public ::testing::Test {
 protected:
-    HeadlessEngineSeam seam;
-    ScopedEngineSeam scoped{seam};
+    // The extension marked on the case window or the worksheet.
+    ScheduleExtensionMarks marks;
+
+    void MarkLinear() { marks = {.Linear = true, .Curve = false}; }
+    void MarkCurve() { marks = {.Linear = false, .Curve = true}; }
 
     float Lookup(int children, double income, int flag, float start = -1.0f)
     {
         float basic = start;
-        LookupSchedule2022(children, basic, income, flag);
+        LookupSchedule2022(children, basic, income, flag, marks);
         return basic;
     }
 };
@@ -161,7 +163,7 @@ TEST_F(ScheduleLookup, TableValuesAndClamps)
     EXPECT_EQ(Lookup(-1, 5000.0, 0, 123.0f), 123.0f);
 
     double asDouble = 7.0;
-    LookupSchedule2022(1, asDouble, 5000.0, 0);
+    LookupSchedule2022(1, asDouble, 5000.0, 0, marks);
     EXPECT_EQ(asDouble, 924.0);
 }
 
@@ -189,48 +191,25 @@ TEST_F(ScheduleLookup, Extensions)
     };
     for (const auto& c : cases) {
         if (c.linear)
-            seam.ChooseLinear();
+            MarkLinear();
         else
-            seam.ChooseCurve();
+            MarkCurve();
         for (int k = 1; k <= kScheduleColumns; ++k)
             EXPECT_EQ(Lookup(k, c.income, 1), c.values[k - 1])
                 << c.income << (c.linear ? " Linear, " : " Curve, ") << k << " children";
     }
     // A single-precision income as the engine passes it.
-    seam.ChooseLinear();
+    MarkLinear();
     EXPECT_EQ(Lookup(1, static_cast<float>(35000.0f), 1), 3463);
-    // Marked on the worksheet only counts as well.
-    seam.ChooseDont();
-    seam.Form9Curve = true;
+    // Both marked: Curve wins.
+    marks = {.Linear = true, .Curve = true};
     EXPECT_EQ(Lookup(1, 40000.0, 1), 3671);
-    // The flag decides, not the marks: marked but flag 0 gives the top row.
-    seam.ChooseLinear();
+    // The flag decides, not the marks: marked but flag 0 gives the top row; flag 1 with
+    // nothing marked too.
+    MarkLinear();
     EXPECT_EQ(Lookup(1, 40000.0, 0), 3163);
-}
-
-TEST_F(ScheduleLookup, ExtrapolatedMarkers)
-{
-    seam.ExText2Visible[0] = seam.ExText2Visible[1] = seam.ExText2Visible[2] = true;
-    Lookup(1, 5000.0, 0);
-    EXPECT_FALSE(seam.ExText2Visible[0]);
-    EXPECT_FALSE(seam.ExText2Visible[1]);
-    EXPECT_TRUE(seam.ExText2Visible[2]) << "Worksheet B's marker is never touched";
-
-    seam.ChooseLinear();
-    Lookup(1, 30000.0, 1);
-    EXPECT_FALSE(seam.ExText2Visible[0]) << "up to $30,000 the markers keep their state";
-    Lookup(0, 30000.01, 1, 5.0f);
-    EXPECT_TRUE(seam.ExText2Visible[0]) << "the marker step runs for a count of 0 as well";
-    EXPECT_TRUE(seam.ExText2Visible[1]);
-    Lookup(2, 12000.0, 1);
-    EXPECT_TRUE(seam.ExText2Visible[0]);
-
-    seam.ChooseDont();
-    Lookup(1, 40000.0, 1);  // flag 1 but nothing marked: unchanged
-    EXPECT_TRUE(seam.ExText2Visible[0]);
-    Lookup(1, 40000.0, 0);
-    EXPECT_FALSE(seam.ExText2Visible[0]);
-    EXPECT_FALSE(seam.ExText2Visible[1]);
+    marks = {};
+    EXPECT_EQ(Lookup(1, 40000.0, 1), 3163);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "caseentry/CaseVars.h"
+#include "model/TheModel.h"
 #include "income/BusinessWindows.h"
 #include "income/Form12.h"
 #include "income/Form26.h"
@@ -14,7 +14,6 @@
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
 #include "shell/SetUpDisplay.h"
-#include "shell/ShellVars.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -26,12 +25,12 @@ protected:
     void SetUp() override
     {
         DiscardAllForms();
-        ClaimBusiness = {};
-        PayerBusiness = {};
-        ClaimIncome = {};
-        PayerIncome = {};
-        ClaimFilingStatus = "Single";
-        PayerFilingStatus = "Single";
+        TheModel().ClaimBusiness = {};
+        TheModel().PayerBusiness = {};
+        TheModel().ClaimIncome = {};
+        TheModel().PayerIncome = {};
+        TheModel().ClaimFilingStatus = "Single";
+        TheModel().PayerFilingStatus = "Single";
     }
     void TearDown() override
     {
@@ -50,6 +49,7 @@ protected:
 
 TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
 {
+    CaseModel& m = TheModel();
     Form26& w = FormInstance<Form26>();
     TextBox& box = w.AWages[0];
     box.SetFocus();
@@ -61,7 +61,7 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
     } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 12.0f}, {'5', 125.0f}, {'0', 1250.0f}};
     for (const auto& s : steps) {
         box.UserKey(0, 0, s.key);
-        EXPECT_EQ(ClaimBusiness[0].AWages, s.stored) << "after " << QString(s.key).toStdString();
+        EXPECT_EQ(m.ClaimBusiness[0].AWages, s.stored) << "after " << QString(s.key).toStdString();
     }
     EXPECT_EQ(box.Text(), "$1,250");
 
@@ -71,7 +71,7 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
     EXPECT_EQ(w.ActiveControl(), &w.BWages[0]);
     EXPECT_EQ(box.Text(), "$ 1,250.00");
     EXPECT_EQ(w.TotalWages[0].Text(), "$ 1,250.00");
-    EXPECT_EQ(ClaimSelfAmt, 1250.0f);
+    EXPECT_EQ(m.ClaimIncome.SelfAmt, 1250.0f);
 
     ReplaceText(w.CPass[0], "2000");
     ReplaceText(w.REIT[0], "500");
@@ -82,11 +82,11 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
     Leave(w);
     EXPECT_EQ(w.TotalWages[0].Text(), "$ 4,350.00");
     EXPECT_EQ(w.TotalPass[0].Text(), "$ 2,500.00");
-    EXPECT_EQ(ClaimBusiness[0].TotalSCorpWages, 3000.0f);
-    EXPECT_EQ(ClaimBusiness[0].GrandTotal, 6850.0f);
-    EXPECT_EQ(ClaimSelfAmt, 6850.0f);
-    EXPECT_EQ(PayerSelfAmt, 0.0f);
-    EXPECT_EQ(PayerBusiness[0].AWages, 0.0f);  // the twin's record is untouched
+    EXPECT_EQ(m.ClaimBusiness[0].TotalSCorpWages, 3000.0f);
+    EXPECT_EQ(m.ClaimBusiness[0].GrandTotal, 6850.0f);
+    EXPECT_EQ(m.ClaimIncome.SelfAmt, 6850.0f);
+    EXPECT_EQ(m.PayerIncome.SelfAmt, 0.0f);
+    EXPECT_EQ(m.PayerBusiness[0].AWages, 0.0f);  // the twin's record is untouched
 }
 
 TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesThem)
@@ -108,13 +108,13 @@ TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesTh
         {"1000000000000000000000000000000000000000", 1.0e30f, "", 0.0f},
     };
     for (const auto& c : cases) {
-        ClaimBusiness[0].DPass = 7.0f;
+        TheModel().ClaimBusiness[0].DPass = 7.0f;
         w.DPass[0].SetText("$ 7.00");
         ReplaceText(w.DPass[0], QString::fromLatin1(c.typed));
-        EXPECT_EQ(ClaimBusiness[0].DPass, c.whileTyping) << c.typed;
+        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.whileTyping) << c.typed;
         Leave(w);
         EXPECT_EQ(w.DPass[0].Text(), QString::fromLatin1(c.shown)) << c.typed;
-        EXPECT_EQ(ClaimBusiness[0].DPass, c.settled) << c.typed;
+        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.settled) << c.typed;
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(BusinessWindowTest, OpeningShowsMonthlyAndClosingHandsTheYearlyTotalToThe
             EXPECT_FALSE(w.Label16.Visible());
             EXPECT_TRUE(w.TotalWages[0].Visible());
             EXPECT_EQ(w.TotalWages[1].Text(), "$ 100.00");  // 1,200 a year
-            EXPECT_EQ(ClaimBusiness[0].AWages, 8333.333984375f);
+            EXPECT_EQ(TheModel().ClaimBusiness[0].AWages, 8333.333984375f);
             EXPECT_EQ(w.AWages[0].Text(), "$ 8,333.33");
             EXPECT_EQ(w.BWages[0].Text(), "$ .00");  // every box written, 0 included
             if (byExit)
@@ -181,10 +181,10 @@ TEST_F(BusinessWindowTest, OpeningShowsMonthlyAndClosingHandsTheYearlyTotalToThe
         EXPECT_FALSE(w.Visible());
         EXPECT_EQ(w.PTimeLabel.Caption(), "YEARLY");
         EXPECT_TRUE(w.Yearly.Checked());
-        EXPECT_EQ(ClaimBusiness[0].AWages, 100000.0078125f);
-        EXPECT_EQ(ClaimBusiness[1].CPass, 60000.0f);
-        EXPECT_EQ(ClaimBusiness[1].BWages, 1200.0f);
-        EXPECT_EQ(ClaimSelfAmt, 100000.0078125f);
+        EXPECT_EQ(TheModel().ClaimBusiness[0].AWages, 100000.0078125f);
+        EXPECT_EQ(TheModel().ClaimBusiness[1].CPass, 60000.0f);
+        EXPECT_EQ(TheModel().ClaimBusiness[1].BWages, 1200.0f);
+        EXPECT_EQ(TheModel().ClaimIncome.SelfAmt, 100000.0078125f);
         EXPECT_EQ(income.ClaimSelf.Text(), "$100,000.01");
         EXPECT_EQ(w.AWages[0].Text(), "$ 100,000.01");
     }
@@ -197,17 +197,17 @@ TEST_F(BusinessWindowTest, PeriodMenusConvertEveryValueOfBothColumns)
     w.AWages[1].SetText(QStringLiteral("104"));
     w.AssignBusinessVars(1);
     Leave(w);
-    const float claimBefore = ClaimBusiness[0].AWages;
+    const float claimBefore = TheModel().ClaimBusiness[0].AWages;
 
     ChooseMenu(w.Weekly);  // yearly to weekly: 7/365 in single precision
-    EXPECT_EQ(PayerBusiness[0].AWages, 52.0f * 0.019178081f);
+    EXPECT_EQ(TheModel().PayerBusiness[0].AWages, 52.0f * 0.019178081f);
     EXPECT_EQ(w.PTimeLabel.Caption(), "WEEKLY");
     ChooseMenu(w.SemiWeekly);  // doubles exactly
-    EXPECT_EQ(PayerBusiness[0].AWages, 2.0f * (52.0f * 0.019178081f));
-    EXPECT_EQ(PayerBusiness[1].AWages, 2.0f * (104.0f * 0.019178081f));
+    EXPECT_EQ(TheModel().PayerBusiness[0].AWages, 2.0f * (52.0f * 0.019178081f));
+    EXPECT_EQ(TheModel().PayerBusiness[1].AWages, 2.0f * (104.0f * 0.019178081f));
     EXPECT_EQ(w.TotalWages[0].Text(), "$ 1.99");
     ChooseMenu(w.SemiWeekly);  // already checked: factor 1, nothing moves
-    EXPECT_EQ(BusinessPeriodFactor, 1.0f);
+    EXPECT_EQ(TheModel().BusinessPeriodFactor, 1.0f);
     EXPECT_TRUE(w.SemiWeekly.Checked());
     EXPECT_FALSE(w.Weekly.Checked());
 
@@ -221,8 +221,8 @@ TEST_F(BusinessWindowTest, PeriodMenusConvertEveryValueOfBothColumns)
     EXPECT_EQ(LastShown().title, "About The Business Deduction Dialog");
     EXPECT_FALSE(IsInstanceLoaded<FormBus>());
     const float yearly = static_cast<float>(static_cast<double>(2.0f * (52.0f * 0.019178081f)) * 26.071428f);
-    EXPECT_EQ(PayerBusiness[0].AWages, static_cast<float>(static_cast<double>(yearly) * 0.083333336f));
-    EXPECT_EQ(ClaimBusiness[0].AWages, claimBefore);  // the Claimant's window is untouched
+    EXPECT_EQ(TheModel().PayerBusiness[0].AWages, static_cast<float>(static_cast<double>(yearly) * 0.083333336f));
+    EXPECT_EQ(TheModel().ClaimBusiness[0].AWages, claimBefore);  // the Claimant's window is untouched
     w.Hide();
 }
 
@@ -237,7 +237,7 @@ TEST_F(BusinessWindowTest, DeductionFromTheBoxes)
     EXPECT_EQ(GetBusinessDeductionFor(IncomeParty::Claim, 231550.0f), 15000.0f);
     Click(claim.ATrade[0]);  // a service trade
     EXPECT_EQ(GetBusinessDeductionFor(IncomeParty::Claim, 231550.0f), 7500.0f);
-    EXPECT_EQ(ClaimBusinessDeduction, 7500.0f);
+    EXPECT_EQ(TheModel().ClaimIncome.BusinessDeduction, 7500.0f);
 
     // The Other party: an S corporation whose owner's wages count as its W-2 wages, and a loss.
     Form27& payer = FormInstance<Form27>();
@@ -248,14 +248,14 @@ TEST_F(BusinessWindowTest, DeductionFromTheBoxes)
     EXPECT_EQ(GetBusinessDeductionFor(IncomeParty::Payer, 231550.0f), 16250.0f);
     Click(payer.CTrade[0]);
     EXPECT_EQ(GetBusinessDeductionFor(IncomeParty::Payer, 231550.0f), 8125.0f);
-    EXPECT_EQ(ClaimBusinessDeduction, 7500.0f);  // the Claimant's figure is its own
+    EXPECT_EQ(TheModel().ClaimIncome.BusinessDeduction, 7500.0f);  // the Claimant's figure is its own
 
     // Below the threshold: A 10,000 against B's loss of 30,000 leaves nothing.
     ReplaceText(payer.AWages[0], "10000");
     ReplaceText(payer.BWages[0], "-130000");
     Leave(payer);
     EXPECT_EQ(GetBusinessDeductionFor(IncomeParty::Payer, 100000.0f), 0.0f);
-    EXPECT_EQ(PayerBusinessLossCarryover, -20000.0f);
+    EXPECT_EQ(TheModel().PayerIncome.BusinessLossCarryover, -20000.0f);
 
     // Form26's BusDeduction serves as the one-business computation.
     float ti = 300000.0f, qbi = 100000.0f, wages = 100000.0f, property = 0.0f, out = -1.0f;
@@ -267,6 +267,7 @@ TEST_F(BusinessWindowTest, DeductionFromTheBoxes)
 
 TEST_F(BusinessWindowTest, TheTwinsDifferOnlyInTheirTextsNamesAndParty)
 {
+    CaseModel& m = TheModel();
     Form26& c = FormInstance<Form26>();
     Form27& o = FormInstance<Form27>();
     const struct {
@@ -323,28 +324,28 @@ TEST_F(BusinessWindowTest, TheTwinsDifferOnlyInTheirTextsNamesAndParty)
     // Each window writes its own party's records and reads its own party's filing status.
     ReplaceText(o.AWages[0], "50000");
     Leave(o);
-    EXPECT_EQ(PayerBusiness[0].AWages, 50000.0f);
-    EXPECT_EQ(PayerSelfAmt, 50000.0f);
-    EXPECT_EQ(ClaimBusiness[0].AWages, 0.0f);
-    EXPECT_EQ(ClaimSelfAmt, 0.0f);
-    PayerFilingStatus = "Head";  // 21,900: TI 78,100, 20% of it caps nothing here
+    EXPECT_EQ(m.PayerBusiness[0].AWages, 50000.0f);
+    EXPECT_EQ(m.PayerIncome.SelfAmt, 50000.0f);
+    EXPECT_EQ(m.ClaimBusiness[0].AWages, 0.0f);
+    EXPECT_EQ(m.ClaimIncome.SelfAmt, 0.0f);
+    m.PayerFilingStatus = "Head";  // 21,900: TI 78,100, 20% of it caps nothing here
     GetBusinessDeductionFor(IncomeParty::Payer, 100000.0f);
-    EXPECT_EQ(PayerBusinessDeduction, 10000.0f);
-    PayerLTAmt = 40000.0f;  // cap 20% of (78,100 - 40,000) = 7,620
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 10000.0f);
+    m.PayerIncome.LTAmt = 40000.0f;  // cap 20% of (78,100 - 40,000) = 7,620
     GetBusinessDeductionFor(IncomeParty::Payer, 100000.0f);
-    EXPECT_EQ(PayerBusinessDeduction, 7620.0f);
+    EXPECT_EQ(m.PayerIncome.BusinessDeduction, 7620.0f);
 
     // The case-file reader's road: boxes filled, then assigned and totalled, then derived.
     o.BNot[0].SetText(QStringLiteral("$ 1,000.00"));
     o.CWages[0].SetText(QStringLiteral("abc"));
     o.AssignBusinessVars(0);
-    EXPECT_EQ(PayerBusiness[0].BNot, 1000.0f);
+    EXPECT_EQ(m.PayerBusiness[0].BNot, 1000.0f);
     o.AddBusinessVars(0);
     EXPECT_EQ(o.CWages[0].Text(), "");
-    PayerEarnedAmt = 40000.0f;
+    m.PayerIncome.EarnedAmt = 40000.0f;
     o.AssignNewVars();
-    EXPECT_EQ(PayerSEIncome, 51000.0f);
-    EXPECT_EQ(PayerFicaWages, 40000.0f);
+    EXPECT_EQ(m.PayerIncome.SEIncome, 51000.0f);
+    EXPECT_EQ(m.PayerIncome.FicaWages, 40000.0f);
 }
 
 TEST_F(BusinessWindowTest, HelpWindowExplainsTheDeduction)
@@ -355,7 +356,7 @@ TEST_F(BusinessWindowTest, HelpWindowExplainsTheDeduction)
         auto& help = static_cast<FormBus&>(f);
         EXPECT_EQ(help.Caption(), "About The Business Deduction Dialog");
         EXPECT_TRUE(help.RichTextBox1.Text().startsWith("About The Data Fields In The Business Deduction Dialog:"));
-        EXPECT_FLOAT_EQ(help.RichTextBox1.FontSize(), static_cast<float>(10.0 * DisplayScaleMin));
+        EXPECT_FLOAT_EQ(help.RichTextBox1.FontSize(), static_cast<float>(10.0 * TheModel().DisplayScaleMin));
         EXPECT_EQ(help.RichTextBox1.SelStart(), 0);
         f.Unload();
     });

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "caseentry/Form1.h"
-#include "income/BusinessTotals.h"
+#include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
 #include "income/Form23.h"
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "model/TheModel.h"
 
 #include <functional>
 
@@ -23,10 +24,10 @@ protected:
     void SetUp() override
     {
         DiscardAllForms();
-        ClaimIncome = {};
-        PayerIncome = {};
-        ClaimBusiness = {};
-        PayerBusiness = {};
+        TheModel().ClaimIncome = {};
+        TheModel().PayerIncome = {};
+        TheModel().ClaimBusiness = {};
+        TheModel().PayerBusiness = {};
         ImputedParty.clear();
     }
     void TearDown() override
@@ -83,7 +84,7 @@ TEST_F(ImputeDialogTest, OpensInDesignStateAndClosingUntouchedKeepsTheWages)
         },
         [](IncomeWindow& w) { EXPECT_EQ(w.Earned.Text(), QStringLiteral("$ 3,000.00")); });
     EXPECT_EQ(ImputedParty, "Claimant");
-    EXPECT_FLOAT_EQ(ClaimEarnedAmt, 36000.0f);  // yearly after closing the income window
+    EXPECT_FLOAT_EQ(TheModel().ClaimIncome.EarnedAmt, 36000.0f);  // yearly after closing the income window
 }
 
 TEST_F(ImputeDialogTest, DoNotImputeChosenByTheUserClearsTheWages)
@@ -100,13 +101,13 @@ TEST_F(ImputeDialogTest, DoNotImputeChosenByTheUserClearsTheWages)
             EXPECT_TRUE(d.DoNot.Enabled());
         },
         [](IncomeWindow& w) {
-            EXPECT_EQ(PayerEarnedAmt, 0.0f);
+            EXPECT_EQ(TheModel().PayerIncome.EarnedAmt, 0.0f);
             EXPECT_EQ(w.Earned.Text(), QStringLiteral("$ .00"));
             EXPECT_TRUE(w.Monthly.Checked());
         });
     EXPECT_EQ(ImputedParty, "Other Party");
-    EXPECT_EQ(PayerEarnedAmt, 0.0f);
-    EXPECT_EQ(ClaimEarnedAmt, 0.0f);
+    EXPECT_EQ(TheModel().PayerIncome.EarnedAmt, 0.0f);
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, 0.0f);
 }
 
 TEST_F(ImputeDialogTest, MinimumWageOfTheChosenJurisdictionIsImputedMonthly)
@@ -125,7 +126,7 @@ TEST_F(ImputeDialogTest, MinimumWageOfTheChosenJurisdictionIsImputedMonthly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jurisdiction);
         DiscardAllForms();
-        ClaimIncome = {};
+        TheModel().ClaimIncome = {};
         float imputed = 0.0f;
         Impute(
             IncomeParty::Claim,
@@ -141,7 +142,7 @@ TEST_F(ImputeDialogTest, MinimumWageOfTheChosenJurisdictionIsImputedMonthly)
                 EXPECT_EQ(d.YrMin.Text(), QString::fromUtf8(c.yearly));
             },
             [&](IncomeWindow& w) {
-                imputed = ClaimEarnedAmt;
+                imputed = TheModel().ClaimIncome.EarnedAmt;
                 EXPECT_TRUE(w.Monthly.Checked());
                 EXPECT_EQ(w.Earned.Text(), QString::fromUtf8(c.box));
             });
@@ -159,7 +160,7 @@ TEST_F(ImputeDialogTest, TypedJurisdictionChangesNoFigure)
             d.WageCombo.UserType(QStringLiteral("Texas"));
             EXPECT_EQ(d.Hourly.Text(), QStringLiteral("$15.00"));
         },
-        [](IncomeWindow&) { EXPECT_EQ(ClaimEarnedAmt, static_cast<float>(15.0 * (365.0 / 84.0 * 40.0))); });
+        [](IncomeWindow&) { EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, static_cast<float>(15.0 * (365.0 / 84.0 * 40.0))); });
 }
 
 TEST_F(ImputeDialogTest, CensusMedianIsImputedYearlyAndShownMonthly)
@@ -189,10 +190,10 @@ TEST_F(ImputeDialogTest, CensusMedianIsImputedYearlyAndShownMonthly)
         [](IncomeWindow& w) {
             // Written yearly; the window's activation then shows it monthly.
             EXPECT_TRUE(w.Monthly.Checked());
-            EXPECT_FLOAT_EQ(PayerEarnedAmt, 83580.0f / 12.0f);
+            EXPECT_FLOAT_EQ(TheModel().PayerIncome.EarnedAmt, 83580.0f / 12.0f);
             EXPECT_EQ(w.Earned.Text(), QStringLiteral("$ 6,965.00"));
         });
-    EXPECT_FLOAT_EQ(PayerEarnedAmt, 83580.0f);
+    EXPECT_FLOAT_EQ(TheModel().PayerIncome.EarnedAmt, 83580.0f);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "caseentry/Form1.h"
-#include "income/BusinessTotals.h"
+#include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
 #include "income/IncomeButtons.h"
@@ -17,6 +17,7 @@
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
+#include "model/TheModel.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -30,10 +31,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         qputenv("MDCALC_SETTINGS_DIR", dir_.path().toUtf8());
         DiscardAllForms();
-        ClaimIncome = {};
-        PayerIncome = {};
-        ClaimBusiness = {};
-        PayerBusiness = {};
+        TheModel().ClaimIncome = {};
+        TheModel().PayerIncome = {};
+        TheModel().ClaimBusiness = {};
+        TheModel().PayerBusiness = {};
         pdf_ = dir_.filePath(QStringLiteral("income.pdf"));
         Printer().SetOutputPdf(pdf_);
     }
@@ -76,18 +77,19 @@ protected:
 
 TEST_F(IncomePrintoutTest, PrintsBothPartiesSideBySide)
 {
+    CaseModel& m = TheModel();
     FormInstance<Form1>().ClaimantName.SetText(QStringLiteral("Smith v. Smith"));
     SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "Pat Preparer");
     SaveSetting("Kestrum_Md", "UserPrefs", "OfficeCheck", "No");
 
-    ClaimEarnedAmt = 52000.0f;
-    PayerEarnedAmt = 61234.5f;
-    PayerSelfAmt = -1200.0f;
-    ClaimTotalAmt = 52000.0f;
-    PayerTotalAmt = 60034.5f;
-    ClaimIRADeductAmt = 7000.0f;
-    PayerItemizedAmt = 25000.0f;
-    PayerPriorChildSupportAmt = 4800.0f;
+    m.ClaimIncome.EarnedAmt = 52000.0f;
+    m.PayerIncome.EarnedAmt = 61234.5f;
+    m.PayerIncome.SelfAmt = -1200.0f;
+    m.ClaimIncome.TotalAmt = 52000.0f;
+    m.PayerIncome.TotalAmt = 60034.5f;
+    m.ClaimIncome.IRADeductAmt = 7000.0f;
+    m.PayerIncome.ItemizedAmt = 25000.0f;
+    m.PayerIncome.PriorChildSupportAmt = 4800.0f;
     Form13& o = FormInstance<Form13>();
     o.PayerItemizedDeduction.SetValue(true);
     FormInstance<Form12>().ClaimEICCheck.SetValue(1);

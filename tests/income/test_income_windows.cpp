@@ -6,13 +6,14 @@
 #include <QImage>
 
 #include "caseentry/Form1.h"
-#include "income/BusinessTotals.h"
+#include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
 #include "shell/ScaleTheme.h"
+#include "model/TheModel.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -24,11 +25,6 @@ protected:
     void SetUp() override
     {
         DiscardAllForms();
-        ClaimIncome = {};
-        PayerIncome = {};
-        ClaimBusiness = {};
-        PayerBusiness = {};
-        IncomePeriodFactor = 1.0f;
     }
     void TearDown() override
     {
@@ -54,7 +50,7 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
                  {'.', 1234.0f}, {'4', 1234.4f}, {'a', 1234.4f}};
     for (const auto& s : steps) {
         TypeInto(w.ClaimEarned, QString(s.key));
-        EXPECT_FLOAT_EQ(ClaimEarnedAmt, s.stored) << "after " << QString(s.key).toStdString();
+        EXPECT_FLOAT_EQ(TheModel().ClaimIncome.EarnedAmt, s.stored) << "after " << QString(s.key).toStdString();
     }
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$1,234.4a"));  // the box keeps what was typed
 
@@ -63,7 +59,7 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 1,234.40"));
     EXPECT_EQ(w.ClaimTotal.Text(), QStringLiteral("$ 1,234.40"));
     EXPECT_EQ(f1.ClaimGrossInc.Text(), QStringLiteral("$ 1,234"));  // monthly entry
-    EXPECT_NEAR(ClaimGrossIncYr, 14812.8f, 0.01f);
+    EXPECT_NEAR(TheModel().ClaimIncome.GrossIncYr, 14812.8f, 0.01f);
     EXPECT_EQ(w.ActiveControl(), &w.ClaimEarnedExempt);
 
     // Enter chains: the last income box ends in the total; the prior-support boxes cycle.
@@ -76,31 +72,32 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
     TypeInto(w.ClaimOtherDeduct, QStringLiteral("250"));
     PressEnter(w.ClaimOtherDeduct);
     EXPECT_EQ(w.ActiveControl(), &w.ClaimOtherDeduct);
-    EXPECT_FLOAT_EQ(ClaimOtherDeductAmt, 250.0f);
+    EXPECT_FLOAT_EQ(TheModel().ClaimIncome.OtherDeductAmt, 250.0f);
 }
 
 TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
 {
+    CaseModel& m = TheModel();
     Form13& w = FormInstance<Form13>();
     Form1& f1 = FormInstance<Form1>();
 
     // A number too large for single precision is refused like any other non-number.
     TypeInto(w.PayerST, QStringLiteral("500"));
     TypeInto(w.PayerST, QStringLiteral("0000000000000000000000000000000000000000"));
-    EXPECT_FLOAT_EQ(PayerSTAmt, 5e29f);  // the last text still in range
+    EXPECT_FLOAT_EQ(m.PayerIncome.STAmt, 5e29f);  // the last text still in range
     w.PayerLT.SetFocus();                 // leaving runs the totals: the box is not a number
     EXPECT_EQ(w.PayerST.Text(), QString());
-    EXPECT_EQ(PayerSTAmt, 0.0f);
+    EXPECT_EQ(m.PayerIncome.STAmt, 0.0f);
 
     // Text that is not a number: the gathering keeps the member, the totals clear it.
     TypeInto(w.PayerLT, QStringLiteral("-250"));
-    EXPECT_FLOAT_EQ(PayerLTAmt, -250.0f);
+    EXPECT_FLOAT_EQ(m.PayerIncome.LTAmt, -250.0f);
     w.PayerLT.SetText(QStringLiteral("abc"));
     w.AssignPopUpVars();
-    EXPECT_FLOAT_EQ(PayerLTAmt, -250.0f);
+    EXPECT_FLOAT_EQ(m.PayerIncome.LTAmt, -250.0f);
     w.AddIncomeVars();
     EXPECT_EQ(w.PayerLT.Text(), QString());
-    EXPECT_EQ(PayerLTAmt, 0.0f);
+    EXPECT_EQ(m.PayerIncome.LTAmt, 0.0f);
     EXPECT_EQ(f1.PayGrossInc.Text(), QStringLiteral("$ 0"));
 
     // A typed double quote arrives as an apostrophe.
@@ -110,6 +107,7 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
 
 TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
 {
+    CaseModel& m = TheModel();
     Form12& w = FormInstance<Form12>();
     Form13& other = FormInstance<Form13>();
     ChooseMenu(w.Yearly);
@@ -121,7 +119,7 @@ TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
     SelectTab(w.SSTab1, 0);
 
     ChooseMenu(w.Monthly);
-    EXPECT_EQ(ClaimEarnedAmt, 8333.333984375f);
+    EXPECT_EQ(m.ClaimIncome.EarnedAmt, 8333.333984375f);
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 8,333.33"));
     EXPECT_EQ(w.ClaimTotal.Text(), QStringLiteral("$ 13,333.33"));
     EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("MONTHLY"));
@@ -131,10 +129,10 @@ TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
     EXPECT_EQ(w.ClaimFree.Text(), QStringLiteral("$ .00"));  // every converted box is written
 
     ChooseMenu(w.Yearly);
-    EXPECT_EQ(ClaimEarnedAmt, 100000.0078125f);
+    EXPECT_EQ(m.ClaimIncome.EarnedAmt, 100000.0078125f);
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 100,000.01"));
-    EXPECT_EQ(ClaimSTAmt, 60000.0f);
-    EXPECT_EQ(ClaimIRADeductAmt, 5000.0f);  // yearly entries never convert
+    EXPECT_EQ(m.ClaimIncome.STAmt, 60000.0f);
+    EXPECT_EQ(m.ClaimIncome.IRADeductAmt, 5000.0f);  // yearly entries never convert
     EXPECT_EQ(w.ClaimIRADeduct.Text(), QStringLiteral("$ 5,000"));
 
     // Hourly and back; weekly / semi-weekly are exact factors.
@@ -144,15 +142,15 @@ TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)
     ChooseMenu(w.Hourly);
     EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("HOURLY"));
     ChooseMenu(w.Weekly);
-    const float weekly = ClaimEarnedAmt;
+    const float weekly = m.ClaimIncome.EarnedAmt;
     ChooseMenu(w.SemiWeekly);
-    EXPECT_EQ(ClaimEarnedAmt, weekly * 2);
-    EXPECT_EQ(IncomePeriodFactor, 2.0f);
+    EXPECT_EQ(m.ClaimIncome.EarnedAmt, weekly * 2);
+    EXPECT_EQ(m.IncomePeriodFactor, 2.0f);
 
     // Choosing the checked item changes nothing but still refreshes with factor 1.
     ChooseMenu(w.SemiWeekly);
-    EXPECT_EQ(IncomePeriodFactor, 1.0f);
-    EXPECT_EQ(ClaimEarnedAmt, weekly * 2);
+    EXPECT_EQ(m.IncomePeriodFactor, 1.0f);
+    EXPECT_EQ(m.ClaimIncome.EarnedAmt, weekly * 2);
 
     // The other party's window keeps its own period.
     EXPECT_TRUE(other.Monthly.Checked());
@@ -165,9 +163,9 @@ TEST_F(IncomeWindowTest, HourlyFifteenRoundTripsThroughMonthly)
     ChooseMenu(w.Hourly);
     TypeInto(w.ClaimEarned, QStringLiteral("15"));
     ChooseMenu(w.Monthly);
-    EXPECT_EQ(ClaimEarnedAmt, 2607.142822265625f);
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, 2607.142822265625f);
     ChooseMenu(w.Hourly);
-    EXPECT_EQ(ClaimEarnedAmt, 14.999999046325684f);
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, 14.999999046325684f);
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 15.00"));
 }
 
@@ -187,20 +185,21 @@ TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         DiscardAllForms();
-        ClaimIncome = {};
-        PayerIncome = {};
+        TheModel().ClaimIncome = {};
+        TheModel().PayerIncome = {};
         Form13& w = FormInstance<Form13>();
         (w.*c.choose)();
         ReplaceText(w.PayerPension, QString::fromUtf8(c.typed));  // the period change wrote "$ .00"
         w.AddIncomeVars();
         EXPECT_EQ(FormInstance<Form1>().PayGrossInc.Text(), QString::fromUtf8(c.gross));
-        EXPECT_NEAR(PayerGrossIncYr, c.yearly, 0.01f);
+        EXPECT_NEAR(TheModel().PayerIncome.GrossIncYr, c.yearly, 0.01f);
         EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QString());  // the other party's box
     }
 }
 
 TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
 {
+    CaseModel& m = TheModel();
     Form12& w = FormInstance<Form12>();
     Form1& f1 = FormInstance<Form1>();
     ChooseMenu(w.Yearly);
@@ -215,22 +214,22 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
     w.AddIncomeVars();
     w.AssignDeductVars();
 
-    EXPECT_EQ(ClaimSelfRetirementDeductAmt, 0.0f);  // no business income
+    EXPECT_EQ(m.ClaimIncome.SelfRetirementDeductAmt, 0.0f);  // no business income
     EXPECT_EQ(w.ClaimSelfRetirementDeduct.Text(), QStringLiteral("$ 5,000"));
-    EXPECT_EQ(ClaimAGIAdjustTotal, 2200.0f);
-    EXPECT_EQ(ClaimFedIncomeBase, 42000.0f - 2000.0f - 2200.0f);
+    EXPECT_EQ(m.ClaimIncome.AGIAdjustTotal, 2200.0f);
+    EXPECT_EQ(m.ClaimIncome.FedIncomeBase, 42000.0f - 2000.0f - 2200.0f);
     // Pension exclusion 36,200 - 10,000 = 26,200; taxable part 3,800.
-    EXPECT_EQ(ClaimStateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 3800.0f - 2200.0f);
+    EXPECT_EQ(m.ClaimIncome.StateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 3800.0f - 2200.0f);
     EXPECT_FALSE(f1.ClaimSelfCheck.Visible());
     EXPECT_EQ(f1.ClaimSelfCheck.Value(), 0);
 
     // A business loss still counts for the case window's box.
-    ClaimSelfAmt = -500.0f;
+    m.ClaimIncome.SelfAmt = -500.0f;
     w.ClaimSelf.SetText(QStringLiteral("-500"));
     w.AssignDeductVars();
     EXPECT_TRUE(f1.ClaimSelfCheck.Visible());
     EXPECT_EQ(f1.ClaimSelfCheck.Value(), 1);
-    EXPECT_EQ(ClaimSelfRetirementDeductAmt, 5000.0f);
+    EXPECT_EQ(m.ClaimIncome.SelfRetirementDeductAmt, 5000.0f);
 
     // A prior-support box that is not a number: "$" on the Claimant's window, empty on the other.
     Form13& o = FormInstance<Form13>();
@@ -244,6 +243,7 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
 
 TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
 {
+    CaseModel& m = TheModel();
     Form12& w = FormInstance<Form12>();
     Form1& f1 = FormInstance<Form1>();
     SelectTab(w.SSTab1, 2);
@@ -259,10 +259,10 @@ TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
     TypeInto(w.ClaimStateItemizedAmount, QStringLiteral("18000"));
     Click(w.ClaimantAge65);
     w.AssignDeductVars();
-    EXPECT_EQ(ClaimItemizedAmt, 21000.0f);
-    EXPECT_EQ(ClaimStateItemizedAmt, 18000.0f);
-    EXPECT_EQ(ClaimAge65Flag, -1);
-    EXPECT_EQ(ClaimNotFullTimeFlag, 0);
+    EXPECT_EQ(m.ClaimIncome.ItemizedAmt, 21000.0f);
+    EXPECT_EQ(m.ClaimIncome.StateItemizedAmt, 18000.0f);
+    EXPECT_EQ(m.ClaimIncome.Age65Flag, -1);
+    EXPECT_EQ(m.ClaimIncome.NotFullTimeFlag, 0);
 
     Click(w.ClaimStandardDeduction);
     EXPECT_EQ(w.ClaimItemizedAmount.Text(), QString());
@@ -272,27 +272,27 @@ TEST_F(IncomeWindowTest, DeductionAndCreditOptions)
     EXPECT_EQ(f1.ClaimItemizedCheck.Value(), 0);
     EXPECT_EQ(w.ClaimantAge65.Value(), 1);  // untouched by the deduction choice
     w.AssignDeductVars();
-    EXPECT_EQ(ClaimItemizedAmt, 0.0f);
+    EXPECT_EQ(m.ClaimIncome.ItemizedAmt, 0.0f);
     EXPECT_EQ(w.ClaimItemizedAmount.Text(), QStringLiteral("$"));
 
     // The credit: checked with none of the four chosen counts no children.
-    ClaimEICChildren = 3;
+    m.ClaimIncome.EICChildren = 3;
     Click(w.ClaimEICCheck);
     for (OptionButton* o : {&w.ClaimEICNone, &w.ClaimEICOne, &w.ClaimEICTwo, &w.ClaimEICThree}) {
         EXPECT_TRUE(o->Visible());
         EXPECT_FALSE(o->Value());
     }
     w.AssignDeductVars();
-    EXPECT_EQ(ClaimEICChildren, 0);
+    EXPECT_EQ(m.ClaimIncome.EICChildren, 0);
     Click(w.ClaimEICTwo);
     w.AssignPopUpVars();
-    EXPECT_EQ(ClaimEICChildren, 2);
+    EXPECT_EQ(m.ClaimIncome.EICChildren, 2);
     Click(w.ClaimEICCheck);  // unchecked: the options hide, keep their choice, the count stays
     EXPECT_FALSE(w.ClaimEICTwo.Visible());
     EXPECT_TRUE(w.ClaimEICTwo.Value());
     w.ClaimEICNone.SetValue(true);  // from code while hidden
     w.AssignDeductVars();
-    EXPECT_EQ(ClaimEICChildren, 2);
+    EXPECT_EQ(m.ClaimIncome.EICChildren, 2);
 }
 
 TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
@@ -319,7 +319,7 @@ TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
     EXPECT_FALSE(w.SelfDeductionFrame.Enabled());
     EXPECT_FALSE(w.ClaimSelfHealthDeduct.Visible());
     EXPECT_FALSE(w.Text2.Visible());
-    ClaimSelfAmt = 1000.0f;
+    TheModel().ClaimIncome.SelfAmt = 1000.0f;
     SelectTab(w.SSTab1, 0);
     SelectTab(w.SSTab1, 1);
     EXPECT_TRUE(w.SelfDeductionFrame.Enabled());
@@ -354,8 +354,8 @@ TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesY
         EXPECT_TRUE(w.IsLoaded());
         EXPECT_TRUE(w.Yearly.Checked());
         EXPECT_EQ(w.TimeLabel.Caption(), QStringLiteral("YEARLY"));
-        EXPECT_FLOAT_EQ(ClaimEarnedAmt, 36000.0f);
-        EXPECT_FLOAT_EQ(ClaimGrossIncYr, 36000.0f);
+        EXPECT_FLOAT_EQ(TheModel().ClaimIncome.EarnedAmt, 36000.0f);
+        EXPECT_FLOAT_EQ(TheModel().ClaimIncome.GrossIncYr, 36000.0f);
         EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QStringLiteral("$ 3,000"));
     }
     EXPECT_EQ(opened, 2);
@@ -403,12 +403,12 @@ TEST_F(IncomeWindowTest, PublicKeyHandlerStoresOnlyWhileHidden)
     Form13& o = FormInstance<Form13>();
     o.PayerEarned.SetText(QStringLiteral("$2,500"));
     o.PayerEarned_KeyUp(0, 0);
-    EXPECT_EQ(PayerEarnedAmt, 2500.0f);
+    EXPECT_EQ(TheModel().PayerIncome.EarnedAmt, 2500.0f);
     EXPECT_EQ(o.PayerEarned.Text(), QStringLiteral("$2,500"));
     EXPECT_EQ(o.PayerTotal.Text(), QString());  // no totals
     o.PayerPriorChildSupport.SetText(QStringLiteral("400"));
     o.PayerPriorChildSupport_KeyUp();
-    EXPECT_EQ(PayerPriorChildSupportAmt, 400.0f);
+    EXPECT_EQ(TheModel().PayerIncome.PriorChildSupportAmt, 400.0f);
 }
 
 TEST_F(IncomeWindowTest, RendersOffscreen)

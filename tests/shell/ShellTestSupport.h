@@ -6,7 +6,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
-#include "shell/ShellVars.h"
+#include "model/TheModel.h"
 #include "shell/Startup.h"
 
 #include <QTemporaryDir>
@@ -28,8 +28,6 @@ protected:
         endCount_ = 0;
         SetEndProgramHandler([this] { ++endCount_; });
         ResetProgramEndRequest();
-        DisplayScaleX = DisplayScaleY = DisplayScaleMin = 1.0;
-        BoxResult = 0;
     }
 
     void TearDown() override

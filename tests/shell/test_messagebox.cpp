@@ -1,9 +1,10 @@
 // The program's message box: its layout by the measured text, its answers and its reset.
 #include "ShellTestSupport.h"
 
-#include "platform/Runtime.h"
+#include "runtime/Runtime.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
+#include "model/TheModel.h"
 
 #include <QStringList>
 
@@ -166,7 +167,7 @@ TEST_F(MessageBoxTest, AnswersAndTheirReset)
 
         EXPECT_EQ(ShowMessage("Are You Sure?", c.buttons, "Question"), c.expected);
 
-        EXPECT_EQ(BoxResult, 0);
+        EXPECT_EQ(TheModel().BoxResult, 0);
         EXPECT_FALSE(platform::IsFormLoaded("Box"));
         EXPECT_EQ(pt::BeepCount(), beeps + 1);
         const auto logged = pt::ShownOfKind("Box");

@@ -9,6 +9,7 @@
 #include "shell/FormFind.h"
 #include "shell/FormVS.h"
 #include "shell/Prefs.h"
+#include "model/TheModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ TEST_F(PreviewTest, MenusCarryTheirCaptionsWithLeadingBlanks)
     EXPECT_EQ(f.Save.Caption(), "     Save");
     EXPECT_EQ(f.SaveAsPDF.Caption(), "Save This Image As A Portable Document File (PDF)");
     EXPECT_TRUE(f.Visible());
-    EXPECT_EQ(PreviewCaller, "Opener");
+    EXPECT_EQ(TheModel().PreviewCaller, "Opener");
     EXPECT_EQ(f.VS.PageCount(), 1);
     EXPECT_TRUE(f.VS.IsDocEnded());
 }
@@ -288,6 +289,7 @@ TEST_F(PreviewTest, FindFirstNextAndNotFound)
 
 TEST_F(PreviewTest, LeavingShowsTheCallerAndAdjustsTheScaleFactors)
 {
+    CaseModel& m = TheModel();
     struct Case {
         const char* monAdj;
         bool saveFirst;  // the PDF notice is scaled while the preview is open
@@ -306,9 +308,9 @@ TEST_F(PreviewTest, LeavingShowsTheCallerAndAdjustsTheScaleFactors)
         Put(prefs::AppMd, "MonAdj", c.monAdj);
         FormInstance<OpenerWindow>().Hide();
         FormVS& f = OpenDocument({"Page"});
-        EXPECT_NEAR(DisplayScaleX, c.open, 1e-6);
-        EXPECT_NEAR(DisplayScaleY, c.open, 1e-6);
-        EXPECT_NEAR(DisplayScaleMin, c.open, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleX, c.open, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleY, c.open, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleMin, c.open, 1e-6);
         if (c.saveFirst) {
             pt::AnswerNextFileDialog(Path("scaled.pdf"));
             pt::ChooseMenu(f.SaveAsPDF);
@@ -318,9 +320,9 @@ TEST_F(PreviewTest, LeavingShowsTheCallerAndAdjustsTheScaleFactors)
         pt::ChooseMenu(f.Exit);
         EXPECT_FALSE(IsInstanceLoaded<FormVS>());
         EXPECT_TRUE(FormInstance<OpenerWindow>().Visible());
-        EXPECT_NEAR(DisplayScaleX, c.after, 1e-6);
-        EXPECT_NEAR(DisplayScaleY, c.after, 1e-6);
-        EXPECT_NEAR(DisplayScaleMin, c.after, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleX, c.after, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleY, c.after, 1e-6);
+        EXPECT_NEAR(m.DisplayScaleMin, c.after, 1e-6);
         FlushUnloadedForms();
     }
 }
@@ -332,7 +334,7 @@ TEST_F(PreviewTest, ClosingTheWindowLeavesItOnceAndDiscardsTheDocument)
     FormVS& f = OpenDocument({"Page"});
     pt::CloseByUser(f);
     EXPECT_FALSE(IsInstanceLoaded<FormVS>());
-    EXPECT_NEAR(DisplayScaleX, 1.024, 1e-6);
+    EXPECT_NEAR(TheModel().DisplayScaleX, 1.024, 1e-6);
     EXPECT_TRUE(FormInstance<OpenerWindow>().Visible());
 }
 
@@ -386,7 +388,7 @@ TEST_F(PreviewTest, RichTextDocumentsAndAMissingOne)
     PreviewRtfDocument(rtfPath, "Manual");
     FormVS* f = LoadedInstance<FormVS>();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(PreviewCaller, "Manual");
+    EXPECT_EQ(TheModel().PreviewCaller, "Manual");
     EXPECT_EQ(f->VS.MarginBottom(), 400);
     EXPECT_EQ(f->VS.MarginTop(), 720);
     EXPECT_EQ(f->VS.MarginLeft(), 720);

@@ -4,6 +4,7 @@
 #include "shell/ScaleTheme.h"
 #include "shell/SharedProcs.h"
 #include "platform/Printer.h"
+#include "model/TheModel.h"
 
 #include <cmath>
 
@@ -76,6 +77,7 @@ class ScaleThemeTest : public ShellTest {};
 
 TEST_F(ScaleThemeTest, FactorsFromTheScreen)
 {
+    CaseModel& m = TheModel();
     const struct {
         ScreenInfo screen;
         float x, y, min;
@@ -94,11 +96,11 @@ TEST_F(ScaleThemeTest, FactorsFromTheScreen)
         SetFakeScreen(c.screen);
         SampleWindow w("Sample");
         ScaleAndThemeForm(w);
-        EXPECT_EQ(static_cast<float>(DisplayScaleX), c.x);
-        EXPECT_EQ(static_cast<float>(DisplayScaleY), c.y);
-        EXPECT_EQ(static_cast<float>(DisplayScaleMin), c.min);
-        EXPECT_EQ(::ScreenWidthPx, static_cast<float>(c.screen.widthPx));
-        EXPECT_EQ(::ScreenTwipsPerPixelX, static_cast<float>(c.screen.twipsPerPixelX));
+        EXPECT_EQ(static_cast<float>(m.DisplayScaleX), c.x);
+        EXPECT_EQ(static_cast<float>(m.DisplayScaleY), c.y);
+        EXPECT_EQ(static_cast<float>(m.DisplayScaleMin), c.min);
+        EXPECT_EQ(m.ScreenWidthPx, static_cast<float>(c.screen.widthPx));
+        EXPECT_EQ(m.ScreenTwipsPerPixelX, static_cast<float>(c.screen.twipsPerPixelX));
         w.Unload();
     }
 }
@@ -116,9 +118,9 @@ TEST_F(ScaleThemeTest, ScreenAdjustmentOnlyWithinHalfToOne)
         Put("Kestrum_Md", "MonAdj", c.monAdj);
         SampleWindow w("Sample");
         ScaleAndThemeForm(w);
-        EXPECT_NEAR(DisplayScaleX, c.factor, 1e-6);
-        EXPECT_NEAR(DisplayScaleY, c.factor, 1e-6);
-        EXPECT_NEAR(DisplayScaleMin, c.factor, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleX, c.factor, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleY, c.factor, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleMin, c.factor, 1e-6);
         w.Unload();
     }
 }
@@ -173,7 +175,7 @@ TEST_F(ScaleThemeTest, ResultsWindowFontsOnTheCommon1280By960Screen)
         const float size = w.Body.FontSize();
         ScaleAndThemeForm(w);
         EXPECT_NEAR(w.Body.FontSize(), size * c.fontFactor, 1e-3);
-        EXPECT_EQ(static_cast<float>(DisplayScaleMin), c.minAfter);
+        EXPECT_EQ(static_cast<float>(TheModel().DisplayScaleMin), c.minAfter);
         w.Unload();
     }
 }
@@ -184,7 +186,7 @@ TEST_F(ScaleThemeTest, PreviewWindowIgnoresTheAdjustment)
     Put("Kestrum_Md", "MonAdj", "0.8");
     SampleWindow w("FormVS");
     ScaleAndThemeForm(w);
-    EXPECT_EQ(static_cast<float>(DisplayScaleX), 1.28f);
+    EXPECT_EQ(static_cast<float>(TheModel().DisplayScaleX), 1.28f);
     EXPECT_FLOAT_EQ(w.Body.Width(), 3000 * 1.28f);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/Form6.h"
 #include "shell/Prefs.h"
 #include "shell/ScreenImage.h"
+#include "model/TheModel.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ protected:
             pt::SetFailureHook([](const QString& m) { ADD_FAILURE() << m.toStdString(); });
         ASSERT_TRUE(dir_.isValid());
         ClearScreenImageCallers();
-        PrintScreenCaller = 0;
+        TheModel().PrintScreenCaller = 0;
         Put(prefs::AppMd, "MonAdj", "1");
         pdf_ = dir_.filePath("screen.pdf");
         Printer().SetOutputPdf(pdf_);
@@ -126,7 +127,7 @@ TEST_F(ScreenImageTest, ProtocolCapturesHidesTheCallerAndShowsForm6)
     EXPECT_EQ(f5.whiteCalls, 1);
     EXPECT_FALSE(f5.Visible());
     EXPECT_EQ(f5.WindowState(), Form::Maximized);
-    EXPECT_EQ(PrintScreenCaller, 5);
+    EXPECT_EQ(TheModel().PrintScreenCaller, 5);
 
     Form6* f6 = LoadedInstance<Form6>();
     ASSERT_NE(f6, nullptr);

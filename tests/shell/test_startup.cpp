@@ -3,11 +3,12 @@
 #include "ShellTestSupport.h"
 
 #include "caseentry/Form1.h"
-#include "income/IncomePeriods.h"
+#include "incomecalc/IncomePeriods.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"
+#include "model/TheModel.h"
 
 #include "FileWriteWatch.h"
 
@@ -59,7 +60,8 @@ const char* const Md2024 = "Kestrum_2024_Md";
 
 TEST_F(StartupTest, FirstRunWritesEverySettingAndOffersTheButtons)
 {
-    IncomePeriodFactor = 3.0f;
+    CaseModel& m = TheModel();
+    m.IncomePeriodFactor = 3.0f;
     AnswerFontWarningIfAny();
     FileWriteWatch watch(QString::fromStdString(SettingsFolder()), ".ini");
 
@@ -92,7 +94,7 @@ TEST_F(StartupTest, FirstRunWritesEverySettingAndOffersTheButtons)
         EXPECT_EQ(Get(e.app, e.key), e.value) << e.app << " " << e.key;
 
     EXPECT_EQ(endCount_, 0);
-    EXPECT_EQ(IncomePeriodFactor, 1.0f);
+    EXPECT_EQ(m.IncomePeriodFactor, 1.0f);
     EXPECT_TRUE(pt::ShownOfKind("Box").empty());
     ExpectButtonsOffered();
 
@@ -104,8 +106,8 @@ TEST_F(StartupTest, FirstRunWritesEverySettingAndOffersTheButtons)
     EXPECT_EQ(f1->Frame7.Caption(), "Using The Child Support Tables Effective 7/1/22");
     EXPECT_TRUE(f1->LastLocation.Checked());
     EXPECT_FALSE(f1->USerDefault.Checked());
-    EXPECT_EQ(PaletteBackColor, 14215661);
-    EXPECT_EQ(WorksheetZoom, "Large");
+    EXPECT_EQ(m.PaletteBackColor, 14215661);
+    EXPECT_EQ(m.WorksheetZoom, "Large");
     EXPECT_EQ(Printer().FontName(), "Tahoma");
     EXPECT_EQ(Printer().FontSize(), 10.0);
     EXPECT_FALSE(Printer().FontBold());
@@ -138,9 +140,9 @@ TEST_F(StartupTest, LaterRunKeepsTheUsersValuesAndRestoresTheFormula)
     ASSERT_NE(f1, nullptr);
     EXPECT_TRUE(f1->USerDefault.Checked());
     EXPECT_FALSE(f1->LastLocation.Checked());
-    EXPECT_EQ(PaletteBackColor, SystemColor(syscolor::ButtonFace));
+    EXPECT_EQ(TheModel().PaletteBackColor, SystemColor(syscolor::ButtonFace));
     // The adjustment applies to the windows scaled at start-up: 800 x 600 gives 1 x 0.8.
-    EXPECT_EQ(static_cast<float>(DisplayScaleX), 0.8f);
+    EXPECT_EQ(static_cast<float>(TheModel().DisplayScaleX), 0.8f);
     EXPECT_EQ(endCount_, 0);
     ExpectButtonsOffered();
 }
@@ -191,8 +193,8 @@ TEST_F(StartupTest, ScreenFactorsAndTheLargeFontStop)
             ASSERT_NE(Splash(), nullptr);
             EXPECT_FALSE(Splash()->Command3.Visible());
         } else {
-            EXPECT_EQ(static_cast<float>(DisplayScaleX), c.x);
-            EXPECT_EQ(static_cast<float>(DisplayScaleY), c.y);
+            EXPECT_EQ(static_cast<float>(TheModel().DisplayScaleX), c.x);
+            EXPECT_EQ(static_cast<float>(TheModel().DisplayScaleY), c.y);
             EXPECT_EQ(endCount_, 0);
             EXPECT_TRUE(pt::ShownOfKind("Box").empty());
             ExpectButtonsOffered();
