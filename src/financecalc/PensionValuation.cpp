@@ -134,6 +134,12 @@ PensionValuation CalculatePensionValue(const PensionInputs& in)
     if (!group)
         return out;
 
+    // The table is read at ages 1 to 100 only; anything else is not an accepted entry.
+    const auto readable = [](float years, float months) {
+        return years >= 1 && years <= 99 && months >= 0 && months <= 12;
+    };
+    if (!readable(in.HolderAgeYrs, in.HolderAgeMos) || !readable(in.PayableAgeYrs, in.PayableAgeMos))
+        return out;
     const int yc = static_cast<int>(in.HolderAgeYrs);
     const double mc = in.HolderAgeMos;
     int yp = static_cast<int>(in.PayableAgeYrs);
@@ -141,12 +147,6 @@ PensionValuation CalculatePensionValue(const PensionInputs& in)
     const float yt = in.TerminateAgeYrs;
     const float mt = in.TerminateAgeMos;
     float P = in.PayableAge;
-    // The table is read at ages 1 to 100 only; anything else is not an accepted entry.
-    const auto readable = [](int years, double months) {
-        return years >= 1 && years <= 99 && months >= 0 && months <= 12;
-    };
-    if (!readable(yc, mc) || !readable(yp, mp))
-        return out;
 
     const float A = static_cast<float>(yc + mc / 12.0);
 
