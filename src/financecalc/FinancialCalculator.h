@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "financecalc/EntryText.h"
+
 namespace financecalc {
 
 inline constexpr int kFinCalcChoices = 7;
@@ -52,21 +54,27 @@ inline constexpr std::string_view kIllogicalRateMessage =
     "Calculated interest rate seems illogical. Try changing your entries.";
 
 // What one press of "Calculate Result" does to the window. Either a message is shown (through
-// the message box, title kEntryErrorTitle, one OK button) and, when FocusBox is not 0, the focus
+// the message box under MessageTitle, one OK button) and, when FocusBox is not 0, the focus
 // moves to Text<FocusBox>; nothing else changes, an earlier answer included. Or the answer is
 // written: TxtAnswer gets Answer, lblAnswerNote gets AnswerNote and is made visible when there
 // is one; then lblAnswer and TxtAnswer are made visible (ShowAnswer). With no calculation
 // chosen there is neither message nor answer, only ShowAnswer.
 struct FinCalcOutcome {
     std::optional<std::string> Message;
+    std::string MessageTitle = std::string(kEntryErrorTitle);
     int FocusBox = 0;
     std::optional<std::string> Answer;
     std::optional<std::string> AnswerNote;
     bool ShowAnswer = false;
 };
 
-// The press: the entry checks of the boxes in use, in box order, then the chosen calculation.
-// boxes holds the texts of Text1 to Text4; the boxes a calculation does not use are never read.
+// The press. First the boxes in use, in box order, each read by its leading number: one that
+// reads as 0 gets kZeroEntryMessage, one that is no amount entry (or whose number is too long
+// for a double) kInvalidEntryMessage, and the focus. Then the chosen calculation: a failure or
+// a negative answer (in calculation 3 a negative rate) gets kNoValidAnswerMessage, a rate the
+// search cannot settle kIllogicalRateMessage. Calculation 3 counts the interest of the whole
+// payments made (⌊m⌋) and the total paid as P·m. boxes holds the texts of Text1 to Text4; the
+// boxes a calculation does not use are never read.
 FinCalcOutcome CalculateFinAnswer(int calcChoice, const std::array<std::string, 4>& boxes);
 
 // The rate search of calculations 2 and 3: rate(guess) is tried with the guesses 0.005, 0.010,

@@ -33,7 +33,7 @@ float Whole(double value) { return static_cast<float>(runtime::Int(value)); }
 
 PensionCheck Reject(PensionCheck check, const char* message, std::optional<PensionBox> focus)
 {
-    check.Rejection = PensionRejection{message, focus};
+    check.Rejection = PensionRejection{message, focus, std::string(kEntryErrorTitle)};
     return check;
 }
 

@@ -6,8 +6,7 @@
 //
 // What the window does with the results, in order, on "Calculate Plan Value":
 //   1. CheckDataEntry4(entries). When it rejects an entry: beep, move the focus to the rejected
-//      box (an option group gets no focus), show the message (title kEntryErrorTitle, one OK
-//      button) and stop; the result boxes keep what they showed.
+//      box (an option group gets no focus), show the message (under its Title, one OK button) and stop; the result boxes keep what they showed.
 //   2. Otherwise CalculatePensionValue(inputs): clear the four result boxes, then print one line
 //      into each: DeathPossibility into Picture3, PaymentPeriod into Picture4, GrossValue into
 //      Picture1 and, when there is one, PostTaxValue into Picture2 (else it stays empty).
@@ -15,6 +14,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "financecalc/EntryText.h"
 
 namespace financecalc {
 
@@ -71,6 +72,7 @@ enum class PensionBox {
 struct PensionRejection {
     std::string Message;
     std::optional<PensionBox> Focus;  // none for the sex and race options
+    std::string Title = std::string(kEntryErrorTitle);
 };
 
 struct PensionCheck {

@@ -42,7 +42,7 @@ std::optional<float> Single(std::optional<double> value)
 
 std::optional<Withdrawal72tRejection> Reject(const char* message, Withdrawal72tBox box)
 {
-    return Withdrawal72tRejection{message, box};
+    return Withdrawal72tRejection{message, box, std::string(kEntryErrorTitle)};
 }
 
 std::string Caption(ProjectionMethodKind method)
@@ -121,7 +121,7 @@ Withdrawal72tResult Calculate72tWithdrawals(const Withdrawal72tValues& values)
     const int N = values.WithdrawalYears;
     // Only what the check accepts can be computed: the tables are read from x to 116.
     if (x < 0 || x > kLastEndAge || N < 0 || x + N > kLastEndAge) {
-        out.Rejection = Withdrawal72tRejection{kEndAgeMessage, Withdrawal72tBox::AgeEndYrs};
+        out.Rejection = Reject(kEndAgeMessage, Withdrawal72tBox::AgeEndYrs);
         return out;
     }
     const double A = values.IraBalance;
@@ -160,7 +160,7 @@ Withdrawal72tResult Calculate72tWithdrawals(const Withdrawal72tValues& values)
 
     for (const double figure : {static_cast<double>(F), annuityYearly, annuityMonthly, leYearly, leMonthly, P}) {
         if (!std::isfinite(figure)) {
-            out.Rejection = Withdrawal72tRejection{kInterestMessage, Withdrawal72tBox::InterestRate};
+            out.Rejection = Reject(kInterestMessage, Withdrawal72tBox::InterestRate);
             return out;
         }
     }

@@ -7,8 +7,8 @@
 //
 // What the window does on "Calculate 72(t) Withdrawals", in order:
 //   1. CheckDataEntry4(entries, values), values being the ones the window keeps while it is
-//      loaded. On a rejection: move the focus to the box named, beep, show the message (title
-//      kEntryErrorTitle, one OK button) and stop; the results and the table stay as they were.
+//      loaded. On a rejection: move the focus to the box named, beep, show the message (under its
+//      Title, one OK button) and stop; the results and the table stay as they were.
 //   2. Otherwise Calculate72tWithdrawals(values). A Rejection in its result is shown the same
 //      way (the rates make no finite withdrawals) and changes nothing else. Otherwise: the six
 //      result boxes take their texts, Frame12 takes Frame12Caption, Picture1 is cleared, the
@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "financecalc/EntryText.h"
 
 namespace financecalc {
 
@@ -56,6 +58,7 @@ enum class Withdrawal72tBox { CurrentAgeYrs, AgeEndYrs, IRAAmount, InterestRate,
 struct Withdrawal72tRejection {
     std::string Message;
     Withdrawal72tBox Focus;
+    std::string Title = std::string(kEntryErrorTitle);
 };
 
 // The last age the projection can reach: the mortality table ends there.

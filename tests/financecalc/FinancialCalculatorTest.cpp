@@ -31,6 +31,7 @@ void Check(const Press& p)
         ASSERT_TRUE(out.Message.has_value()) << p.source;
         EXPECT_EQ(*out.Message, p.message) << p.source;
         EXPECT_EQ(out.FocusBox, p.focus) << p.source;
+        EXPECT_EQ(out.MessageTitle, "Entry Error") << p.source;
         EXPECT_FALSE(out.Answer.has_value()) << p.source << ": an earlier answer must stay";
         EXPECT_FALSE(out.AnswerNote.has_value()) << p.source;
         EXPECT_FALSE(out.ShowAnswer) << p.source;

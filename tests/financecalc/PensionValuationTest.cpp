@@ -125,6 +125,7 @@ TEST(PensionValuation, EntryChecks)
         ASSERT_TRUE(check.Rejection) << row.what;
         EXPECT_EQ(check.Rejection->Message, row.message) << row.what;
         EXPECT_EQ(check.Rejection->Focus, row.focus) << row.what;
+        EXPECT_EQ(check.Rejection->Title, "Entry Error") << row.what;
     }
 }
 

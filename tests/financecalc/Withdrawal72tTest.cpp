@@ -92,6 +92,7 @@ TEST(Withdrawal72t, EntryChecks)
         ASSERT_TRUE(rejection) << row.what;
         EXPECT_EQ(rejection->Message, row.message) << row.what;
         EXPECT_EQ(rejection->Focus, row.focus) << row.what;
+        EXPECT_EQ(rejection->Title, "Entry Error") << row.what;
     }
 }
 
@@ -172,6 +173,7 @@ TEST(Withdrawal72t, RatesWithoutFiniteWithdrawalsAskForTheRateAgain)
         ASSERT_TRUE(out.Rejection) << rate;
         EXPECT_EQ(out.Rejection->Message, "Please ReEnter The Interest Rate(As A Percentage)") << rate;
         EXPECT_EQ(out.Rejection->Focus, Withdrawal72tBox::InterestRate) << rate;
+        EXPECT_EQ(out.Rejection->Title, "Entry Error") << rate;
     }
     EXPECT_FALSE(Calculate72tWithdrawals(Checked(Entries("18", "30", "100000", "-20", "6"))).Rejection);
 }
