@@ -120,6 +120,13 @@ TEST(TimeValueOfMoney, InterestParts)
         EXPECT_NEAR(sum, *Payment(r, n, v) * n + v, 1e-8) << "rate " << r;
     }
 
+    // The signed balance after a number of payments (50-digit closed form).
+    const double p = 599.5505251527524;
+    ExpectClose(BalanceAfter(0.005, 0, p, -100000), -100000.0, "balance before any payment");
+    ExpectClose(BalanceAfter(0.005, 12, p, -100000), -98771.98828772328, "balance after 12 of 360 payments");
+    EXPECT_NEAR(BalanceAfter(0.005, 360, p, -100000).value_or(NAN), 0.0, 1e-6) << "balance after the last";
+    ExpectClose(BalanceAfter(0.005, 12.5, 100, -5000), -4035.069546207093, "after 12.5 periods");
+
     // Payments outside the loan have no interest part.
     EXPECT_FALSE(InterestPart(0.005, 0, 12, -1000));
     EXPECT_FALSE(InterestPart(0.005, 12.5, 12, -1000));
