@@ -1,7 +1,7 @@
 // Federal income tax before credits, tax year 2024.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
-// Tax year 2024 figures used by the tax functions, each table in one place with its source.
-// Plain C++, no Qt. Money is in yearly dollars.
+// Tax year 2024 figures, each table in one place with its source: read by the tax functions and by
+// the income totals when they form the tax bases (the pension exclusion, the capital loss limit), which
+// is why the tables sit with the income arithmetic, below both. Plain C++, no Qt, no code. Money is in
+// yearly dollars.
 //
-// Where a figure below differs from what a reader may find in the current statute, the figure here is
-// the one the program is meant to use; change it here only together with the tests that pin it.
+// Every figure is the published 2024 figure of the source named beside it; change one only together
+// with the tests that pin it.
 #pragma once
 
 #include <cstdint>
