@@ -57,6 +57,10 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
                   float DayCareYr, std::int16_t CareChildren, float CareCreditYr, float EICYr,
                   const std::string& CountyCode, float& StateTaxYr);
 
+// The Maryland standard deduction of an income (after the day-care subtraction): 15% of it, held
+// between the minimum and the maximum of the status ("Head", or the "Single" figures for any other).
+double MarylandStandardDeduction(float Income, const std::string& Status);
+
 // The county rate of a CountyTaxCode for a taxable income (the banded codes "7R" and "9R" depend on
 // the status and the band of the whole income); 0 for an unknown code.
 double MarylandCountyRate(const std::string& CountyCode, const std::string& Status, float TaxableIncome);

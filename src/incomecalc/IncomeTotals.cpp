@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 std::string CleanAmountText(std::string_view text) {
@@ -109,7 +110,7 @@ DeductionOutcome ApplyDeductionRules(PartyIncome& in, const DeductionOptions& op
     ApplyEICChoice(in, options.EICCheck, options.EICOption);
 
     // Maryland pension exclusion: the limit less social security, never below 0.
-    out.PensionExclusion = static_cast<float>(static_cast<double>(kPensionExclusionLimit) - in.SSAmt);
+    out.PensionExclusion = static_cast<float>(static_cast<double>(Tax2024::kMDPensionExclusion) - in.SSAmt);
     if (out.PensionExclusion < 0.0f) out.PensionExclusion = 0.0f;
     out.TaxablePension = static_cast<float>(static_cast<double>(in.PensionAmt) - out.PensionExclusion);
     if (out.TaxablePension < 0.0f) out.TaxablePension = 0.0f;

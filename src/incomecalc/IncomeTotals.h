@@ -74,9 +74,6 @@ struct DeductionOutcome {
     bool SelfCheck = false;  // the case window's business check box: visible and checked
 };
 
-// The Maryland pension exclusion's limit on pensions when social security reaches it.
-inline constexpr float kPensionExclusionLimit = 36200.0f;
-
 // Everything AssignDeductVars derives once the window has re-read its deduction, adjustment,
 // prior-support and credit boxes into the record: the standard-deduction and self-employed
 // rules, the earned income credit, the pension exclusion, AGIAdjustTotal, the federal, state and

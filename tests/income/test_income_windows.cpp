@@ -218,8 +218,8 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
     EXPECT_EQ(w.ClaimSelfRetirementDeduct.Text(), QStringLiteral("$ 5,000"));
     EXPECT_EQ(m.ClaimIncome.AGIAdjustTotal, 2200.0f);
     EXPECT_EQ(m.ClaimIncome.FedIncomeBase, 42000.0f - 2000.0f - 2200.0f);
-    // Pension exclusion 36,200 - 10,000 = 26,200; taxable part 3,800.
-    EXPECT_EQ(m.ClaimIncome.StateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 3800.0f - 2200.0f);
+    // Pension exclusion 39,500 - 10,000 = 29,500; taxable part 500.
+    EXPECT_EQ(m.ClaimIncome.StateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 500.0f - 2200.0f);
     EXPECT_FALSE(f1.ClaimSelfCheck.Visible());
     EXPECT_EQ(f1.ClaimSelfCheck.Value(), 0);
 

@@ -82,8 +82,8 @@ TEST(ParseAmount, BoxRulesOfTheRefreshProcedures) {
 //   AGIAdjustTotal = other 1,000 + IRA 6,000 + SE retirement 2,000 + SE health 3,000
 //               + alimony paid (pre-2019) 4,800                               =  16,800
 //   FedIncomeBase  = 137,500 - 5,000 - 800 - 700 - 16,800                     = 114,200
-//   pension exclusion = 36,200 - 10,000 = 26,200; taxable pension = 30,000 - 26,200 = 3,800
-//   StateIncomeBase = 137,500 - 5,000 - 800 - 10,000 - 4,000 - 30,000 + 3,800 - 16,800 = 74,700
+//   pension exclusion = 39,500 - 10,000 = 29,500; taxable pension = 30,000 - 29,500 = 500
+//   StateIncomeBase = 137,500 - 5,000 - 800 - 10,000 - 4,000 - 30,000 + 500 - 16,800 = 71,400
 //   NIIBase = 1,500 + 2,500 = 4,000;  GrossIncYr = 137,500, 11,458.33 a month
 class PartyTotals : public ::testing::Test {
 protected:
@@ -134,9 +134,9 @@ TEST_F(PartyTotals, TotalsAndBasesOfAFullParty) {
     EXPECT_NEAR(monthly, 11458.333333, 1e-6);
     EXPECT_EQ(p.AGIAdjustTotal, 16800.0f);
     EXPECT_EQ(p.FedIncomeBase, 114200.0f);
-    EXPECT_EQ(out.PensionExclusion, 26200.0f);
-    EXPECT_EQ(out.TaxablePension, 3800.0f);
-    EXPECT_EQ(p.StateIncomeBase, 74700.0f);
+    EXPECT_EQ(out.PensionExclusion, 29500.0f);
+    EXPECT_EQ(out.TaxablePension, 500.0f);
+    EXPECT_EQ(p.StateIncomeBase, 71400.0f);
     EXPECT_EQ(p.NIIBase, 4000.0f);
     EXPECT_TRUE(out.SelfCheck);
     EXPECT_EQ(p.ItemizedAmt, 25000.0f);
@@ -184,12 +184,15 @@ struct PensionCase {
 };
 
 TEST(ApplyDeductionRules, MarylandPensionExclusion) {
+    // The 2024 exclusion of 39,500, less the Social Security benefits.
     const PensionCase cases[] = {
-        {10000.0f, 30000.0f, 26200.0f, 3800.0f},
-        {0.0f, 30000.0f, 36200.0f, 0.0f},
-        {36200.0f, 30000.0f, 0.0f, 30000.0f},
-        {40000.0f, 30000.0f, 0.0f, 30000.0f},  // never a negative exclusion
-        {10000.0f, 0.0f, 26200.0f, 0.0f},
+        {10000.0f, 30000.0f, 29500.0f, 500.0f},
+        {0.0f, 30000.0f, 39500.0f, 0.0f},
+        {0.0f, 45000.0f, 39500.0f, 5500.0f},
+        {39499.0f, 30000.0f, 1.0f, 29999.0f},  // just below
+        {39500.0f, 30000.0f, 0.0f, 30000.0f},  // at the exclusion: nothing left
+        {40000.0f, 30000.0f, 0.0f, 30000.0f},  // above: never a negative exclusion
+        {10000.0f, 0.0f, 29500.0f, 0.0f},
     };
     for (const PensionCase& c : cases) {
         SCOPED_TRACE(c.ss);
