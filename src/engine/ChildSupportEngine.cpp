@@ -9,6 +9,7 @@
 #include "engine/Schedule.h"
 #include "engine/TaxFunctions.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "incomecalc/IncomeTotals.h"
 #include "runtime/Helpers.h"
 #include "runtime/NumberFormat.h"
 
@@ -95,15 +96,20 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     float payerWages = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages);
     CalcFICA(m.PayerFilingStatus, payerWages, payer.SEIncome, payerTax.FICATaxYr, payerTax.HalfSETaxYr);
 
-    // 2. Non-taxable Social Security benefits.
+    // 2. Non-taxable Social Security benefits. The other income counts a net long-term loss only
+    // as far as the tax bases do, so that the benefits are measured on the income of the AGI.
+    const double claimLossNotAllowed =
+        double(LimitedLongTermAmount(claim.LTAmt, m.ClaimFilingStatus)) - claim.LTAmt;
+    const double payerLossNotAllowed =
+        double(LimitedLongTermAmount(payer.LTAmt, m.PayerFilingStatus)) - payer.LTAmt;
     const double claimAdjustments = static_cast<float>(double(claim.AGIAdjustTotal) + claimTax.HalfSETaxYr);
     const double payerAdjustments = static_cast<float>(double(payer.AGIAdjustTotal) + payerTax.HalfSETaxYr);
     double claimNonTaxableSS = 0.0;
     double payerNonTaxableSS = 0.0;
-    CalcTaxableSS(claim.SSAmt, static_cast<float>(double(claim.TotalAmt) - claim.SSAmt), m.ClaimFilingStatus,
-                  claimAdjustments, claimNonTaxableSS);
-    CalcTaxableSS(payer.SSAmt, static_cast<float>(double(payer.TotalAmt) - payer.SSAmt), m.PayerFilingStatus,
-                  payerAdjustments, payerNonTaxableSS);
+    CalcTaxableSS(claim.SSAmt, static_cast<float>(double(claim.TotalAmt) - claim.SSAmt + claimLossNotAllowed),
+                  m.ClaimFilingStatus, claimAdjustments, claimNonTaxableSS);
+    CalcTaxableSS(payer.SSAmt, static_cast<float>(double(payer.TotalAmt) - payer.SSAmt + payerLossNotAllowed),
+                  m.PayerFilingStatus, payerAdjustments, payerNonTaxableSS);
 
     // 3. Incomes; this case's alimony counts only when it is taxed to the payee.
     const bool taxedToPayee = in.TaxedToPayee;

@@ -61,7 +61,8 @@ inline constexpr CapitalGainBreakpoints kCapitalGainBreakpoints[] = {
     {"MFJ", 94050.0f, 583750.0f},
 };
 
-// Net capital loss allowed against ordinary income. IRC §1211(b).
+// Net capital loss allowed against ordinary income, IRC §1211(b) (not indexed): the tax bases count
+// a net long-term loss only up to it.
 inline constexpr float kCapitalLossLimit = 3000.0f;
 inline constexpr float kCapitalLossLimitMarriedSep = 1500.0f;
 

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <utility>
+
 #include "caseentry/Form1.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
@@ -194,6 +196,25 @@ TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
         EXPECT_EQ(FormInstance<Form1>().PayGrossInc.Text(), QString::fromUtf8(c.gross));
         EXPECT_NEAR(TheModel().PayerIncome.GrossIncYr, c.yearly, 0.01f);
         EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QString());  // the other party's box
+    }
+}
+
+TEST_F(IncomeWindowTest, CapitalLossLimitFollowsThePartysFilingStatus)
+{
+    // Wages 50,000 and a long-term loss of 20,000: the bases take 3,000 of the loss, 1,500 for a
+    // party filing "MarriedSep" on the case window.
+    CaseModel& m = TheModel();
+    Form13& w = FormInstance<Form13>();
+    ChooseMenu(w.Yearly);
+    TypeInto(w.PayerEarned, QStringLiteral("50000"));
+    TypeInto(w.PayerLT, QStringLiteral("-20000"));
+    for (const auto& [status, base] : {std::pair{"Single", 47000.0f}, std::pair{"MarriedSep", 48500.0f}}) {
+        m.PayerFilingStatus = status;
+        w.AddIncomeVars();
+        w.AssignDeductVars();
+        EXPECT_EQ(m.PayerIncome.FedIncomeBase, base) << status;
+        EXPECT_EQ(m.PayerIncome.StateIncomeBase, base) << status;
+        EXPECT_EQ(m.PayerIncome.GrossIncYr, 30000.0f) << status;
     }
 }
 

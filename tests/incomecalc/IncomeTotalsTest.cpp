@@ -208,6 +208,44 @@ TEST(ApplyDeductionRules, MarylandPensionExclusion) {
     }
 }
 
+TEST(ApplyDeductionRules, NetLongTermLossLimitedInEveryTaxBase) {
+    // Wages 50,000 and a long-term amount; the federal and Maryland bases and the investment
+    // income take a loss only up to 3,000 (1,500 "MarriedSep"); the total keeps all of it.
+    struct Case {
+        const char* status;
+        float st;
+        float lt;
+        float incomeBase;  // federal and Maryland alike here
+        float nii;
+    };
+    const Case cases[] = {
+        {"Single", 0.0f, 5000.0f, 55000.0f, 5000.0f},      // a gain counts whole
+        {"Single", 0.0f, -2000.0f, 48000.0f, -2000.0f},    // within the limit
+        {"Single", 0.0f, -3000.0f, 47000.0f, -3000.0f},    // at the limit
+        {"Single", 0.0f, -20000.0f, 47000.0f, -3000.0f},   // beyond: 3,000 of it
+        {"Head", 0.0f, -20000.0f, 47000.0f, -3000.0f},
+        {"MarriedSep", 0.0f, -20000.0f, 48500.0f, -1500.0f},
+        {"", 0.0f, -20000.0f, 47000.0f, -3000.0f},         // no status chosen yet
+        {"Single", 4000.0f, -20000.0f, 51000.0f, 1000.0f}, // short-term gains are not netted away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.status << "' ST " << c.st << " LT " << c.lt);
+        PartyIncome p;
+        p.EarnedAmt = 50000.0f;
+        p.STAmt = c.st;
+        p.LTAmt = c.lt;
+        AddIncomeTotals(p, IncomePeriod::Yearly);
+        DeductionOptions options;
+        options.FilingStatus = c.status;
+        ApplyDeductionRules(p, options);
+        EXPECT_EQ(p.FedIncomeBase, c.incomeBase);
+        EXPECT_EQ(p.StateIncomeBase, c.incomeBase);
+        EXPECT_EQ(p.NIIBase, c.nii);
+        EXPECT_EQ(p.TotalAmt, 50000.0f + c.st + c.lt);
+        EXPECT_EQ(p.GrossIncYr, p.TotalAmt) << "the gross income keeps the whole loss";
+    }
+}
+
 TEST(ApplyEICChoice, CountChangesOnlyWhileTheBoxIsChecked) {
     PartyIncome p;
     ApplyEICChoice(p, true, 2);
