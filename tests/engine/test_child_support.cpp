@@ -137,6 +137,19 @@ TEST_F(Guideline, AdjustedIncomes)
     EXPECT_EQ(m.CSResult.CSTransferMo, -100.0f) << "the Other party's own day care is set off";
 }
 
+TEST_F(Guideline, ScheduleRowFromTheIncomeInCents)
+{
+    // Claimant 31,901.21 and the Other party 1,098.79 a year: 2,658.43 and 91.57 a month, together
+    // $2,750.00, which single precision holds as 2,750.000244. The $2,750 row gives 538 for one
+    // child, not the $2,800 row's 547: the Claimant's share 538 x 2,658.43 / 2,750 = 520.09 -> 520
+    // (529 from 547).
+    SetCase("NonCust", 1, 31901.21f, 1098.79f);
+    Run();
+    EXPECT_GT(m.CSResult.CombinedAdjIncomeMo, 2750.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 538.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, -520.0f);
+}
+
 TEST(OvernightsMultiplier, Bands)
 {
     // Bands closed at their upper edge.
