@@ -381,8 +381,14 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
     cs.CombinedAdjIncomeMo = static_cast<float>(double(cs.ClaimAdjIncomeMo) + cs.PayerAdjIncomeMo);
     if (cs.CombinedAdjIncomeMo == 0.0f)
         cs.CombinedAdjIncomeMo = kZeroCombinedIncome;
-    cs.ClaimIncomeShare = static_cast<float>(double(cs.ClaimAdjIncomeMo) / cs.CombinedAdjIncomeMo);
-    cs.PayerIncomeShare = static_cast<float>(double(cs.PayerAdjIncomeMo) / cs.CombinedAdjIncomeMo);
+    // The shares: an adjusted income below 0 counts as 0, so that each share lies between 0 and
+    // 1 (a signed sum near 0 would blow them up); with no income at all both are 0. The schedule
+    // still reads the signed combined income above.
+    const float claimForShare = std::max(cs.ClaimAdjIncomeMo, 0.0f);
+    const float payerForShare = std::max(cs.PayerAdjIncomeMo, 0.0f);
+    const float shareBase = static_cast<float>(double(claimForShare) + payerForShare);
+    cs.ClaimIncomeShare = shareBase > 0.0f ? static_cast<float>(double(claimForShare) / shareBase) : 0.0f;
+    cs.PayerIncomeShare = shareBase > 0.0f ? static_cast<float>(double(payerForShare) / shareBase) : 0.0f;
 
     // 5. Every family size up to the number of minors; the last one's figures stand.
     cs.ScheduleBasicMo = 0.0f;

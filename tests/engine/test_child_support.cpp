@@ -150,6 +150,63 @@ TEST_F(Guideline, ScheduleRowFromTheIncomeInCents)
     EXPECT_EQ(m.CSResult.CSTransferMo, -520.0f);
 }
 
+TEST_F(Guideline, IncomesAtOrBelowZero)
+{
+    // One party has no income and pays 6,000 a year of prior child support (-500 a month), the
+    // other earns 6,000 (+500): the signed sum is 0 (1e-12 for the schedule, row 1: 50), or 1 with
+    // prior support of 5,988 (-499). A negative income counts as 0 in the shares, so the shares
+    // are 0 and 1: the party without income owes nothing and the other owes all of the 50.
+    struct Case {
+        const char* custody;
+        float claimGross;
+        float claimPrior;
+        float payerGross;
+        float payerPrior;
+        float combined;
+        float claimShare;
+        float transfer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"NonCust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 50.0f, "$50"},
+        {"NonCust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 50.0f, "$50"},
+        {"Cust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, 0.0f, "$0"},
+        {"NonCust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, -50.0f, "-$50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.custody << ", prior support " << c.claimPrior << " / " << c.payerPrior);
+        SetCase(c.custody, 1, c.claimGross, c.payerGross);
+        m.ClaimIncome.PriorChildSupportAmt = c.claimPrior;
+        m.PayerIncome.PriorChildSupportAmt = c.payerPrior;
+        Run();
+        EXPECT_EQ(m.CSResult.CombinedAdjIncomeMo, c.combined);
+        EXPECT_EQ(m.CSResult.ScheduleBasicMo, 50.0f);
+        EXPECT_EQ(m.CSResult.ClaimIncomeShare, c.claimShare);
+        EXPECT_EQ(m.CSResult.PayerIncomeShare, 1.0f - c.claimShare);
+        EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
+        EXPECT_EQ(out.ChildSupportText, c.text);
+        for (float v : {m.CSResult.ClaimBasicShareMo, m.CSResult.PayerBasicShareMo, m.CSResult.ClaimExpenseShareMo,
+                        m.CSResult.PayerExpenseShareMo, m.CSResult.ClaimObligationMo, m.CSResult.PayerObligationMo,
+                        m.CSResult.TierSupport1Mo, m.CSResult.PayerNetExpenseMo})
+            EXPECT_TRUE(std::isfinite(v) && std::fabs(v) <= 50.0f) << v;
+    }
+
+    // Both below 0 in a shared case: both shares 0, nothing to compare with sole custody.
+    SetCase("Shared", 1, 0.0f, 0.0f);
+    SetNights(200.0f);
+    m.CompareSoleFlag = 1;
+    m.ClaimIncome.PriorChildSupportAmt = 1200.0f;
+    m.PayerIncome.PriorChildSupportAmt = 2400.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.ClaimIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
+    EXPECT_FALSE(out.Notice);
+    EXPECT_EQ(out.ChildSupportText, "$0");
+}
+
 TEST(OvernightsMultiplier, Bands)
 {
     // Bands closed at their upper edge.
