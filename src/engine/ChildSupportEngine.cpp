@@ -399,13 +399,14 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
         FamilySize(m, in, k);
     }
 
-    // 6. A shared case from the child support button is compared with sole custody when a
-    // party's overnights earn a multiplier: rerun as sole custody, then as shared again. The
-    // reruns' own outcomes are dropped: the windows show the last figures, which are this run's.
+    // 6. A shared case from the child support button is compared with sole custody, whatever the
+    // overnights: shared support may not exceed what sole custody would give, and the 1.5 factor
+    // on the basic support can take it above that with no overnights multiplier at all. Rerun as
+    // sole custody, then as shared again. The reruns' own outcomes are dropped: the windows show
+    // the last figures, which are this run's.
     float sharedTransfer = 0.0f;
     float soleTransfer = 0.0f;
-    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 &&
-        (cs.ClaimNightsFactor > 1.0f || cs.PayerNightsFactor > 1.0f)) {
+    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1) {
         RestoreOnExit<std::string> keepCustody(m.CustodyType);
         out.ComparedWithSole = true;
         sharedTransfer = cs.CSTransferMo;

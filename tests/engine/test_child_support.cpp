@@ -473,14 +473,54 @@ TEST_F(Guideline, SoleCustodyComparisonWithoutNotice)
     EXPECT_TRUE(out.ComparedWithSole);
     EXPECT_FALSE(out.Notice);
 
-    // Both parties above 109 nights: no comparison at all, and the flag stays 1.
-    SetCase("Shared", 1, 24000.0f, 36000.0f);
-    SetNights(182.5f);
-    m.CompareSoleFlag = 1;
-    Run();
-    EXPECT_EQ(m.CompareSoleFlag, 1);
-    EXPECT_FALSE(out.ComparedWithSole);
-    EXPECT_FALSE(out.Notice);
+}
+
+TEST_F(Guideline, SoleCustodyComparisonWithoutOvernightsMultiplier)
+{
+    // Both parties above 109 nights (both multipliers 1.0): the comparison is still made.
+    struct Case {
+        const char* what;
+        int minors;
+        float claimGrossYr;
+        float payerGrossYr;
+        float claimNights;
+        float shared;  // the shared transfer
+        float sole;    // the sole-custody transfer, when it is the lower one
+        const char* text;
+    };
+    const Case cases[] = {
+        // 2 children, 1,900 and 100 a month, combined 2,000 (591): basic 886.5, shares 0.95 and
+        // 0.05: 842.175 -> 842 and 44.325 -> 44; transfer (110 x 44 - 255 x 842) / 365 = -574.99.
+        // As "NonCust" the Claimant owes 591 x 0.95 = 561.45 -> 561, which is lower.
+        {"shared above sole", 2, 22800.0f, 1200.0f, 110.0f, -574.99f, -561.0f,
+         "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $561"
+         " Which Is Lower Than The Shared Custody Support Of $575"
+         " Just Calculated. You Probably Want To Run This Case As Sole Custody. "},
+        // 1 child, 2,000 and 3,000 a month, 182.5 nights each: basic 1,386, shares 554 and 832,
+        // transfer (182.5 x 832 - 182.5 x 554) / 365 = 139; as "Cust" 554: no notice.
+        {"shared below sole", 1, 24000.0f, 36000.0f, 182.5f, 139.0f, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCase("Shared", c.minors, c.claimGrossYr, c.payerGrossYr);
+        SetNights(c.claimNights);
+        m.CompareSoleFlag = 1;
+        Run();
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.0f);
+        EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.0f);
+        EXPECT_TRUE(out.ComparedWithSole);
+        EXPECT_EQ(m.CompareSoleFlag, 0);
+        EXPECT_EQ(m.CustodyType, "Shared");
+        EXPECT_NEAR(m.CSResult.CSTransferMo, c.shared, 5e-3) << "the shared figures stand";
+        if (c.text) {
+            ASSERT_TRUE(out.Notice);
+            EXPECT_EQ(out.Notice->SoleTransferMo, c.sole);
+            EXPECT_NEAR(out.Notice->SharedTransferMo, c.shared, 5e-3);
+            EXPECT_EQ(out.Notice->Text, c.text);
+        } else {
+            EXPECT_FALSE(out.Notice);
+        }
+    }
 }
 
 TEST_F(Guideline, CaseStateRestoredAfterRun)
