@@ -1,12 +1,9 @@
-// One full child support run without drawing: both parties' taxes, six family sizes and the
-// sole-custody comparison of a shared case (which runs the engine twice more).
+// One full child support run of the engine alone (no window): both parties' taxes, six family
+// sizes and the sole-custody comparison of a shared case (which runs the engine twice more).
 #include <benchmark/benchmark.h>
 
-#include "caseentry/CaseVars.h"
 #include "engine/ChildSupportEngine.h"
-#include "engine/EngineRecords.h"
-#include "engine/EngineSeam.h"
-#include "income/PartyIncome.h"
+#include "model/CaseModel.h"
 
 namespace {
 
@@ -17,47 +14,46 @@ void SetWages(PartyIncome& p, float wagesYr, float interestYr)
     p.TotalAmt = p.FedIncomeBase = p.StateIncomeBase = p.GrossIncYr = wagesYr + interestYr;
 }
 
-void SetSharedCase()
+void SetSharedCase(CaseModel& m)
 {
-    ResetCaseVars();
-    ResetEngineRecords();
-    ClaimIncome = PartyIncome{};
-    PayerIncome = PartyIncome{};
-    SetWages(ClaimIncome, 48000.0f, 500.0f);
-    SetWages(PayerIncome, 96000.0f, 1500.0f);
-    ClaimIncome.EICChildren = 3;
-    CustodyType = "Shared";
-    MinorChildren = ChildrenOfMarriage = 6;
-    ClaimFilingStatus = "Head";
-    PayerFilingStatus = "Single";
-    ClaimStateExemptions = 4;
-    PayerStateExemptions = 1;
-    ClaimChildrenUnder17 = 3;
-    PayerChildrenUnder17 = 1;
-    ClaimChildrenUnder6 = 1;
-    ClaimCareChildren = 2;
-    ClaimDayCareMo = 600.0f;
-    PayerHealthInsMo = 250.0f;
-    ClaimCountyCode = "5R";
-    PayerCountyCode = "7R";
+    SetWages(m.ClaimIncome, 48000.0f, 500.0f);
+    SetWages(m.PayerIncome, 96000.0f, 1500.0f);
+    m.ClaimIncome.EICChildren = 3;
+    m.CustodyType = "Shared";
+    m.MinorChildren = m.ChildrenOfMarriage = 6;
+    m.ClaimFilingStatus = "Head";
+    m.PayerFilingStatus = "Single";
+    m.ClaimStateExemptions = 4;
+    m.PayerStateExemptions = 1;
+    m.ClaimChildrenUnder17 = 3;
+    m.PayerChildrenUnder17 = 1;
+    m.ClaimChildrenUnder6 = 1;
+    m.ClaimCareChildren = 2;
+    m.ClaimDayCareMo = 600.0f;
+    m.PayerHealthInsMo = 250.0f;
+    m.ClaimCountyCode = "5R";
+    m.PayerCountyCode = "7R";
     for (int k = 1; k <= 6; ++k) {
-        ClaimTierNights[k] = 265.0f;
-        PayerTierNights[k] = 100.0f;  // multiplier 1.06: the comparison runs
+        m.ClaimTierNights[k] = 265.0f;
+        m.PayerTierNights[k] = 100.0f;  // multiplier 1.06: the comparison runs
     }
 }
 
 void BM_ChildSupportRun(benchmark::State& state)
 {
-    HeadlessEngineSeam seam;
-    seam.ClaimEICCheck = 1;
-    ScopedEngineSeam scoped(seam);
-    SetSharedCase();
+    CaseModel m;
+    SetSharedCase(m);
+    ChildSupportInputs in;
+    in.ClaimEICCheck = 1;
+    bool compared = true;
     for (auto _ : state) {
-        CompareSoleFlag = 1;
-        CalculateCS();
-        benchmark::DoNotOptimize(CSTransferMo);
+        m.CompareSoleFlag = 1;
+        const ChildSupportOutcome out = CalculateCS(m, in);
+        compared = compared && out.ComparedWithSole;
+        float transfer = m.CSResult.CSTransferMo;  // a copy: the asm barrier may clobber a float it is given
+        benchmark::DoNotOptimize(transfer);
     }
-    if (seam.ShowCSResultsCount != 3 * static_cast<int>(state.iterations()))
+    if (!compared)
         state.SkipWithError("the sole-custody comparison did not run");
 }
 BENCHMARK(BM_ChildSupportRun)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 #include "engine/Schedule.h"
 
-#include "engine/EngineSeam.h"
-#include "shell/Helpers.h"
+#include "runtime/Helpers.h"
 
 double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrapolate,
                             ScheduleExtensionMarks marks)
@@ -9,14 +8,15 @@ double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrap
     const int column = ScheduleColumn(children);
     if (column < 0)
         return 0.0;
-    double support = SupportSchedule[ScheduleRow(combinedIncome) - 1][column];
-    if (extrapolate && combinedIncome > kScheduleTopIncome) {
+    const double income = ScheduleIncomeInCents(combinedIncome);
+    double support = SupportSchedule[ScheduleRow(income) - 1][column];
+    if (extrapolate && income > kScheduleTopIncome) {
         const ScheduleExtension& e = kScheduleExtension[column];
         // Slopes in double: in single precision 1363 + 0.06 * 35000 falls just short of 3,463.
         if (marks.Linear)
-            support = std::floor(e.LinearIntercept + e.LinearSlope * combinedIncome);
+            support = std::floor(e.LinearIntercept + e.LinearSlope * income);
         if (marks.Curve)
-            support = RoundToWhole(std::sqrt((combinedIncome - kScheduleFirstIncome) * e.CurveK));
+            support = runtime::RoundToWhole(std::sqrt((income - kScheduleFirstIncome) * e.CurveK));
     }
     return support;
 }
@@ -24,35 +24,23 @@ double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrap
 namespace {
 
 template <typename Result>
-void Lookup(int32_t Children, Result& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+void Lookup(int32_t Children, Result& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag,
+            ScheduleExtensionMarks Marks)
 {
-    EngineSeam& seam = TheEngineSeam();
-    const bool extrapolate = ExtrapolateFlag == 1;
-    ScheduleExtensionMarks marks;
-    if (extrapolate) {
-        marks.Linear = seam.Form1LinearChecked() || seam.Form9LinearChecked();
-        marks.Curve = seam.Form1CurveChecked() || seam.Form9CurveChecked();
-    }
     if (Children >= 1)
-        BasicSupport = static_cast<Result>(ScheduleBasicSupport(Children, CombinedIncome, extrapolate, marks));
-
-    if (!extrapolate) {
-        seam.SetExText2Visible(0, false);
-        seam.SetExText2Visible(1, false);
-    } else if (CombinedIncome > kScheduleTopIncome && (marks.Linear || marks.Curve)) {
-        seam.SetExText2Visible(0, true);
-        seam.SetExText2Visible(1, true);
-    }
+        BasicSupport = static_cast<Result>(ScheduleBasicSupport(Children, CombinedIncome, ExtrapolateFlag == 1, Marks));
 }
 
 }  // namespace
 
-void LookupSchedule2022(int32_t Children, float& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+void LookupSchedule2022(int32_t Children, float& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag,
+                        ScheduleExtensionMarks Marks)
 {
-    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag);
+    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag, Marks);
 }
 
-void LookupSchedule2022(int32_t Children, double& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag)
+void LookupSchedule2022(int32_t Children, double& BasicSupport, double CombinedIncome, int32_t ExtrapolateFlag,
+                        ScheduleExtensionMarks Marks)
 {
-    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag);
+    Lookup(Children, BasicSupport, CombinedIncome, ExtrapolateFlag, Marks);
 }

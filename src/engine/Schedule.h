@@ -1,6 +1,7 @@
 #pragma once
 // The schedule of basic child support obligations effective 7/1/22 and its lookup, with the
-// optional extension above the schedule's top income of $30,000 a month.
+// optional extension above the schedule's top income of $30,000 a month. Plain C++, no Qt, no
+// window.
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,15 @@ inline constexpr ScheduleExtension kScheduleExtension[kScheduleColumns] = {
     {1363.0, 0.06, 347.4},  {1596.0, 0.10, 733.4},  {1656.0, 0.12, 959.2},
     {1671.0, 0.14, 1196.8}, {1958.0, 0.15, 1448.1}, {2220.0, 0.16, 1711.1},
 };
+
+// The combined monthly income in whole cents, as the lookup reads it. The income is a sum of
+// single-precision amounts: one that is a row's income to the cent is often held a little above
+// it (2,750.000244 for 2,750.00), far beyond the row formula's tolerance, and would take the next
+// row up.
+inline double ScheduleIncomeInCents(double combinedIncome)
+{
+    return std::round(combinedIncome * 100.0) / 100.0;
+}
 
 // Row 1..577 for a combined monthly income: an income between two rows takes the upper row,
 // an exact row income (or less than 0.0000005 above it) takes that row; everything at or
@@ -55,16 +65,13 @@ struct ScheduleExtensionMarks {
 
 // The basic support for children >= 1 without any window: the table value of the row, or,
 // with extrapolate on and an income above $30,000, the marked extension (Curve after Linear,
-// so Curve wins if both are marked).
+// so Curve wins if both are marked). The income is taken in whole cents for all of it.
 double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrapolate,
                             ScheduleExtensionMarks marks);
 
 // The lookup the engine and the worksheet call. Writes BasicSupport (whole dollars) only when
-// Children is 1 or more. Reads the Curve/Linear marks of Form1 and Form9 and shows or hides
-// Form9's ExText2 markers 0 and 1 through the engine seam: hidden whenever ExtrapolateFlag is
-// not 1, shown when it is 1, the income is above $30,000 and an extension is marked, else
-// left as they are.
+// Children is 1 or more; Marks count only when ExtrapolateFlag is 1.
 void LookupSchedule2022(int32_t Children, float& BasicSupport, double CombinedIncome,
-                        int32_t ExtrapolateFlag);
+                        int32_t ExtrapolateFlag, ScheduleExtensionMarks Marks);
 void LookupSchedule2022(int32_t Children, double& BasicSupport, double CombinedIncome,
-                        int32_t ExtrapolateFlag);
+                        int32_t ExtrapolateFlag, ScheduleExtensionMarks Marks);

@@ -397,7 +397,8 @@ void BusinessWindow::GetBusinessDeduction(float AGI)
 {
     const ServiceTrades trades = {static_cast<int16_t>(ATrade[0].Value()), static_cast<int16_t>(BTrade[0].Value()),
                                   static_cast<int16_t>(CTrade[0].Value()), static_cast<int16_t>(DTrade[0].Value())};
-    const std::string& status = design_.Party == IncomeParty::Claim ? TheModel().ClaimFilingStatus : TheModel().PayerFilingStatus;
+    const CaseModel& m = TheModel();
+    const std::string& status = design_.Party == IncomeParty::Claim ? m.ClaimFilingStatus : m.PayerFilingStatus;
     ::GetBusinessDeduction(AGI, status, Income(), Columns()[0], trades);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/TestHarness.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -176,6 +177,8 @@ void DiscardAllForms()
         detail::ForgetForm(f);
     r.instances.clear();
     FlushUnloadedForms();
+    // The program ends here: what it saved must be on disk.
+    FlushSettings();
 }
 
 void FlushUnloadedForms()

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -67,6 +68,56 @@ struct CharFormat {
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
+// Groups nested deeper than this keep the state of the deepest saved one: real documents nest
+// a few dozen levels, and a corrupt file of nothing but "{" must not take memory per brace.
+constexpr size_t kMaxSavedGroups = 1000;
+
+// The largest font size a document may ask for, in half points (1638 points, as word
+// processors allow); larger sizes would overflow the renderer's pixel sizes.
+constexpr int kMaxHalfPoints = 3276;
+
+// A control word's number: an optional '-' and ASCII digits. Longer numbers than an int holds
+// saturate instead of wrapping, so that a length or count can never turn negative.
+struct Number {
+    bool present = false;
+    int value = 0;
+    qsizetype end = 0;  // the index after the number
+};
+
+Number ReadNumber(const QString& s, qsizetype k)
+{
+    const qsizetype n = s.size();
+    Number r;
+    r.end = k;
+    const bool negative = k < n && s[k] == QLatin1Char('-');
+    qsizetype e = k + (negative ? 1 : 0);
+    qint64 magnitude = 0;
+    const qsizetype first = e;
+    while (e < n && s[e] >= QLatin1Char('0') && s[e] <= QLatin1Char('9')) {
+        magnitude = std::min<qint64>(magnitude * 10 + (s[e].unicode() - '0'), qint64(1) << 32);
+        ++e;
+    }
+    if (e == first)
+        return r;
+    const qint64 v = negative ? -magnitude : magnitude;
+    r.present = true;
+    r.value = static_cast<int>(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    r.end = e;
+    return r;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
 struct GroupState {
     CharFormat chr;
     ParagraphFormat para;
@@ -82,25 +133,33 @@ public:
     {
         GroupState state;
         std::vector<GroupState> stack;
+        size_t unsavedGroups = 0;  // open groups beyond kMaxSavedGroups
         bool starDestination = false;  // the group began with \*
         bool groupStart = false;
-        const int n = static_cast<int>(s_.size());
-        int i = 0;
+        const qsizetype n = s_.size();
+        qsizetype i = 0;
         while (i < n) {
             const QChar c = s_[i];
             if (c == QLatin1Char('{')) {
-                stack.push_back(state);
+                if (stack.size() < kMaxSavedGroups)
+                    stack.push_back(state);
+                else
+                    ++unsavedGroups;
                 groupStart = true;
                 starDestination = false;
                 ++i;
                 continue;
             }
             if (c == QLatin1Char('}')) {
-                if (state.dest == Destination::FontTable)
-                    FinishFontEntry();
-                if (!stack.empty()) {
-                    state = stack.back();
-                    stack.pop_back();
+                if (unsavedGroups > 0) {
+                    --unsavedGroups;
+                } else {
+                    if (state.dest == Destination::FontTable)
+                        FinishFontEntry();
+                    if (!stack.empty()) {
+                        state = stack.back();
+                        stack.pop_back();
+                    }
                 }
                 groupStart = false;
                 starDestination = false;
@@ -129,33 +188,23 @@ public:
                 Symbol(state, d, i, wasStart, starDestination);
                 continue;
             }
-            int j = i;
+            qsizetype j = i;
             while (j < n && s_[j].unicode() < 128 && s_[j].isLetter())
                 ++j;
             const QString word = s_.mid(i, j - i);
-            bool hasParam = false;
-            int param = 0;
-            int k = j;
-            if (k < n && (s_[k] == QLatin1Char('-') || s_[k].isDigit())) {
-                int m = k + (s_[k] == QLatin1Char('-') ? 1 : 0);
-                int e = m;
-                while (e < n && s_[e].isDigit() && e - m < 10)
-                    ++e;
-                if (e > m) {
-                    hasParam = true;
-                    param = s_.mid(m, e - m).toInt();
-                    if (s_[k] == QLatin1Char('-'))
-                        param = -param;
-                    k = e;
-                }
-            }
+            const Number number = ReadNumber(s_, j);
+            const bool hasParam = number.present;
+            const int param = number.value;
+            qsizetype k = number.end;
             if (k < n && s_[k] == QLatin1Char(' '))
                 ++k;  // the delimiting blank belongs to the control word
             i = k;
             const bool wasStart = groupStart;
             groupStart = false;
             if (word == QLatin1String("bin")) {
-                i = std::min(n, i + std::max(0, param));  // binary data
+                // Binary data: compared with what is left, never added to the index.
+                if (param > 0)
+                    i += std::min<qsizetype>(param, n - i);
                 continue;
             }
             Word(state, word, hasParam, param, wasStart, starDestination);
@@ -166,7 +215,7 @@ public:
     }
 
 private:
-    void Symbol(GroupState& state, QChar d, int& i, bool groupStart, bool& starDestination)
+    void Symbol(GroupState& state, QChar d, qsizetype& i, bool groupStart, bool& starDestination)
     {
         switch (d.unicode()) {
         case '*':
@@ -174,13 +223,15 @@ private:
                 starDestination = true;
             return;
         case '\'': {
-            const int n = static_cast<int>(s_.size());
-            bool ok = false;
-            const int byte = i + 2 <= n ? s_.mid(i, 2).toInt(&ok, 16) : 0;
-            if (ok) {
-                i += 2;
-                Text(state, FromCp1252(byte));
-            }
+            // Exactly two hex digits; anything else is left as text.
+            if (i + 2 > s_.size())
+                return;
+            const int high = HexDigit(s_[i]);
+            const int low = HexDigit(s_[i + 1]);
+            if (high < 0 || low < 0)
+                return;
+            i += 2;
+            Text(state, FromCp1252(high * 16 + low));
             return;
         }
         case '~': Text(state, QChar(0x00A0)); return;
@@ -267,7 +318,7 @@ private:
             ch.hidden = on;
         } else if (w == QLatin1String("fs")) {
             if (hasParam && param > 0)
-                ch.size = param / 2.0;
+                ch.size = std::min(param, kMaxHalfPoints) / 2.0;
         } else if (w == QLatin1String("f")) {
             if (hasParam)
                 ch.fontIndex = param;
@@ -300,10 +351,10 @@ private:
         } else if (w == QLatin1String("uc")) {
             state.uc = std::max(0, param);
         } else if (w == QLatin1String("u") && hasParam) {
-            int code = param;
-            if (code < 0)
-                code += 65536;
-            Text(state, QChar(static_cast<char16_t>(code)));
+            // Code units above 32767 are written as negative numbers; what is outside
+            // one UTF-16 code unit either way is no character.
+            const int code = param < 0 ? param + 65536 : param;
+            Text(state, code >= 0 && code <= 0xFFFF ? QChar(static_cast<char16_t>(code)) : QChar(QChar::ReplacementCharacter));
             skip_ = state.uc;
             return;  // keep the skip count for the fallback characters that follow
         } else if (w == QLatin1String("emdash")) {
@@ -446,17 +497,21 @@ void RenderRtfDocument(DocumentSurface& surface, const RtfDocument& document)
     }
 }
 
-QString ReadRtfFile(const QString& path)
+QString RtfTextFromBytes(QByteArrayView bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.readAll();
     QString text;
     text.reserve(bytes.size());
     for (char b : bytes)
         text += FromCp1252(static_cast<unsigned char>(b));
     return text;
+}
+
+QString ReadRtfFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return RtfTextFromBytes(file.readAll());
 }
 
 }  // namespace platform

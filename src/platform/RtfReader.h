@@ -6,6 +6,7 @@
 
 #include "platform/DocumentSurface.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -26,6 +27,8 @@ struct RtfDocument {
 
 // Reads RTF text. Line ends in the text only separate tokens, as in any RTF file ("\b" at the
 // end of one line and "Bold" on the next is bold "Bold"). Never fails: what it cannot read it skips.
+// The documents come from files a user can damage, so no number in them may crash the reader:
+// lengths are checked against what is left, numbers saturate, nesting takes bounded memory.
 RtfDocument ParseRtf(const QString& rtf);
 
 // Draws the paragraphs into the surface from its current position, wrapping between the margins
@@ -35,5 +38,8 @@ void RenderRtfDocument(DocumentSurface& surface, const RtfDocument& document);
 // Reads an RTF file (Windows-1252 text) keeping its line ends, ready for ParseRtf or
 // DocumentSurface::RenderRtf. A missing or unreadable file gives an empty text.
 QString ReadRtfFile(const QString& path);
+
+// The text of an RTF file's bytes, one character per byte, as ReadRtfFile decodes them.
+QString RtfTextFromBytes(QByteArrayView bytes);
 
 }  // namespace platform

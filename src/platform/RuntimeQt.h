@@ -1,13 +1,14 @@
 #pragma once
-// The number readers and formatters for QString texts (a box's text). Characters of code 0
+// The runtime's number readers and formatters for QString texts (a box's text), in the
+// runtime's own namespace so that one name serves both kinds of text. Characters of code 0
 // are kept in the conversions, so they still end a number.
 
-#include "platform/NumberFormat.h"
-#include "platform/Runtime.h"
+#include "runtime/NumberFormat.h"
+#include "runtime/Runtime.h"
 
 #include <QString>
 
-namespace platform {
+namespace runtime {
 
 inline double Val(const QString& text) { return Val(std::string_view(text.toStdString())); }
 inline std::optional<double> CDbl(const QString& text) { return CDbl(std::string_view(text.toStdString())); }
@@ -24,4 +25,4 @@ QString CStrQ(T value) { return QString::fromStdString(CStr(value)); }
 template <typename T>
 QString PrintedNumberQ(T value) { return QString::fromStdString(PrintedNumber(value)); }
 
-}  // namespace platform
+}  // namespace runtime

@@ -1,11 +1,19 @@
 #include "platform/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +43,116 @@ QString StoredName(const QStringList& names, const QString& name)
     return name;
 }
 
+// One change to a file, kept until its change set ends.
+struct Change {
+    enum class Kind { Set, RemoveKey, RemoveSection } kind;
+    QString section;
+    QString key;
+    QString value;
+};
+
+struct Unwritten {
+    std::map<QString, std::vector<Change>> files;  // by file path, in the order made
+    int batchDepth = 0;                            // SettingsBatch scopes alive
+    bool flushPosted = false;                      // a flush waits at the end of this loop turn
+    bool exitHookInstalled = false;
+};
+
+Unwritten& TheUnwritten()
+{
+    static Unwritten unwritten;
+    return unwritten;
+}
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+const std::vector<Change>* ChangesOf(const QString& path)
+{
+    const Unwritten& u = TheUnwritten();
+    const auto it = u.files.find(path);
+    return it == u.files.end() ? nullptr : &it->second;
+}
+
+// Writes one file's changes in one go; they are dropped whether or not that worked. The path
+// is a copy: the entry holding it is erased.
+bool WriteFile(QString path)
+{
+    Unwritten& u = TheUnwritten();
+    const auto it = u.files.find(path);
+    if (it == u.files.end())
+        return true;
+    const std::vector<Change> changes = std::move(it->second);
+    u.files.erase(it);
+
+    if (std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.kind == Change::Kind::Set; }))
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings s(path, QSettings::IniFormat);
+    for (const Change& c : changes) {
+        const QString group = StoredName(s.childGroups(), c.section);
+        if (c.kind == Change::Kind::RemoveSection) {
+            s.remove(group);
+            continue;
+        }
+        s.beginGroup(group);
+        const QString k = StoredName(s.childKeys(), c.key);
+        if (c.kind == Change::Kind::Set)
+            s.setValue(k, c.value);
+        else
+            s.remove(k);
+        s.endGroup();
+    }
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+bool InEventLoop()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread() && QThread::currentThread()->loopLevel() > 0;
+}
+
+// Writes what this turn of the event loop saved once the turn is over; a batch still open
+// then (a modal window inside it) writes it at its own end instead.
+void PostFlush()
+{
+    Unwritten& u = TheUnwritten();
+    if (u.flushPosted)
+        return;
+    u.flushPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            if (TheUnwritten().batchDepth > 0) {
+                TheUnwritten().flushPosted = false;
+                return;
+            }
+            if (!FlushSettings())
+                qWarning("The settings could not be written to %s", qPrintable(QString::fromStdString(SettingsFolder())));
+        },
+        Qt::QueuedConnection);
+}
+
+bool Record(const QString& path, Change change)
+{
+    Unwritten& u = TheUnwritten();
+    if (!u.exitHookInstalled) {
+        // Registered after the store exists, so it runs before the store is destroyed.
+        u.exitHookInstalled = true;
+        std::atexit([] { FlushSettings(); });
+    }
+    u.files[path].push_back(std::move(change));
+    if (u.batchDepth > 0)
+        return true;
+    if (InEventLoop()) {
+        PostFlush();
+        return true;
+    }
+    return WriteFile(path);
+}
+
 }  // namespace
 
 std::string SettingsFolder()
@@ -54,7 +172,22 @@ std::string SettingsFilePath(const std::string& app)
 std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& defaultValue)
 {
-    QSettings s(Q(SettingsFilePath(app)), QSettings::IniFormat);
+    const QString path = Q(SettingsFilePath(app));
+    // A change not written yet is the value.
+    if (const std::vector<Change>* changes = ChangesOf(path)) {
+        const QString sec = Q(section);
+        const QString k = Q(key);
+        for (auto c = changes->rbegin(); c != changes->rend(); ++c) {
+            if (!SameName(c->section, sec))
+                continue;
+            if (c->kind == Change::Kind::RemoveSection)
+                return defaultValue;
+            if (!SameName(c->key, k))
+                continue;
+            return c->kind == Change::Kind::Set ? c->value.toStdString() : defaultValue;
+        }
+    }
+    QSettings s(path, QSettings::IniFormat);
     const QString group = StoredName(s.childGroups(), Q(section));
     s.beginGroup(group);
     const QString k = StoredName(s.childKeys(), Q(key));
@@ -68,29 +201,41 @@ std::string GetSetting(const std::string& app, const std::string& section, const
 bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& value)
 {
-    QDir().mkpath(Q(SettingsFolder()));
-    QSettings s(Q(SettingsFilePath(app)), QSettings::IniFormat);
-    const QString group = StoredName(s.childGroups(), Q(section));
-    s.beginGroup(group);
-    const QString k = StoredName(s.childKeys(), Q(key));
-    s.setValue(k, Q(value));
-    s.endGroup();
-    s.sync();
-    return s.status() == QSettings::NoError;
+    return Record(Q(SettingsFilePath(app)), Change{Change::Kind::Set, Q(section), Q(key), Q(value)});
 }
 
 void DeleteSetting(const std::string& app, const std::string& section, const std::string& key)
 {
-    QSettings s(Q(SettingsFilePath(app)), QSettings::IniFormat);
-    const QString group = StoredName(s.childGroups(), Q(section));
-    if (key.empty()) {
-        s.remove(group);
-    } else {
-        s.beginGroup(group);
-        s.remove(StoredName(s.childKeys(), Q(key)));
-        s.endGroup();
+    const Change::Kind kind = key.empty() ? Change::Kind::RemoveSection : Change::Kind::RemoveKey;
+    Record(Q(SettingsFilePath(app)), Change{kind, Q(section), Q(key), QString()});
+}
+
+bool FlushSettings()
+{
+    Unwritten& u = TheUnwritten();
+    u.flushPosted = false;
+    bool ok = true;
+    while (!u.files.empty()) {
+        if (!WriteFile(u.files.begin()->first))
+            ok = false;
     }
-    s.sync();
+    return ok;
+}
+
+SettingsBatch::SettingsBatch()
+{
+    ++TheUnwritten().batchDepth;
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    if (--TheUnwritten().batchDepth == 0 && !FlushSettings())
+        qWarning("The settings could not be written to %s", qPrintable(Q(SettingsFolder())));
+}
+
+bool SettingsBatch::Flush()
+{
+    return FlushSettings();
 }
 
 }  // namespace platform

@@ -87,6 +87,6 @@ void RegisterPreviewCaller(const std::string& Tag, std::function<void()> ShowCal
 void ClearPreviewCallers();
 void ShowPreviewCaller(const std::string& Tag);
 
-// The program-wide data folder (DataFolderPath, shell/ShellVars.h), which the PDF command sets
+// The program-wide data folder (the model's DataFolderPath), which the PDF command sets
 // from "DataLoc".
 const std::string& PreviewDataFolderPath();

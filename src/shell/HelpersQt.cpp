@@ -1,9 +1,10 @@
 #include "shell/HelpersQt.h"
+#include "shell/Helpers.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
-void RemoveCurrencyChars(QString& EntryString)
+void runtime::RemoveCurrencyChars(QString& EntryString)
 {
     const qsizetype n = EntryString.size();
     QString kept;

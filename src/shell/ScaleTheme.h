@@ -5,7 +5,7 @@
 // stretches the window and its controls, gives the marked push buttons (Tag 1000) the user's
 // button look and swaps the colours between the program's own palette and the system palette.
 //
-// Afterwards DisplayScaleX / DisplayScaleY / DisplayScaleMin (shell/ShellVars.h) hold the
+// Afterwards the model's DisplayScaleX / DisplayScaleY / DisplayScaleMin (TheModel()) hold the
 // factors just applied, for code that sizes what it draws.
 //
 // Scaling multiplies the current geometry: a window still loaded from an earlier call is
@@ -29,7 +29,7 @@ double ScreenAdjustment();
 
 // Screen factors before any adjustment: screen width in twips / 12000, height / 9000, the
 // smaller of the two. Computed in single precision, so that 640 pixels at 12 twips per pixel
-// gives exactly 0.64f and 640 at 15 exactly 0.8f. Also sets the Screen* values of ShellVars.h.
+// gives exactly 0.64f and 640 at 15 exactly 0.8f. Also sets the model's Screen* values.
 struct ScreenFactors {
     float x = 1.0f;
     float y = 1.0f;

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Logos.h"
+#include "platform/Settings.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
 #include "shell/MessageBox.h"
@@ -192,6 +193,8 @@ QString DefaultDataLocation()
 void Main()
 {
     ResetProgramEndRequest();
+    // Start-up's settings are one change set: each file is written once, when Main returns.
+    SettingsBatch settingsBatch;
 
     WriteDefault(prefs::AppLook, "ThemeColor", "8421504");
     WriteDefault(prefs::AppLook, "BackColor", "12632319");

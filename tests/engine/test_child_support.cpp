@@ -3,7 +3,6 @@
 // adjusted incomes are 2,000 and 3,000 a month, combined 5,000, shares 0.4 and 0.6; the
 // schedule row for 5,000 gives 924 / 1,356 / 1,639 / 1,831 for one to four children.
 #include <cmath>
-#include <stdexcept>
 
 #include "test_child_support_fixture.h"
 
@@ -22,25 +21,24 @@ TEST_F(Guideline, SoleCustody)
     // "Cust": the Other party's obligation 554; "NonCust": minus the Claimant's, -370.
     for (const Case& c : {Case{"Cust", 554.0f, "$554"}, Case{"NonCust", -370.0f, "-$370"}}) {
         SetCase(c.custody, 1, 24000.0f, 36000.0f);
-        CalculateCS();
+        Run();
         SCOPED_TRACE(c.custody);
-        EXPECT_FLOAT_EQ(CombinedAdjIncomeMo, 5000.0f);
-        EXPECT_FLOAT_EQ(ClaimIncomeShare, 0.4f);
-        EXPECT_FLOAT_EQ(PayerIncomeShare, 0.6f);
-        EXPECT_FLOAT_EQ(ClaimAdjIncomeYr, 24000.0f);
-        EXPECT_EQ(ScheduleBasicMo, 924.0f);
-        EXPECT_EQ(FamilyBasicMo, 924.0f);
-        EXPECT_EQ(ClaimBasicShareMo, 370.0f);
-        EXPECT_EQ(PayerBasicShareMo, 554.0f);
-        EXPECT_EQ(ClaimObligationMo, 370.0f);
-        EXPECT_EQ(PayerObligationMo, 554.0f);
-        EXPECT_EQ(CSTransferMo, c.transfer);
-        EXPECT_EQ(TierSupport1Mo, c.transfer);
-        EXPECT_EQ(seam.ChildSupportText, c.text);
-        EXPECT_EQ(seam.ShowCSResultsCount, 1);
-        EXPECT_FLOAT_EQ(ClaimNetIncomeMo, 2000.0f) << "no taxes in this fixture";
-        EXPECT_FLOAT_EQ(PayerNetIncomeMo, 3000.0f);
-        seam.ShowCSResultsCount = 0;
+        EXPECT_FLOAT_EQ(m.CSResult.CombinedAdjIncomeMo, 5000.0f);
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimIncomeShare, 0.4f);
+        EXPECT_FLOAT_EQ(m.CSResult.PayerIncomeShare, 0.6f);
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimAdjIncomeYr, 24000.0f);
+        EXPECT_EQ(m.CSResult.ScheduleBasicMo, 924.0f);
+        EXPECT_EQ(m.CSResult.FamilyBasicMo, 924.0f);
+        EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 370.0f);
+        EXPECT_EQ(m.CSResult.PayerBasicShareMo, 554.0f);
+        EXPECT_EQ(m.CSResult.ClaimObligationMo, 370.0f);
+        EXPECT_EQ(m.CSResult.PayerObligationMo, 554.0f);
+        EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
+        EXPECT_EQ(m.CSResult.TierSupport1Mo, c.transfer);
+        EXPECT_EQ(out.ChildSupportText, c.text);
+        EXPECT_FALSE(out.ComparedWithSole);
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimNetIncomeMo, 2000.0f) << "no taxes in this fixture";
+        EXPECT_FLOAT_EQ(m.CSResult.PayerNetIncomeMo, 3000.0f);
     }
 }
 
@@ -50,17 +48,17 @@ TEST_F(Guideline, ExpensesAndTier)
     // the Claimant's obligation 370 + 80 - 200 = 250, the Other party's 554 + 120 = 674.
     // Tier 1 = 674 - (120 - 0) = 554; the Other party's net expense obligation 120.
     SetCase("Cust", 1, 24000.0f, 36000.0f);
-    ClaimDayCareMo = 200.0f;
-    CalculateCS();
-    EXPECT_EQ(FamilyExpensesMo, 200.0f);
-    EXPECT_EQ(ClaimExpenseShareMo, 80.0f);
-    EXPECT_EQ(PayerExpenseShareMo, 120.0f);
-    EXPECT_EQ(ClaimExpensesPaidMo, 200.0f);
-    EXPECT_EQ(ClaimObligationMo, 250.0f);
-    EXPECT_EQ(PayerObligationMo, 674.0f);
-    EXPECT_EQ(CSTransferMo, 674.0f);
-    EXPECT_EQ(TierSupport1Mo, 554.0f);
-    EXPECT_EQ(PayerNetExpenseMo, 120.0f);
+    m.ClaimDayCareMo = 200.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.FamilyExpensesMo, 200.0f);
+    EXPECT_EQ(m.CSResult.ClaimExpenseShareMo, 80.0f);
+    EXPECT_EQ(m.CSResult.PayerExpenseShareMo, 120.0f);
+    EXPECT_EQ(m.CSResult.ClaimExpensesPaidMo, 200.0f);
+    EXPECT_EQ(m.CSResult.ClaimObligationMo, 250.0f);
+    EXPECT_EQ(m.CSResult.PayerObligationMo, 674.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 674.0f);
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 554.0f);
+    EXPECT_EQ(m.CSResult.PayerNetExpenseMo, 120.0f);
 }
 
 TEST_F(Guideline, SharesOfAnExactHalfGoUp)
@@ -72,26 +70,26 @@ TEST_F(Guideline, SharesOfAnExactHalfGoUp)
     // 12.5 -> 13. The single-precision share 25/44 is a hair short, so these halves must be
     // taken from the stored amounts, not from the double products (387.4999963, 12.4999999).
     SetCase("Cust", 1, 18240.0f, 24000.0f);
-    ClaimHealthInsMo = 22.0f;
-    CalculateCS();
-    EXPECT_EQ(ScheduleBasicMo, 682.0f);
-    EXPECT_EQ(ClaimBasicShareMo, 295.0f);
-    EXPECT_EQ(PayerBasicShareMo, 388.0f);
-    EXPECT_EQ(ClaimExpenseShareMo, 10.0f);
-    EXPECT_EQ(PayerExpenseShareMo, 13.0f);
+    m.ClaimHealthInsMo = 22.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 682.0f);
+    EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 295.0f);
+    EXPECT_EQ(m.CSResult.PayerBasicShareMo, 388.0f);
+    EXPECT_EQ(m.CSResult.ClaimExpenseShareMo, 10.0f);
+    EXPECT_EQ(m.CSResult.PayerExpenseShareMo, 13.0f);
     // Other party: 13 + 388 - 0 = 401. Tier 1 = 401 - 13 = 388.
-    EXPECT_EQ(CSTransferMo, 401.0f);
-    EXPECT_EQ(TierSupport1Mo, 388.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 401.0f);
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 388.0f);
 
     // Split, two minors, one in each family (682 each): the Claimant owes 295 for the Other
     // party's child, the Other party 388 for the Claimant's: 388 - 295 = 93.
     SetCase("Split", 2, 18240.0f, 24000.0f);
-    ClaimHealthInsMo = 0.0f;
+    m.ClaimHealthInsMo = 0.0f;
     SetSplit({true, false});
-    CalculateCS();
-    EXPECT_EQ(ClaimOtherFamilyShareMo, 295.0f);
-    EXPECT_EQ(PayerBasicShareMo, 388.0f);
-    EXPECT_EQ(CSTransferMo, 93.0f);
+    Run();
+    EXPECT_EQ(m.CSResult.ClaimOtherFamilyShareMo, 295.0f);
+    EXPECT_EQ(m.CSResult.PayerBasicShareMo, 388.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 93.0f);
 }
 
 TEST_F(Guideline, AdjustedIncomes)
@@ -99,44 +97,114 @@ TEST_F(Guideline, AdjustedIncomes)
     // Alimony of 500 a month from the Other party: 2,000 + 500 and 3,000 - 500, shares 0.5.
     // 924 x 0.5 = 462. The net incomes move the same way (no tax here).
     SetCase("Cust", 1, 24000.0f, 36000.0f);
-    AlimonyTransferMo = 500.0f;
-    CalculateCS();
-    EXPECT_FLOAT_EQ(ClaimAlimonyAdjMo, -500.0f);
-    EXPECT_FLOAT_EQ(PayerAlimonyAdjMo, 500.0f);
-    EXPECT_FLOAT_EQ(ClaimIncomeShare, 0.5f);
-    EXPECT_FLOAT_EQ(PayerIncomeShare, 0.5f);
-    EXPECT_FLOAT_EQ(CombinedAdjIncomeMo, 5000.0f);
-    EXPECT_EQ(CSTransferMo, 462.0f);
-    EXPECT_FLOAT_EQ(ClaimNetIncomeMo, 2500.0f);
-    EXPECT_FLOAT_EQ(PayerNetIncomeMo, 2500.0f);
+    m.AlimonyResults.AlimonyTransferMo = 500.0f;
+    Run();
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimAlimonyAdjMo, -500.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerAlimonyAdjMo, 500.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimIncomeShare, 0.5f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerIncomeShare, 0.5f);
+    EXPECT_FLOAT_EQ(m.CSResult.CombinedAdjIncomeMo, 5000.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 462.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimNetIncomeMo, 2500.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerNetIncomeMo, 2500.0f);
 
     // Former-spouse alimony (1,200 + 2,400 a year = 300 a month) and prior child support
     // (1,200 a year = 100 a month) of the Other party: 3,000 - 300 - 100 = 2,600.
     SetCase("Cust", 1, 24000.0f, 36000.0f);
-    AlimonyTransferMo = 0.0f;
-    PayerPriorMaintPaidAmt = 1200.0f;
-    PayerPriorMaintPaid2Amt = 2400.0f;
-    PayerPriorChildSupportAmt = 1200.0f;
-    CalculateCS();
-    EXPECT_FLOAT_EQ(PayerPriorChildSupportMo, 100.0f);
-    EXPECT_FLOAT_EQ(PayerAdjIncomeMo, 2600.0f);
-    EXPECT_FLOAT_EQ(PayerAdjIncomeYr, 31200.0f);
-    EXPECT_FLOAT_EQ(CombinedAdjIncomeMo, 4600.0f);
-    EXPECT_FLOAT_EQ(PayerNetIncomeMo, 2600.0f);
+    m.AlimonyResults.AlimonyTransferMo = 0.0f;
+    m.PayerIncome.PriorMaintPaidAmt = 1200.0f;
+    m.PayerIncome.PriorMaintPaid2Amt = 2400.0f;
+    m.PayerIncome.PriorChildSupportAmt = 1200.0f;
+    Run();
+    EXPECT_FLOAT_EQ(m.CSResult.PayerPriorChildSupportMo, 100.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerAdjIncomeMo, 2600.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerAdjIncomeYr, 31200.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.CombinedAdjIncomeMo, 4600.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerNetIncomeMo, 2600.0f);
 
     // Both incomes 0: the combined income becomes 1e-12 and every share is 0.
     SetCase("Cust", 1, 0.0f, 0.0f);
-    PayerPriorMaintPaidAmt = PayerPriorMaintPaid2Amt = PayerPriorChildSupportAmt = 0.0f;
-    PayerDayCareMo = 100.0f;
-    CalculateCS();
-    EXPECT_EQ(CombinedAdjIncomeMo, 1e-12f);
-    EXPECT_EQ(ClaimIncomeShare, 0.0f);
-    EXPECT_EQ(PayerIncomeShare, 0.0f);
-    EXPECT_EQ(ClaimBasicShareMo, 0.0f);
-    EXPECT_EQ(PayerBasicShareMo, 0.0f);
-    EXPECT_EQ(PayerExpenseShareMo, 0.0f);
-    EXPECT_EQ(ScheduleBasicMo, 50.0f) << "row 1";
-    EXPECT_EQ(CSTransferMo, -100.0f) << "the Other party's own day care is set off";
+    m.PayerIncome.PriorMaintPaidAmt = m.PayerIncome.PriorMaintPaid2Amt = m.PayerIncome.PriorChildSupportAmt = 0.0f;
+    m.PayerDayCareMo = 100.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.CombinedAdjIncomeMo, 1e-12f);
+    EXPECT_EQ(m.CSResult.ClaimIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerBasicShareMo, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerExpenseShareMo, 0.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 50.0f) << "row 1";
+    EXPECT_EQ(m.CSResult.CSTransferMo, -100.0f) << "the Other party's own day care is set off";
+}
+
+TEST_F(Guideline, ScheduleRowFromTheIncomeInCents)
+{
+    // Claimant 31,901.21 and the Other party 1,098.79 a year: 2,658.43 and 91.57 a month, together
+    // $2,750.00, which single precision holds as 2,750.000244. The $2,750 row gives 538 for one
+    // child, not the $2,800 row's 547: the Claimant's share 538 x 2,658.43 / 2,750 = 520.09 -> 520
+    // (529 from 547).
+    SetCase("NonCust", 1, 31901.21f, 1098.79f);
+    Run();
+    EXPECT_GT(m.CSResult.CombinedAdjIncomeMo, 2750.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 538.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, -520.0f);
+}
+
+TEST_F(Guideline, IncomesAtOrBelowZero)
+{
+    // One party has no income and pays 6,000 a year of prior child support (-500 a month), the
+    // other earns 6,000 (+500): the signed sum is 0 (1e-12 for the schedule, row 1: 50), or 1 with
+    // prior support of 5,988 (-499). A negative income counts as 0 in the shares, so the shares
+    // are 0 and 1: the party without income owes nothing and the other owes all of the 50.
+    struct Case {
+        const char* custody;
+        float claimGross;
+        float claimPrior;
+        float payerGross;
+        float payerPrior;
+        float combined;
+        float claimShare;
+        float transfer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"NonCust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 50.0f, "$50"},
+        {"NonCust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 50.0f, "$50"},
+        {"Cust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, 0.0f, "$0"},
+        {"NonCust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, -50.0f, "-$50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.custody << ", prior support " << c.claimPrior << " / " << c.payerPrior);
+        SetCase(c.custody, 1, c.claimGross, c.payerGross);
+        m.ClaimIncome.PriorChildSupportAmt = c.claimPrior;
+        m.PayerIncome.PriorChildSupportAmt = c.payerPrior;
+        Run();
+        EXPECT_EQ(m.CSResult.CombinedAdjIncomeMo, c.combined);
+        EXPECT_EQ(m.CSResult.ScheduleBasicMo, 50.0f);
+        EXPECT_EQ(m.CSResult.ClaimIncomeShare, c.claimShare);
+        EXPECT_EQ(m.CSResult.PayerIncomeShare, 1.0f - c.claimShare);
+        EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
+        EXPECT_EQ(out.ChildSupportText, c.text);
+        for (float v : {m.CSResult.ClaimBasicShareMo, m.CSResult.PayerBasicShareMo, m.CSResult.ClaimExpenseShareMo,
+                        m.CSResult.PayerExpenseShareMo, m.CSResult.ClaimObligationMo, m.CSResult.PayerObligationMo,
+                        m.CSResult.TierSupport1Mo, m.CSResult.PayerNetExpenseMo})
+            EXPECT_TRUE(std::isfinite(v) && std::fabs(v) <= 50.0f) << v;
+    }
+
+    // Both below 0 in a shared case: both shares 0, nothing to compare with sole custody.
+    SetCase("Shared", 1, 0.0f, 0.0f);
+    SetNights(200.0f);
+    m.CompareSoleFlag = 1;
+    m.ClaimIncome.PriorChildSupportAmt = 1200.0f;
+    m.PayerIncome.PriorChildSupportAmt = 2400.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.ClaimIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
+    EXPECT_FALSE(out.Notice);
+    EXPECT_EQ(out.ChildSupportText, "$0");
 }
 
 TEST(OvernightsMultiplier, Bands)
@@ -158,18 +226,18 @@ TEST_F(Guideline, SharedCustody)
     // (100 x 832 - 265 x 587.24) / 365 = -198.41.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(100.0f);
-    CalculateCS();
-    EXPECT_EQ(ScheduleBasicMo, 1386.0f);
-    EXPECT_EQ(ClaimBasicShareMo, 554.0f);
-    EXPECT_EQ(PayerBasicShareMo, 832.0f);
-    EXPECT_EQ(ClaimAvgNights, 100.0f);
-    EXPECT_EQ(PayerAvgNights, 265.0f);
-    EXPECT_FLOAT_EQ(ClaimNightsFactor, 1.06f);
-    EXPECT_FLOAT_EQ(PayerNightsFactor, 1.0f);
-    EXPECT_NEAR(ClaimObligationMo, 587.24, 1e-3);
-    EXPECT_EQ(PayerObligationMo, 832.0f);
-    EXPECT_NEAR(CSTransferMo, -198.41, 5e-3);
-    EXPECT_EQ(seam.ChildSupportText, "-$198");
+    Run();
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 1386.0f);
+    EXPECT_EQ(m.CSResult.ClaimBasicShareMo, 554.0f);
+    EXPECT_EQ(m.CSResult.PayerBasicShareMo, 832.0f);
+    EXPECT_EQ(m.CSResult.ClaimAvgNights, 100.0f);
+    EXPECT_EQ(m.CSResult.PayerAvgNights, 265.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.06f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.0f);
+    EXPECT_NEAR(m.CSResult.ClaimObligationMo, 587.24, 1e-3);
+    EXPECT_EQ(m.CSResult.PayerObligationMo, 832.0f);
+    EXPECT_NEAR(m.CSResult.CSTransferMo, -198.41, 5e-3);
+    EXPECT_EQ(out.ChildSupportText, "-$198");
 
     // The multiplier applies to the basic share, not to the expenses: 94 nights (1.1) with
     // the Claimant paying 100 of health insurance. Expense shares 40 and 60;
@@ -177,12 +245,12 @@ TEST_F(Guideline, SharedCustody)
     // transfer (94 x 892 - 271 x 549.4) / 365 = (83,848 - 148,887.4) / 365 = -178.19.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(94.0f);
-    ClaimHealthInsMo = 100.0f;
-    CalculateCS();
-    EXPECT_FLOAT_EQ(ClaimNightsFactor, 1.1f);
-    EXPECT_NEAR(ClaimObligationMo, 549.4, 1e-3);
-    EXPECT_EQ(PayerObligationMo, 892.0f);
-    EXPECT_NEAR(CSTransferMo, -178.19, 5e-3);
+    m.ClaimHealthInsMo = 100.0f;
+    Run();
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.1f);
+    EXPECT_NEAR(m.CSResult.ClaimObligationMo, 549.4, 1e-3);
+    EXPECT_EQ(m.CSResult.PayerObligationMo, 892.0f);
+    EXPECT_NEAR(m.CSResult.CSTransferMo, -178.19, 5e-3);
 }
 
 TEST_F(Guideline, SharedWithoutOvernights)
@@ -190,18 +258,18 @@ TEST_F(Guideline, SharedWithoutOvernights)
     // No parenting time entered: both averages 0 leave nothing to weigh; the transfer is 0,
     // no figure is infinite or NaN, and the comparison (both multipliers 1.1) finds nothing.
     SetCase("Shared", 2, 24000.0f, 36000.0f);
-    CompareSoleFlag = 1;
-    PayerDayCareMo = 50.0f;
-    CalculateCS();
-    EXPECT_EQ(CSTransferMo, 0.0f);
-    EXPECT_EQ(CustodyType, "Shared");
-    EXPECT_TRUE(seam.Messages.empty());
-    EXPECT_EQ(seam.ChildSupportText, "$0");
-    for (float v : {CSTransferMo, TierSupport1Mo, TierSupport2Mo, ClaimObligationMo, PayerObligationMo,
-                    PayerNetExpenseMo, ClaimNightsFactor, PayerNightsFactor})
+    m.CompareSoleFlag = 1;
+    m.PayerDayCareMo = 50.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
+    EXPECT_EQ(m.CustodyType, "Shared");
+    EXPECT_FALSE(out.Notice);
+    EXPECT_EQ(out.ChildSupportText, "$0");
+    for (float v : {m.CSResult.CSTransferMo, m.CSResult.TierSupport1Mo, m.CSResult.TierSupport2Mo, m.CSResult.ClaimObligationMo, m.CSResult.PayerObligationMo,
+                    m.CSResult.PayerNetExpenseMo, m.CSResult.ClaimNightsFactor, m.CSResult.PayerNightsFactor})
         EXPECT_TRUE(std::isfinite(v));
     // Tier = 0 - (Other party's expense share 30 - its 50 paid) = 20.
-    EXPECT_EQ(TierSupport1Mo, 20.0f);
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 20.0f);
 }
 
 TEST_F(Guideline, SplitCustody)
@@ -212,25 +280,25 @@ TEST_F(Guideline, SplitCustody)
     // for the Claimant's: 554 - 370 = 184.
     SetCase("Split", 2, 24000.0f, 36000.0f);
     SetSplit({true, false});
-    CalculateCS();
-    EXPECT_EQ(TierSupport1Mo, 554.0f);
-    EXPECT_EQ(ScheduleBasicMo, 924.0f);
-    EXPECT_EQ(OtherScheduleBasicMo, 924.0f);
-    EXPECT_EQ(OtherFamilyBasicMo, 924.0f);
-    EXPECT_EQ(ClaimOtherFamilyShareMo, 370.0f);
-    EXPECT_EQ(PayerOtherFamilyShareMo, 554.0f);
-    EXPECT_EQ(ClaimObligationMo, 370.0f);
-    EXPECT_EQ(PayerObligationMo, 554.0f);
-    EXPECT_EQ(CSTransferMo, 184.0f);
-    EXPECT_EQ(TierSupport2Mo, 184.0f);
+    Run();
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 554.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 924.0f);
+    EXPECT_EQ(m.CSResult.OtherScheduleBasicMo, 924.0f);
+    EXPECT_EQ(m.CSResult.OtherFamilyBasicMo, 924.0f);
+    EXPECT_EQ(m.CSResult.ClaimOtherFamilyShareMo, 370.0f);
+    EXPECT_EQ(m.CSResult.PayerOtherFamilyShareMo, 554.0f);
+    EXPECT_EQ(m.CSResult.ClaimObligationMo, 370.0f);
+    EXPECT_EQ(m.CSResult.PayerObligationMo, 554.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 184.0f);
+    EXPECT_EQ(m.CSResult.TierSupport2Mo, 184.0f);
 
     // The younger with the Other party: size 1 counts that child in the Other party's family,
     // so the Claimant pays its share, -370 (not +554 as if the child lived with the Claimant).
     SetCase("Split", 2, 24000.0f, 36000.0f);
     SetSplit({false, true});
-    CalculateCS();
-    EXPECT_EQ(TierSupport1Mo, -370.0f);
-    EXPECT_EQ(CSTransferMo, 184.0f);
+    Run();
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, -370.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 184.0f);
 }
 
 TEST_F(Guideline, SplitCustodyFamilyWithoutChildren)
@@ -240,12 +308,12 @@ TEST_F(Guideline, SplitCustodyFamilyWithoutChildren)
     // Size 3: 924 for the Claimant's one child, 1,356 for the Other party's two: 554 - 542 = 12.
     SetCase("Split", 3, 24000.0f, 36000.0f);
     SetSplit({false, false, true});
-    CalculateCS();
-    EXPECT_EQ(TierSupport1Mo, -370.0f);
-    EXPECT_EQ(TierSupport2Mo, -542.0f);
-    EXPECT_EQ(ScheduleBasicMo, 924.0f);
-    EXPECT_EQ(OtherScheduleBasicMo, 1356.0f);
-    EXPECT_EQ(CSTransferMo, 12.0f);
+    Run();
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, -370.0f);
+    EXPECT_EQ(m.CSResult.TierSupport2Mo, -542.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 924.0f);
+    EXPECT_EQ(m.CSResult.OtherScheduleBasicMo, 1356.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 12.0f);
 }
 
 TEST_F(Guideline, SplitCustodyExpenses)
@@ -257,18 +325,18 @@ TEST_F(Guideline, SplitCustodyExpenses)
     // transfer 264; tier 2 = 264 - (180 - 100) = 184.
     SetCase("Split", 2, 24000.0f, 36000.0f);
     SetSplit({true, false});
-    ClaimDayCareMo = 200.0f;
-    PayerHealthInsMo = 100.0f;
-    CalculateCS();
-    EXPECT_EQ(FamilyExpensesMo, 200.0f);
-    EXPECT_EQ(OtherFamilyExpensesMo, 100.0f);
-    EXPECT_EQ(ClaimExpenseShareMo, 120.0f);
-    EXPECT_EQ(PayerExpenseShareMo, 180.0f);
-    EXPECT_EQ(ClaimObligationMo, 330.0f);
-    EXPECT_EQ(PayerObligationMo, 594.0f);
-    EXPECT_EQ(CSTransferMo, 264.0f);
-    EXPECT_EQ(TierSupport2Mo, 184.0f);
-    EXPECT_EQ(PayerNetExpenseMo, 80.0f);
+    m.ClaimDayCareMo = 200.0f;
+    m.PayerHealthInsMo = 100.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.FamilyExpensesMo, 200.0f);
+    EXPECT_EQ(m.CSResult.OtherFamilyExpensesMo, 100.0f);
+    EXPECT_EQ(m.CSResult.ClaimExpenseShareMo, 120.0f);
+    EXPECT_EQ(m.CSResult.PayerExpenseShareMo, 180.0f);
+    EXPECT_EQ(m.CSResult.ClaimObligationMo, 330.0f);
+    EXPECT_EQ(m.CSResult.PayerObligationMo, 594.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 264.0f);
+    EXPECT_EQ(m.CSResult.TierSupport2Mo, 184.0f);
+    EXPECT_EQ(m.CSResult.PayerNetExpenseMo, 80.0f);
 }
 
 TEST_F(Guideline, TiersByFamilySize)
@@ -276,56 +344,53 @@ TEST_F(Guideline, TiersByFamilySize)
     // "Cust" with four minors: tiers 924, 1,356, 1,639, 1,831 x 0.6 = 554, 814 (813.6),
     // 983 (983.4), 1,099 (1,098.6); tiers 5 and 6 cleared; the case keeps its 4 minors.
     SetCase("Cust", 4, 24000.0f, 36000.0f);
-    TierSupport5Mo = TierSupport6Mo = 77.0f;
-    CalculateCS();
-    EXPECT_EQ(TierSupport1Mo, 554.0f);
-    EXPECT_EQ(TierSupport2Mo, 814.0f);
-    EXPECT_EQ(TierSupport3Mo, 983.0f);
-    EXPECT_EQ(TierSupport4Mo, 1099.0f);
-    EXPECT_EQ(TierSupport5Mo, 0.0f);
-    EXPECT_EQ(TierSupport6Mo, 0.0f);
-    EXPECT_EQ(ScheduleBasicMo, 1831.0f) << "the figures of the last family size stand";
-    EXPECT_EQ(MinorChildren, 4);
+    m.CSResult.TierSupport5Mo = m.CSResult.TierSupport6Mo = 77.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 554.0f);
+    EXPECT_EQ(m.CSResult.TierSupport2Mo, 814.0f);
+    EXPECT_EQ(m.CSResult.TierSupport3Mo, 983.0f);
+    EXPECT_EQ(m.CSResult.TierSupport4Mo, 1099.0f);
+    EXPECT_EQ(m.CSResult.TierSupport5Mo, 0.0f);
+    EXPECT_EQ(m.CSResult.TierSupport6Mo, 0.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 1831.0f) << "the figures of the last family size stand";
+    EXPECT_EQ(m.MinorChildren, 4);
 }
 
 TEST_F(Guideline, NoMinors)
 {
     SetCase("NoMinors", 0, 24000.0f, 36000.0f);
-    ScheduleBasicMo = OtherScheduleBasicMo = CSTransferMo = TierSupport1Mo = 9.0f;
-    seam.ExText2Visible[0] = true;
-    CalculateCS();
-    EXPECT_EQ(ScheduleBasicMo, 0.0f);
-    EXPECT_EQ(OtherScheduleBasicMo, 0.0f);
-    EXPECT_EQ(CSTransferMo, 0.0f);
-    EXPECT_EQ(TierSupport1Mo, 0.0f);
-    EXPECT_TRUE(seam.ExText2Visible[0]) << "no schedule lookup at all";
-    EXPECT_EQ(seam.ChildSupportText, "$0");
-    EXPECT_EQ(MinorChildren, 0);
+    m.CSResult.ScheduleBasicMo = m.CSResult.OtherScheduleBasicMo = m.CSResult.CSTransferMo = m.CSResult.TierSupport1Mo = 9.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 0.0f);
+    EXPECT_EQ(m.CSResult.OtherScheduleBasicMo, 0.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
+    EXPECT_EQ(m.CSResult.TierSupport1Mo, 0.0f);
+    EXPECT_EQ(out.ChildSupportText, "$0");
+    EXPECT_EQ(m.MinorChildren, 0);
 }
 
 TEST_F(Guideline, AlimonyRunHandOff)
 {
-    // During an alimony run the case window keeps its text; the transfer goes to
-    // EstChildSupportMo, positive for a custodial Other party.
+    // During an alimony run the case window keeps its text (there is none to write); the
+    // transfer goes to EstChildSupportMo, positive for a custodial Other party.
     SetCase("Cust", 1, 24000.0f, 36000.0f);
-    AlimonyRunFlag = 1;
-    seam.ChildSupportText = "$1,000";
-    CalculateCS();
-    EXPECT_EQ(EstChildSupportMo, 554.0f);
-    EXPECT_EQ(seam.ChildSupportText, "$1,000");
+    m.AlimonyRunFlag = 1;
+    Run();
+    EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 554.0f);
+    EXPECT_FALSE(out.ChildSupportText);
 
     SetCase("NonCust", 1, 24000.0f, 36000.0f);
-    AlimonyRunFlag = 1;
-    CalculateCS();
-    EXPECT_EQ(CSTransferMo, -370.0f);
-    EXPECT_EQ(EstChildSupportMo, 370.0f);
+    m.AlimonyRunFlag = 1;
+    Run();
+    EXPECT_EQ(m.CSResult.CSTransferMo, -370.0f);
+    EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 370.0f);
 
     // The sign is turned at the end of every "NonCust" run, alimony run or not.
     SetCase("NonCust", 1, 24000.0f, 36000.0f);
-    EstChildSupportMo = -25.0f;
-    CalculateCS();
-    EXPECT_EQ(EstChildSupportMo, 25.0f);
-    EXPECT_EQ(seam.ChildSupportText, "-$370");
+    m.AlimonyResults.EstChildSupportMo = -25.0f;
+    Run();
+    EXPECT_EQ(m.AlimonyResults.EstChildSupportMo, 25.0f);
+    EXPECT_EQ(out.ChildSupportText, "-$370");
 }
 
 TEST_F(Guideline, ExtrapolationAboveTheSchedule)
@@ -335,30 +400,33 @@ TEST_F(Guideline, ExtrapolationAboveTheSchedule)
     // of Curve 3,671 = 2,202.6 -> 2,203.
     struct Case {
         const char* name;
-        void (HeadlessEngineSeam::*choose)();
+        void (ChildSupportCase::*choose)();
         int16_t flag;
         float basic;
         float transfer;
-        bool markers;
     };
     const Case cases[] = {
-        {"dont", &HeadlessEngineSeam::ChooseDont, 0, 3163.0f, 1898.0f, false},
-        {"Linear", &HeadlessEngineSeam::ChooseLinear, 1, 3763.0f, 2258.0f, true},
-        {"Curve", &HeadlessEngineSeam::ChooseCurve, 1, 3671.0f, 2203.0f, true},
+        {"dont", &ChildSupportCase::ChooseDont, 0, 3163.0f, 1898.0f},
+        {"Linear", &ChildSupportCase::ChooseLinear, 1, 3763.0f, 2258.0f},
+        {"Curve", &ChildSupportCase::ChooseCurve, 1, 3671.0f, 2203.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetCase("Cust", 1, 192000.0f, 288000.0f);
-        (seam.*c.choose)();
-        ExtrapolateFlag = static_cast<int16_t>(1 - c.flag);  // the run sets it from Form1's dont
-        seam.ExText2Visible[0] = seam.ExText2Visible[1] = !c.markers;
-        CalculateCS();
-        EXPECT_EQ(ExtrapolateFlag, c.flag);
-        EXPECT_EQ(ScheduleBasicMo, c.basic);
-        EXPECT_EQ(CSTransferMo, c.transfer);
-        EXPECT_EQ(seam.ExText2Visible[0], c.markers);
-        EXPECT_EQ(seam.ExText2Visible[1], c.markers);
+        (this->*c.choose)();
+        m.ExtrapolateFlag = static_cast<int16_t>(1 - c.flag);  // the run sets it from Form1's dont
+        Run();
+        EXPECT_EQ(m.ExtrapolateFlag, c.flag);
+        EXPECT_EQ(m.CSResult.ScheduleBasicMo, c.basic);
+        EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
     }
+
+    // A mark without the flag counts for nothing: the marks are read only to extend.
+    SetCase("Cust", 1, 192000.0f, 288000.0f);
+    in.DontExtrapolate = true;
+    in.Extension = {.Linear = true, .Curve = true};
+    Run();
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 3163.0f);
 }
 
 TEST_F(Guideline, SoleCustodyComparisonNotice)
@@ -366,32 +434,30 @@ TEST_F(Guideline, SoleCustodyComparisonNotice)
     // Claimant 1,500 and the Other party 3,500 a month, 273 and 92 nights: basic 1,386,
     // shares 415.8 -> 416 and 970.2 -> 970, multipliers 1.0 and 1.1, obligations 416 and
     // 1,067, transfer (273 x 1,067 - 92 x 416) / 365 = 693.20. As "Cust" the Other party's
-    // share 924 x 0.7 = 646.8 -> 647 is lower: the notice, after the drawing.
+    // share 924 x 0.7 = 646.8 -> 647 is lower: the notice.
     SetCase("Shared", 1, 18000.0f, 42000.0f);
     SetNights(273.0f);
-    CompareSoleFlag = 1;
-    CalculateCS();
-    EXPECT_EQ(CustodyType, "Shared");
-    EXPECT_NEAR(CSTransferMo, 693.20, 5e-3);
-    EXPECT_EQ(CompareSoleFlag, 0);
-    EXPECT_FLOAT_EQ(ClaimNightsFactor, 1.0f);
-    EXPECT_FLOAT_EQ(PayerNightsFactor, 1.1f);
-    EXPECT_EQ(seam.ShowCSResultsCount, 3) << "the sole run, the shared rerun and the outer run";
-    EXPECT_EQ(seam.ChildSupportText, "$693");
-    ASSERT_EQ(seam.Messages.size(), 1u);
-    EXPECT_EQ(seam.Messages[0].Title, "Case Type Notice");
-    EXPECT_EQ(seam.Messages[0].Buttons, 0);
-    EXPECT_EQ(seam.Messages[0].Text,
+    m.CompareSoleFlag = 1;
+    Run();
+    EXPECT_EQ(m.CustodyType, "Shared");
+    EXPECT_NEAR(m.CSResult.CSTransferMo, 693.20, 5e-3);
+    EXPECT_EQ(m.CompareSoleFlag, 0);
+    EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.0f);
+    EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.1f);
+    EXPECT_TRUE(out.ComparedWithSole) << "run as sole custody, then as shared again";
+    EXPECT_EQ(out.ChildSupportText, "$693");
+    ASSERT_TRUE(out.Notice);
+    EXPECT_EQ(out.Notice->SoleTransferMo, 647.0f);
+    EXPECT_NEAR(out.Notice->SharedTransferMo, 693.20, 5e-3);
+    EXPECT_EQ(out.Notice->Text,
               "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $647"
               " Which Is Lower Than The Shared Custody Support Of $693"
               " Just Calculated. You Probably Want To Run This Case As Sole Custody. ");
 
     // A rerun of the same case (flag now 0) makes no comparison.
-    seam.Messages.clear();
-    seam.ShowCSResultsCount = 0;
-    CalculateCS();
-    EXPECT_TRUE(seam.Messages.empty());
-    EXPECT_EQ(seam.ShowCSResultsCount, 1);
+    Run();
+    EXPECT_FALSE(out.Notice);
+    EXPECT_FALSE(out.ComparedWithSole);
 }
 
 TEST_F(Guideline, SoleCustodyComparisonWithoutNotice)
@@ -399,48 +465,80 @@ TEST_F(Guideline, SoleCustodyComparisonWithoutNotice)
     // 100 nights: shared -198.41; as "NonCust" -370 is not lower: no notice.
     SetCase("Shared", 1, 24000.0f, 36000.0f);
     SetNights(100.0f);
-    CompareSoleFlag = 1;
-    CalculateCS();
-    EXPECT_NEAR(CSTransferMo, -198.41, 5e-3);
-    EXPECT_EQ(CustodyType, "Shared");
-    EXPECT_EQ(CompareSoleFlag, 0);
-    EXPECT_EQ(seam.ShowCSResultsCount, 3);
-    EXPECT_TRUE(seam.Messages.empty());
+    m.CompareSoleFlag = 1;
+    Run();
+    EXPECT_NEAR(m.CSResult.CSTransferMo, -198.41, 5e-3);
+    EXPECT_EQ(m.CustodyType, "Shared");
+    EXPECT_EQ(m.CompareSoleFlag, 0);
+    EXPECT_TRUE(out.ComparedWithSole);
+    EXPECT_FALSE(out.Notice);
 
-    // Both parties above 109 nights: no comparison at all, and the flag stays 1.
-    SetCase("Shared", 1, 24000.0f, 36000.0f);
-    SetNights(182.5f);
-    CompareSoleFlag = 1;
-    seam.ShowCSResultsCount = 0;
-    CalculateCS();
-    EXPECT_EQ(CompareSoleFlag, 1);
-    EXPECT_EQ(seam.ShowCSResultsCount, 1);
-    EXPECT_TRUE(seam.Messages.empty());
 }
 
-// A window side that fails while drawing the results.
-class FailingDrawSeam : public HeadlessEngineSeam {
-public:
-    void ShowCSResults() override { throw std::runtime_error("drawing failed"); }
-};
+TEST_F(Guideline, SoleCustodyComparisonWithoutOvernightsMultiplier)
+{
+    // Both parties above 109 nights (both multipliers 1.0): the comparison is still made.
+    struct Case {
+        const char* what;
+        int minors;
+        float claimGrossYr;
+        float payerGrossYr;
+        float claimNights;
+        float shared;  // the shared transfer
+        float sole;    // the sole-custody transfer, when it is the lower one
+        const char* text;
+    };
+    const Case cases[] = {
+        // 2 children, 1,900 and 100 a month, combined 2,000 (591): basic 886.5, shares 0.95 and
+        // 0.05: 842.175 -> 842 and 44.325 -> 44; transfer (110 x 44 - 255 x 842) / 365 = -574.99.
+        // As "NonCust" the Claimant owes 591 x 0.95 = 561.45 -> 561, which is lower.
+        {"shared above sole", 2, 22800.0f, 1200.0f, 110.0f, -574.99f, -561.0f,
+         "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $561"
+         " Which Is Lower Than The Shared Custody Support Of $575"
+         " Just Calculated. You Probably Want To Run This Case As Sole Custody. "},
+        // 1 child, 2,000 and 3,000 a month, 182.5 nights each: basic 1,386, shares 554 and 832,
+        // transfer (182.5 x 832 - 182.5 x 554) / 365 = 139; as "Cust" 554: no notice.
+        {"shared below sole", 1, 24000.0f, 36000.0f, 182.5f, 139.0f, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCase("Shared", c.minors, c.claimGrossYr, c.payerGrossYr);
+        SetNights(c.claimNights);
+        m.CompareSoleFlag = 1;
+        Run();
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.0f);
+        EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.0f);
+        EXPECT_TRUE(out.ComparedWithSole);
+        EXPECT_EQ(m.CompareSoleFlag, 0);
+        EXPECT_EQ(m.CustodyType, "Shared");
+        EXPECT_NEAR(m.CSResult.CSTransferMo, c.shared, 5e-3) << "the shared figures stand";
+        if (c.text) {
+            ASSERT_TRUE(out.Notice);
+            EXPECT_EQ(out.Notice->SoleTransferMo, c.sole);
+            EXPECT_NEAR(out.Notice->SharedTransferMo, c.shared, 5e-3);
+            EXPECT_EQ(out.Notice->Text, c.text);
+        } else {
+            EXPECT_FALSE(out.Notice);
+        }
+    }
+}
 
 TEST_F(Guideline, CaseStateRestoredAfterRun)
 {
     SetCase("Cust", 3, 24000.0f, 36000.0f);
-    CalculateCS();
-    EXPECT_EQ(MinorChildren, 3);
-    EXPECT_EQ(CustodyType, "Cust");
+    Run();
+    EXPECT_EQ(m.MinorChildren, 3);
+    EXPECT_EQ(m.CustodyType, "Cust");
 
-    // A run that ends early inside the sole-custody comparison still leaves a shared case
-    // with its own number of minors.
-    FailingDrawSeam failing;
-    ScopedEngineSeam scoped(failing);
+    // The sole-custody comparison switches the custody and walks the minors in its reruns:
+    // the shared case keeps both.
     SetCase("Shared", 3, 24000.0f, 36000.0f);
     SetNights(100.0f);
-    CompareSoleFlag = 1;
-    EXPECT_THROW(CalculateCS(), std::runtime_error);
-    EXPECT_EQ(CustodyType, "Shared");
-    EXPECT_EQ(MinorChildren, 3);
+    m.CompareSoleFlag = 1;
+    Run();
+    ASSERT_TRUE(out.ComparedWithSole);
+    EXPECT_EQ(m.CustodyType, "Shared");
+    EXPECT_EQ(m.MinorChildren, 3);
 }
 
 }  // namespace

@@ -1,83 +1,81 @@
 #pragma once
-// A small case for child support engine tests: sets the case variables and both PartyIncome
-// records, runs against a headless seam, and puts everything back to the start-of-program
-// state afterwards.
+// A small case for child support engine tests: a case model of its own, set up by the helpers
+// below, and the inputs the windows would hand the engine (as the windows open unless a test
+// changes them). Run() runs the engine and keeps its outcome.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "caseentry/CaseVars.h"
 #include "engine/ChildSupportEngine.h"
-#include "engine/EngineRecords.h"
-#include "engine/EngineSeam.h"
-#include "income/PartyIncome.h"
+#include "model/CaseModel.h"
 
 // On another fixture for tests that also drive windows (ChildSupportCaseOn<WindowTest>).
 template <class Base = ::testing::Test>
 class ChildSupportCaseOn : public Base {
 protected:
-    HeadlessEngineSeam seam;
+    CaseModel m;
+    ChildSupportInputs in;
+    ChildSupportOutcome out;
 
     void SetUp() override
     {
         Base::SetUp();
         ResetAll();
-        scoped_ = std::make_unique<ScopedEngineSeam>(seam);
     }
 
     void TearDown() override
     {
-        scoped_.reset();
         ResetAll();
         Base::TearDown();
     }
 
-    static void ResetAll()
+    void Run() { out = CalculateCS(m, in); }
+
+    // Back to the start of the program, the inputs included.
+    void ResetAll()
     {
-        ResetCaseVars();
-        ResetEngineRecords();
-        ClaimIncome = PartyIncome{};
-        PayerIncome = PartyIncome{};
+        m.Reset();
+        in = ChildSupportInputs{};
+        out = ChildSupportOutcome{};
     }
 
     // Gross incomes only: no taxable base is set, so every tax is 0 and the adjusted incomes
     // are the gross incomes / 12.
     void SetCase(const std::string& custody, int minors, float claimGrossYr, float payerGrossYr)
     {
-        CustodyType = custody;
-        MinorChildren = minors;
-        ChildrenOfMarriage = minors;
-        ClaimFilingStatus = "Head";
-        PayerFilingStatus = "Single";
-        ClaimGrossIncYr = claimGrossYr;
-        PayerGrossIncYr = payerGrossYr;
-        AlimonyRunFlag = 0;
-        CompareSoleFlag = 0;
+        m.CustodyType = custody;
+        m.MinorChildren = minors;
+        m.ChildrenOfMarriage = minors;
+        m.ClaimFilingStatus = "Head";
+        m.PayerFilingStatus = "Single";
+        m.ClaimIncome.GrossIncYr = claimGrossYr;
+        m.PayerIncome.GrossIncYr = payerGrossYr;
+        m.AlimonyRunFlag = 0;
+        m.CompareSoleFlag = 0;
     }
 
     // The same average overnights for every family size.
-    static void SetNights(float claimNights)
+    void SetNights(float claimNights)
     {
         for (int k = 1; k <= 6; ++k) {
-            ClaimTierNights[k] = claimNights;
-            PayerTierNights[k] = 365.0f - claimNights;
+            m.ClaimTierNights[k] = claimNights;
+            m.PayerTierNights[k] = 365.0f - claimNights;
         }
     }
 
     // Split custody: withClaimant[i] tells where child i lives, the youngest first.
-    static void SetSplit(const std::vector<bool>& withClaimant)
+    void SetSplit(const std::vector<bool>& withClaimant)
     {
         int claim = 0;
         int payer = 0;
         for (size_t i = 0; i < withClaimant.size() && i < 6; ++i) {
             (withClaimant[i] ? claim : payer) += 1;
-            ClaimTierChildren[i] = claim;
-            PayerTierChildren[i] = payer;
+            m.ClaimTierChildren[i] = claim;
+            m.PayerTierChildren[i] = payer;
         }
-        ClaimSplitChildren = claim;
-        PayerSplitChildren = payer;
+        m.ClaimSplitChildren = claim;
+        m.PayerSplitChildren = payer;
     }
 
     // Wages taxed in every base.
@@ -87,8 +85,11 @@ protected:
         p.FedIncomeBase = p.StateIncomeBase = p.GrossIncYr = wagesYr;
     }
 
-private:
-    std::unique_ptr<ScopedEngineSeam> scoped_;
+public:
+    // The extrapolation marks as a click on one of the case window's three items leaves them.
+    void ChooseDont() { in.DontExtrapolate = true; in.Extension = {}; }
+    void ChooseCurve() { in.DontExtrapolate = false; in.Extension = {.Linear = false, .Curve = true}; }
+    void ChooseLinear() { in.DontExtrapolate = false; in.Extension = {.Linear = true, .Curve = false}; }
 };
 
 using ChildSupportCase = ChildSupportCaseOn<>;

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/EngineSeam.h"
 #include "engine/Schedule.h"
 
 namespace {
@@ -127,13 +127,16 @@ TEST(Schedule, RowFormula)
 
 class ScheduleLookup : public ::testing::Test {
 protected:
-    HeadlessEngineSeam seam;
-    ScopedEngineSeam scoped{seam};
+    // The extension marked on the case window or the worksheet.
+    ScheduleExtensionMarks marks;
+
+    void MarkLinear() { marks = {.Linear = true, .Curve = false}; }
+    void MarkCurve() { marks = {.Linear = false, .Curve = true}; }
 
     float Lookup(int children, double income, int flag, float start = -1.0f)
     {
         float basic = start;
-        LookupSchedule2022(children, basic, income, flag);
+        LookupSchedule2022(children, basic, income, flag, marks);
         return basic;
     }
 };
@@ -161,8 +164,32 @@ TEST_F(ScheduleLookup, TableValuesAndClamps)
     EXPECT_EQ(Lookup(-1, 5000.0, 0, 123.0f), 123.0f);
 
     double asDouble = 7.0;
-    LookupSchedule2022(1, asDouble, 5000.0, 0);
+    LookupSchedule2022(1, asDouble, 5000.0, 0, marks);
     EXPECT_EQ(asDouble, 924.0);
+}
+
+TEST_F(ScheduleLookup, IncomeTakenInCents)
+{
+    // The $2,750 row (538 / 789 for one / two children) and the $2,800 row (547 / 803).
+    struct Case {
+        double income;
+        int oneChild;
+        int twoChildren;
+    };
+    const Case cases[] = {
+        {2750.0, 538, 789},
+        {2750.000244140625, 538, 789},  // 2,750.00 as a sum of single-precision amounts holds it
+        {2749.999755859375, 538, 789},  // and just below
+        {2750.004, 538, 789},
+        {2750.006, 547, 803},           // 2,750.01
+        {2750.01, 547, 803},
+        {1200.004, 50, 55},             // $1,200.00: row 1
+        {-0.004, 50, 55},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lookup(1, c.income, 0), c.oneChild) << std::setprecision(15) << c.income;
+        EXPECT_EQ(Lookup(2, c.income, 0), c.twoChildren) << std::setprecision(15) << c.income;
+    }
 }
 
 TEST_F(ScheduleLookup, Extensions)
@@ -189,48 +216,25 @@ TEST_F(ScheduleLookup, Extensions)
     };
     for (const auto& c : cases) {
         if (c.linear)
-            seam.ChooseLinear();
+            MarkLinear();
         else
-            seam.ChooseCurve();
+            MarkCurve();
         for (int k = 1; k <= kScheduleColumns; ++k)
             EXPECT_EQ(Lookup(k, c.income, 1), c.values[k - 1])
                 << c.income << (c.linear ? " Linear, " : " Curve, ") << k << " children";
     }
     // A single-precision income as the engine passes it.
-    seam.ChooseLinear();
+    MarkLinear();
     EXPECT_EQ(Lookup(1, static_cast<float>(35000.0f), 1), 3463);
-    // Marked on the worksheet only counts as well.
-    seam.ChooseDont();
-    seam.Form9Curve = true;
+    // Both marked: Curve wins.
+    marks = {.Linear = true, .Curve = true};
     EXPECT_EQ(Lookup(1, 40000.0, 1), 3671);
-    // The flag decides, not the marks: marked but flag 0 gives the top row.
-    seam.ChooseLinear();
+    // The flag decides, not the marks: marked but flag 0 gives the top row; flag 1 with
+    // nothing marked too.
+    MarkLinear();
     EXPECT_EQ(Lookup(1, 40000.0, 0), 3163);
-}
-
-TEST_F(ScheduleLookup, ExtrapolatedMarkers)
-{
-    seam.ExText2Visible[0] = seam.ExText2Visible[1] = seam.ExText2Visible[2] = true;
-    Lookup(1, 5000.0, 0);
-    EXPECT_FALSE(seam.ExText2Visible[0]);
-    EXPECT_FALSE(seam.ExText2Visible[1]);
-    EXPECT_TRUE(seam.ExText2Visible[2]) << "Worksheet B's marker is never touched";
-
-    seam.ChooseLinear();
-    Lookup(1, 30000.0, 1);
-    EXPECT_FALSE(seam.ExText2Visible[0]) << "up to $30,000 the markers keep their state";
-    Lookup(0, 30000.01, 1, 5.0f);
-    EXPECT_TRUE(seam.ExText2Visible[0]) << "the marker step runs for a count of 0 as well";
-    EXPECT_TRUE(seam.ExText2Visible[1]);
-    Lookup(2, 12000.0, 1);
-    EXPECT_TRUE(seam.ExText2Visible[0]);
-
-    seam.ChooseDont();
-    Lookup(1, 40000.0, 1);  // flag 1 but nothing marked: unchanged
-    EXPECT_TRUE(seam.ExText2Visible[0]);
-    Lookup(1, 40000.0, 0);
-    EXPECT_FALSE(seam.ExText2Visible[0]);
-    EXPECT_FALSE(seam.ExText2Visible[1]);
+    marks = {};
+    EXPECT_EQ(Lookup(1, 40000.0, 1), 3163);
 }
 
 }  // namespace

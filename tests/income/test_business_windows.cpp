@@ -42,13 +42,6 @@ protected:
     static void Leave(BusinessWindow& w) { w.REIT[0].SetFocus(); }
     static void PressEnter(TextBox& box) { PressKey(box, keys::Return); }
     // The window on screen, where the user types into it.
-    template <class T>
-    static T& Shown()
-    {
-        T& w = FormInstance<T>();
-        w.Show();
-        return w;
-    }
 };
 
 TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)

@@ -101,6 +101,69 @@ TEST(RtfReader, OddInputNeverHangsOrThrows)
     EXPECT_EQ(ParseRtf(QStringLiteral("{\\rtf1 \\bin5 abcdefgh}")).PlainText(), QStringLiteral("fgh"));
 }
 
+// Numbers in a damaged file used as lengths, counts or characters: each row once crashed the
+// reader or gave text that is not in the document.
+TEST(RtfReader, DamagedNumbersAreCheckedAgainstTheText)
+{
+    const struct {
+        const char* rtf;
+        const char16_t* text;
+    } cases[] = {
+        {"{\\rtf1 before\\bin2147483634 after}", u"before"},     // length near the int limit
+        {"{\\rtf1 before\\bin2147483647 after}", u"before"},
+        {"{\\rtf1 before\\bin99999999999999999999 after}", u"before"},  // longer than any int
+        {"{\\rtf1 a\\bin-5 b}", u"ab"},                           // negative length skips nothing
+        {"{\\rtf1 \\u70000?x}", u"\uFFFDx"},                       // no UTF-16 code unit
+        {"{\\rtf1 \\u-70000?x}", u"\uFFFDx"},
+        {"{\\rtf1 \\u2147483647?x}", u"\uFFFDx"},
+        {"{\\rtf1 \\u-2147483648?x}", u"\uFFFDx"},
+        {"{\\rtf1 \\u-3913?x}", u"\uF0B7x"},                       // a code unit written negative
+        {"{\\rtf1 \\u65535?x}", u"\uFFFFx"},
+        {"{\\rtf1 \\uc2147483647\\u8364 abc\\par next}", u"\u20AC\nnext"},  // huge fallback count
+        {"{\\rtf1 a\\'-1b}", u"a-1b"},                              // not two hex digits
+        {"{\\rtf1 a\\' fb}", u"a fb"},
+        {"{\\rtf1 a\\'e", u"ae"},                                   // cut off after the escape
+        {"{\\rtf1 a\\'", u"a"},
+        {"{\\rtf1 \\fs99999999999 x}", u"x"},                       // number longer than ten digits
+        {"{\\rtf1 \\cf-2147483648 x\\cf2147483647 y}", u"xy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        EXPECT_EQ(ParseRtf(QString::fromLatin1(c.rtf)).PlainText(), QString::fromUtf16(c.text));
+    }
+    // A digit outside ASCII is text, not a number.
+    EXPECT_EQ(ParseRtf(QString::fromUtf16(u"{\\rtf1 \\fs\u0664\u0668 x}")).PlainText(), QString::fromUtf16(u"\u0664\u0668 x"));
+}
+
+TEST(RtfReader, FontSizeStaysWithinWhatTheRendererCanDraw)
+{
+    const RtfDocument doc = ParseRtf(QStringLiteral("{\\rtf1 \\fs2147483647 huge\\fs3276  biggest}"));
+    const TextRun* huge = RunWith(doc, QStringLiteral("huge"));
+    ASSERT_TRUE(huge);
+    EXPECT_DOUBLE_EQ(huge->font.size, 1638.0);
+    EXPECT_DOUBLE_EQ(RunWith(doc, QStringLiteral("biggest"))->font.size, 1638.0);
+}
+
+TEST(RtfReader, DeepNestingRestoresTheOuterFormat)
+{
+    // Far deeper than any real document: the groups beyond the reader's limit share one
+    // state, and closing them all gives back the format outside.
+    const int depth = 200000;
+    QString rtf = QStringLiteral("{\\rtf1 ");
+    rtf += QString(QStringLiteral("{\\b ")).repeated(depth);
+    rtf += QStringLiteral("deep");
+    rtf += QString(depth, QLatin1Char('}'));
+    rtf += QStringLiteral(" plain}");
+    const RtfDocument doc = ParseRtf(rtf);
+    EXPECT_EQ(doc.PlainText(), QStringLiteral("deep plain"));
+    ASSERT_TRUE(RunWith(doc, QStringLiteral("deep")));
+    EXPECT_TRUE(RunWith(doc, QStringLiteral("deep"))->font.bold);
+    EXPECT_FALSE(RunWith(doc, QStringLiteral("plain"))->font.bold);
+
+    // Only opening braces, as a truncated or garbage file may hold.
+    EXPECT_EQ(ParseRtf(QString(depth, QLatin1Char('{')) + QStringLiteral("x")).PlainText(), QStringLiteral("x"));
+}
+
 TEST(RtfReader, RenderedDocumentFlowsOverPagesAndReachesThePdf)
 {
     QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24\n");

@@ -1,12 +1,19 @@
 // The per-user settings store, each test in a fresh folder.
 #include "platform/Settings.h"
 
+#include "platform/Forms.h"
+
+#include "FileWriteWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,6 +36,12 @@ protected:
         if (hadOld_) qputenv("MDCALC_SETTINGS_DIR", old_);
         else qunsetenv("MDCALC_SETTINGS_DIR");
     }
+    QByteArray FileContent(const char* app) const
+    {
+        QFile f(dir_->path() + "/" + app + ".ini");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     std::unique_ptr<QTemporaryDir> dir_;
     bool hadOld_ = false;
     QByteArray old_;
@@ -124,6 +137,123 @@ TEST_F(SettingsTest, HandEditedListReadsAsWritten)
     f.write("[UserPrefs]\nPreparerOffice=Main St, Suite 2\n");
     f.close();
     EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "PreparerOffice"), "Main St,Suite 2");
+}
+
+using Writes = std::map<std::string, int>;
+
+TEST_F(SettingsTest, BatchWritesEachFileOnceWhenTheOutermostBatchEnds)
+{
+    FileWriteWatch watch(dir_->path(), ".ini");
+    if (!watch.Available())
+        GTEST_SKIP() << "no file notifications here";
+    {
+        SettingsBatch outer;
+        EXPECT_TRUE(SaveSetting("Pellanor2024", "UserPrefs", "ThemeColor", "8421504"));
+        {
+            SettingsBatch inner;
+            EXPECT_TRUE(SaveSetting("Pellanor2024", "UserPrefs", "BackColor", "12632319"));
+            EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
+        }
+        EXPECT_TRUE(watch.Take().empty()) << "the inner batch wrote";
+        SaveSetting("Pellanor2024", "UserPrefs", "ThemeColor", "255");
+        SaveSetting("Pellanor2024", "userprefs", "ForeColor", "0");
+        DeleteSetting("Pellanor2024", "UserPrefs", "backcolor");
+        SaveSetting("Kestrum_Md", "Other", "Key", "x");
+        DeleteSetting("Kestrum_Md", "OTHER");
+
+        // Read back before anything is written, names without regard to case.
+        EXPECT_EQ(GetSetting("Pellanor2024", "USERPREFS", "themecolor"), "255");
+        EXPECT_EQ(GetSetting("Pellanor2024", "UserPrefs", "ForeColor"), "0");
+        EXPECT_EQ(GetSetting("Pellanor2024", "UserPrefs", "BackColor", "gone"), "gone");
+        EXPECT_EQ(GetSetting("Kestrum_Md", "Other", "Key", "gone"), "gone");
+        EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj"), "1");
+        EXPECT_FALSE(QFile::exists(dir_->path() + "/Pellanor2024.ini"));
+    }
+    EXPECT_EQ(watch.Take(), (Writes{{"Kestrum_Md.ini", 1}, {"Pellanor2024.ini", 1}}));
+
+    const QByteArray look = FileContent("Pellanor2024");
+    EXPECT_TRUE(look.contains("ThemeColor=255")) << look.constData();
+    EXPECT_TRUE(look.contains("ForeColor=0"));
+    EXPECT_FALSE(look.contains("BackColor"));
+    EXPECT_FALSE(look.contains("userprefs")) << "one section, in the spelling written first";
+    const QByteArray md = FileContent("Kestrum_Md");
+    EXPECT_TRUE(md.contains("MonAdj=1"));
+    EXPECT_FALSE(md.contains("Other"));
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedAndDoesNotStick)
+{
+    // A file stands where the folder would have to be made.
+    QFile blocker(dir_->path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("MDCALC_SETTINGS_DIR", (dir_->path() + "/blocker/settings").toUtf8());
+
+    EXPECT_FALSE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
+    {
+        SettingsBatch batch;
+        EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8"));
+        EXPECT_FALSE(batch.Flush());
+        EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj", "unsaved"), "unsaved");
+    }
+
+    qputenv("MDCALC_SETTINGS_DIR", dir_->path().toUtf8());
+    SettingsBatch batch;
+    SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.9");
+    EXPECT_TRUE(batch.Flush());
+    EXPECT_TRUE(FileContent("Kestrum_Md").contains("MonAdj=0.9"));
+}
+
+TEST_F(SettingsTest, AnotherFolderIsAnotherStore)
+{
+    SettingsBatch batch;
+    SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8");
+    QTemporaryDir other;
+    qputenv("MDCALC_SETTINGS_DIR", other.path().toUtf8());
+    EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj", "none"), "none");
+    SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1");
+    ASSERT_TRUE(batch.Flush());
+
+    EXPECT_TRUE(FileContent("Kestrum_Md").contains("MonAdj=0.8"));
+    QFile f(other.path() + "/Kestrum_Md.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("MonAdj=1"));
+}
+
+// While the event loop runs, what one turn saves is written once, after the turn.
+TEST_F(SettingsTest, AnEventLoopTurnIsOneChangeSet)
+{
+    FileWriteWatch watch(dir_->path(), ".ini");
+    if (!watch.Available())
+        GTEST_SKIP() << "no file notifications here";
+    QEventLoop loop;
+    bool writtenWithinTheTurn = true;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8"));
+        EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "WSRounding", "ShowCents"));
+        writtenWithinTheTurn = !watch.Take().empty();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    EXPECT_FALSE(writtenWithinTheTurn);
+    EXPECT_EQ(watch.Take(), (Writes{{"Kestrum_Md.ini", 1}}));
+    const QByteArray md = FileContent("Kestrum_Md");
+    EXPECT_TRUE(md.contains("MonAdj=0.8"));
+    EXPECT_TRUE(md.contains("WSRounding=ShowCents"));
+}
+
+TEST_F(SettingsTest, EndingTheProgramWritesWhatIsLeft)
+{
+    // The program's end leaves the loop within the turn that saved a value.
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8");
+        loop.exit();
+    });
+    loop.exec();
+    EXPECT_TRUE(FileContent("Kestrum_Md").isEmpty());
+    DiscardAllForms();
+    EXPECT_TRUE(FileContent("Kestrum_Md").contains("MonAdj=0.8"));
 }
 
 TEST(SettingsFolderTest, DefaultFolderIsTheProgramsOwn)

@@ -29,8 +29,6 @@ protected:
         endCount_ = 0;
         SetEndProgramHandler([this] { ++endCount_; });
         ResetProgramEndRequest();
-        TheModel().DisplayScaleX = TheModel().DisplayScaleY = TheModel().DisplayScaleMin = 1.0;
-        TheModel().BoxResult = 0;
     }
 
     void TearDown() override

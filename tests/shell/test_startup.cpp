@@ -10,11 +10,15 @@
 #include "shell/MessageBox.h"
 #include "model/TheModel.h"
 
+#include "FileWriteWatch.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -59,8 +63,15 @@ TEST_F(StartupTest, FirstRunWritesEverySettingAndOffersTheButtons)
     CaseModel& m = TheModel();
     m.IncomePeriodFactor = 3.0f;
     AnswerFontWarningIfAny();
+    FileWriteWatch watch(QString::fromStdString(SettingsFolder()), ".ini");
 
     Main();
+
+    // Each settings file is written once, however many of its values start-up sets.
+    if (watch.Available()) {
+        EXPECT_EQ(watch.Take(),
+                  (std::map<std::string, int>{{"Kestrum_2024_Md.ini", 1}, {"Kestrum_Md.ini", 1}, {"Pellanor2024.ini", 1}}));
+    }
 
     const struct {
         const char* app;

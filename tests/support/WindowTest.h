@@ -9,6 +9,7 @@
 //   void TearDown() override { WindowTest::TearDown(); ... }  // the base first
 #pragma once
 
+#include "platform/Forms.h"
 #include "platform/TestHarness.h"
 
 #include "QtPrinters.h"
@@ -21,6 +22,15 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The single instance of window class T, shown (a user can act only on a shown window).
+    template <class T>
+    static T& Shown()
+    {
+        T& w = FormInstance<T>();
+        w.Show();
+        return w;
+    }
 };
 
 // What a WindowTest checks and clears at its end: answers left unused fail the test; standing

@@ -1,8 +1,8 @@
-// One main() for every test program: a QApplication on the offscreen platform, the test
-// harness in test mode (unanswered modal windows and dialogs fail the running test at once),
-// then GoogleTest.
+// One main() for every test program that links windows: a QApplication on the offscreen
+// platform, the test harness in test mode (unanswered modal windows and dialogs fail the
+// running test at once), then GoogleTest. Every test starts from the start-of-program model.
 #include "WindowTest.h"
-
+#include "model/TheModel.h"
 #include "platform/Fonts.h"
 #include "platform/TestHarness.h"
 
@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Each test starts with an empty script and log.
+// Each test starts with an empty script and log, and the model as the program starts.
 class HarnessReset : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { platform::testing::ResetHarness(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        platform::testing::ResetHarness();
+        TheModel().Reset();
+    }
 };
 } // namespace
 

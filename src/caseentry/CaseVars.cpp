@@ -1,6 +1,0 @@
-#include "caseentry/CaseVars.h"
-
-void ResetCaseVars()
-{
-    TheCase = CaseVars{};
-}

@@ -1,0 +1,32 @@
+#pragma once
+// The child support engine run from the windows: what the engine needs of the case, income
+// and business windows is read from them, the engine runs on the program's model, and its
+// outcome goes back to the windows - the results drawn, the "Case Type Notice" shown, the
+// case window's ChildSupport box written, in that order.
+//
+// The worksheet window (Form9) and the results window (Form5) register what the run needs of
+// them through the hooks below when they are built; while a hook is empty its menu items read
+// unchecked and the drawing does nothing.
+
+#include <functional>
+
+#include "engine/ChildSupportEngine.h"
+
+struct EngineWindowHooks {
+    std::function<bool()> Form9Curve;    // the worksheet's Curve item is checked
+    std::function<bool()> Form9Linear;   // the worksheet's Linear item is checked
+    std::function<void()> DrawCSResults; // ShowCSResults: draws Form5 from the model's figures
+};
+
+// The program's one set of hooks.
+EngineWindowHooks& TheEngineWindowHooks();
+
+// What the engine reads of the windows, as they stand: the case window's extrapolation items
+// and alimony tax option, both state combos, the income windows' earned income credit boxes,
+// and the business windows' "Service Trade" boxes of column 0.
+ChildSupportInputs ReadChildSupportInputs();
+
+// CalculateCS as the windows start it: reads the inputs, runs the engine on TheModel(), draws
+// the results, shows the notice (when sole custody would give less), writes the transfer into
+// the case window's ChildSupport box (not during an alimony run). Returns the engine's outcome.
+ChildSupportOutcome CalculateCS();

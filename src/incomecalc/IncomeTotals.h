@@ -1,0 +1,87 @@
+#pragma once
+// Reading amount texts, and the income record's totals and tax bases: the arithmetic behind the
+// income windows' AssignPopUpVars, AddIncomeVars and AssignDeductVars. The windows read their
+// boxes into plain values with the helpers below, call these functions, and write the results
+// back into their boxes. Plain C++, no Qt, no window.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "incomecalc/IncomePeriods.h"
+#include "model/PartyIncome.h"
+
+// ---- Amount texts ----------------------------------------------------------------------------
+
+// Largest amount magnitude accepted at entry. Far beyond any real amount, yet low enough that the
+// sums and period conversions of a window's amounts never leave the single-precision range.
+inline constexpr double kMaxAmount = 1.0e30;
+
+// The currency cleaning of a box text: every ",", "$", "%" and blank removed; the text ends at
+// the first character of code 0.
+std::string CleanAmountText(std::string_view text);
+
+// Whether an already cleaned text is a plain decimal number: an optional sign, at least one
+// digit, at most one decimal point, nothing else.
+bool IsNumericText(std::string_view cleaned);
+
+// A box text read as an amount: cleaned, tested as a whole, converted to single precision.
+// Returns false, leaving out untouched, when the text is not a number or its magnitude exceeds
+// kMaxAmount (such input is refused like any other non-number).
+bool ParseAmount(std::string_view text, float& out);
+
+// The same in double precision, for figures read as numbers rather than stored amounts.
+bool ParseNumber(std::string_view text, double& out);
+
+// AddIncomeVars' rule for one box: a numeric text keeps the member as stored (true); any other
+// text sets it to 0 (false; the window empties the box).
+bool ZeroUnlessNumeric(std::string_view text, float& member);
+
+// AssignDeductVars' rule for one re-read box: a numeric text is stored into the member (true);
+// any other text sets it to 0 (false; the window shows "$").
+bool ReadOrZero(std::string_view text, float& member);
+
+// ---- Totals (AddIncomeVars) ------------------------------------------------------------------
+
+// The sum of the twelve income amounts, formed in double and rounded once.
+float IncomeSourceTotal(const PartyIncome& income);
+
+// Sets TotalAmt from the twelve amounts and GrossIncYr from TotalAmt in the checked period.
+// Returns the monthly gross income the case window shows.
+double AddIncomeTotals(PartyIncome& income, IncomePeriod checked);
+
+// ---- Earned income credit --------------------------------------------------------------------
+
+// EICChildren from the four options, only while the credit's check box is checked (unchecked:
+// unchanged). selectedOption is 0..3 for None, One, Two, Three; anything else means none chosen.
+void ApplyEICChoice(PartyIncome& income, bool eicChecked, int selectedOption);
+
+// ---- Deductions and bases (AssignDeductVars) -------------------------------------------------
+
+// What the deductions read of the window besides the amount boxes.
+struct DeductionOptions {
+    bool StandardDeduction = true;  // option `...StandardDeduction` selected
+    bool EICCheck = false;          // check box `...EICCheck` checked
+    int EICOption = -1;             // 0..3: None, One, Two, Three selected; -1: none
+    bool Age65 = false;             // `ClaimantAge65` / `OtherAge65`
+    bool NotFullTime = false;       // `ClaimantNotFullTime` / `OtherNotFullTime`
+    std::string FilingStatus;       // the party's filing status on the case window
+};
+
+// Working values of the deductions, kept by the window, and the case window's business box.
+struct DeductionOutcome {
+    float PensionExclusion = 0.0f;
+    float TaxablePension = 0.0f;
+    bool SelfCheck = false;  // the case window's business check box: visible and checked
+};
+
+// The long-term amount as every tax base counts it: a gain in full, a net loss only up to the
+// capital loss limit of the filing status (1,500 for "MarriedSep", 3,000 for any other text).
+float LimitedLongTermAmount(float LTAmt, std::string_view filingStatus);
+
+// Everything AssignDeductVars derives once the window has re-read its deduction, adjustment,
+// prior-support and credit boxes into the record: the standard-deduction and self-employed
+// rules, the earned income credit, the pension exclusion, AGIAdjustTotal, the federal, state and
+// investment-income bases (with a net long-term loss limited), and the two flags. Meaningful for
+// readers only on yearly entry.
+DeductionOutcome ApplyDeductionRules(PartyIncome& income, const DeductionOptions& options);

@@ -1,0 +1,5 @@
+#include "model/PartyIncome.h"
+
+std::string_view IncomePartyPrefix(IncomeParty party) {
+    return party == IncomeParty::Claim ? "Claim" : "Payer";
+}
