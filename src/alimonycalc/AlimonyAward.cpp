@@ -124,7 +124,8 @@ AwardLimitsOutcome LimitAward(float award, float caseScore, int32_t minorChildre
         w = 0.0f;
     // 4. A Claimant with a high income needs less.
     if (w > 0.0f && claimGrossYr > kHighIncomeAbove) {
-        const double cut = std::min((claimGrossYr - kHighIncomeBase) * kHighIncomeCutRate / kHighIncomeCutSpan, kHighIncomeMostCut);
+        const double cut =
+            std::min((claimGrossYr - kHighIncomeBase) * kHighIncomeCutRate / kHighIncomeCutSpan, kHighIncomeMostCut);
         w = static_cast<float>(w * (1.0 - cut));
     }
     // 5. Never more than half the Other party's gross income, and never below 0 for an Other
@@ -145,8 +146,8 @@ float WholeMonthsAward(float awardYr)
 DurationTexts DurationRecommendation(float caseScore, float marriageYears, float awardYr)
 {
     const bool award = awardYr > 0.0f;
-    const std::span<const DurationRule> rules =
-        award ? std::span<const DurationRule>(kDurationsWithAward) : std::span<const DurationRule>(kDurationsWithoutAward);
+    const std::span<const DurationRule> rules = award ? std::span<const DurationRule>(kDurationsWithAward)
+                                                      : std::span<const DurationRule>(kDurationsWithoutAward);
     for (const DurationRule& rule : rules) {
         const double measured = rule.measure == YearsMeasure::Years ? double(marriageYears)
                                                                     : double(marriageYears) * kThreeTenths;

@@ -222,7 +222,7 @@ AlimonyOutcome CalculateAlimony(CaseModel& m, const AlimonyInputs& in)
     if (m.AlimonyRunFlag == 1 && a.AlimonyTaxMode == kTaxedToPayee)
         out.HandOff = HandOff(m, in, award);
 
-    // 16.
+    // 16. Net incomes with the award.
     NetIncomes(m, award);
 
     // 17. Taxed to the payer: the award that leaves the Claimant the share of the combined net
@@ -256,7 +256,7 @@ AlimonyOutcome CalculateAlimony(CaseModel& m, const AlimonyInputs& in)
         NetIncomes(m, award);
     }
 
-    // 18.
+    // 18. The award in force.
     a.AlimonyAwardYr = award;
     return out;
 }

@@ -66,7 +66,8 @@ PresentValueCheck CheckPresentValueEntry(CaseModel& m, const PresentValueEntries
     // A payment a month is summed, so the duration is bounded as well.
     const std::optional<double> years = Number(entries.Duration);
     if (!years || !(*years > 0.0) || *years > AlimonyTables::kMostPresentValueYears)
-        return refuse(PresentValueBox::Duration, "Please ReEnter The Duration In Years For A Present Value Calculation");
+        return refuse(PresentValueBox::Duration,
+                      "Please ReEnter The Duration In Years For A Present Value Calculation");
     a.PVDurationYears = static_cast<float>(*years);
 
     const std::optional<float> tax = Rate(entries.TaxRate);

@@ -3,6 +3,7 @@
 // says so. Plain C++: never Qt, never a window, never TheModel(); it works on the case model it
 // is handed.
 
+#include <cstdint>
 #include <string>
 
 #include "model/CaseModel.h"

@@ -222,7 +222,8 @@ TEST_F(AlimonyCase, WeakCasePrintsItsStrengthAgain)
     // sentence says so.
     SetCase("NoMinors", 0, 30000.0f, 50000.0f);
     Scored(30.0f, 0.0f);
-    m.AlimonyResults.CaseStrengthText = " This Is A Moderately Weak Alimony Case,\r\n Barring Some Unusual Or Compelling Circumstance.";
+    m.AlimonyResults.CaseStrengthText =
+        " This Is A Moderately Weak Alimony Case,\r\n Barring Some Unusual Or Compelling Circumstance.";
     Run();
     EXPECT_TRUE(out.RedrawStrength);
     EXPECT_EQ(m.AlimonyResults.AlimonyAwardYr, 0.0f);

@@ -37,7 +37,8 @@ TEST(TargetShare, SplitCustodyByTheClaimantsPartOfTheMinors)
         {0, 0, 0.50},                // no children counted: the equal share
     };
     for (const SplitCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.claim) + " with the Claimant, " + std::to_string(c.payer) + " with the Other party");
+        SCOPED_TRACE(std::to_string(c.claim) + " with the Claimant, " + std::to_string(c.payer) +
+                     " with the Other party");
         EXPECT_EQ(TargetShare("Split", c.claim + c.payer, c.claim, c.payer, 0.0f), c.share);
     }
 }
@@ -177,7 +178,8 @@ TEST(DurationRecommendation, WithAnAward)
     const DurationCase cases[] = {
         {90.0f, 10.0f, 1.0f, " Alimony Should Not Be Limited By Any Term Of Years.", ""},
         {80.0f, 22.0f, 1.0f, " Permanent Alimony Is Advised.", " A Term, If Chosen, Should Run For 11.0 Years."},
-        {80.0f, 21.0f, 1.0f, " Permanent Alimony Should Be Considered.", " Long Term Alimony Should Run For 10.1 Years"},
+        {80.0f, 21.0f, 1.0f, " Permanent Alimony Should Be Considered.",
+         " Long Term Alimony Should Run For 10.1 Years"},  // no closing point
         {75.0f, 20.0f, 1.0f, " Permanent Alimony Could Be Considered.", " Alimony Should Continue For 9.2 Years."},
         {75.0f, 12.0f, 1.0f, " Alimony Should Continue For 6 Years.", ""},   // 5.4, not above 6
         {75.0f, 14.0f, 1.0f, " Alimony Should Continue For 6.3 Years.", ""},
@@ -187,7 +189,8 @@ TEST(DurationRecommendation, WithAnAward)
         {55.0f, 10.0f, 1.0f, " Alimony Should Run For 3.0 To 5 Years.", ""},
         {55.0f, 16.0f, 1.0f, " Alimony Should Run For 4.8 To 5 Years.", ""},
         {55.0f, 20.0f, 1.0f, " Alimony Should Run For 5 To 6.4 Years.", ""},
-        {30.0f, 9.0f, 1.0f, " Alimony Should Run For 2.7 Years.", " Assuming An Award, The Maximum Duration Is 3 Years."},
+        {30.0f, 9.0f, 1.0f, " Alimony Should Run For 2.7 Years.",
+         " Assuming An Award, The Maximum Duration Is 3 Years."},
         {30.0f, 10.0f, 1.0f, " Three Years Of Alimony Should Be Awarded.", ""},  // 10 x 0.3 is exactly 3
         {30.0f, 14.0f, 1.0f, " Three Years Of Alimony Should Be Awarded.", ""},  // 14 x 0.3 is exactly 4.2
         {30.0f, 15.0f, 1.0f, " Alimony Should Run From 3 To 5 Years.", ""},
