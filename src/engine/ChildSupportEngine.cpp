@@ -9,6 +9,7 @@
 #include "engine/Schedule.h"
 #include "engine/TaxFunctions.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "incomecalc/IncomeTotals.h"
 #include "runtime/Helpers.h"
 #include "runtime/NumberFormat.h"
 
@@ -95,15 +96,20 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     float payerWages = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages);
     CalcFICA(m.PayerFilingStatus, payerWages, payer.SEIncome, payerTax.FICATaxYr, payerTax.HalfSETaxYr);
 
-    // 2. Non-taxable Social Security benefits.
+    // 2. Non-taxable Social Security benefits. The other income counts a net long-term loss only
+    // as far as the tax bases do, so that the benefits are measured on the income of the AGI.
+    const double claimLossNotAllowed =
+        double(LimitedLongTermAmount(claim.LTAmt, m.ClaimFilingStatus)) - claim.LTAmt;
+    const double payerLossNotAllowed =
+        double(LimitedLongTermAmount(payer.LTAmt, m.PayerFilingStatus)) - payer.LTAmt;
     const double claimAdjustments = static_cast<float>(double(claim.AGIAdjustTotal) + claimTax.HalfSETaxYr);
     const double payerAdjustments = static_cast<float>(double(payer.AGIAdjustTotal) + payerTax.HalfSETaxYr);
     double claimNonTaxableSS = 0.0;
     double payerNonTaxableSS = 0.0;
-    CalcTaxableSS(claim.SSAmt, static_cast<float>(double(claim.TotalAmt) - claim.SSAmt), m.ClaimFilingStatus,
-                  claimAdjustments, claimNonTaxableSS);
-    CalcTaxableSS(payer.SSAmt, static_cast<float>(double(payer.TotalAmt) - payer.SSAmt), m.PayerFilingStatus,
-                  payerAdjustments, payerNonTaxableSS);
+    CalcTaxableSS(claim.SSAmt, static_cast<float>(double(claim.TotalAmt) - claim.SSAmt + claimLossNotAllowed),
+                  m.ClaimFilingStatus, claimAdjustments, claimNonTaxableSS);
+    CalcTaxableSS(payer.SSAmt, static_cast<float>(double(payer.TotalAmt) - payer.SSAmt + payerLossNotAllowed),
+                  m.PayerFilingStatus, payerAdjustments, payerNonTaxableSS);
 
     // 3. Incomes; this case's alimony counts only when it is taxed to the payee.
     const bool taxedToPayee = in.TaxedToPayee;
@@ -375,8 +381,14 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
     cs.CombinedAdjIncomeMo = static_cast<float>(double(cs.ClaimAdjIncomeMo) + cs.PayerAdjIncomeMo);
     if (cs.CombinedAdjIncomeMo == 0.0f)
         cs.CombinedAdjIncomeMo = kZeroCombinedIncome;
-    cs.ClaimIncomeShare = static_cast<float>(double(cs.ClaimAdjIncomeMo) / cs.CombinedAdjIncomeMo);
-    cs.PayerIncomeShare = static_cast<float>(double(cs.PayerAdjIncomeMo) / cs.CombinedAdjIncomeMo);
+    // The shares: an adjusted income below 0 counts as 0, so that each share lies between 0 and
+    // 1 (a signed sum near 0 would blow them up); with no income at all both are 0. The schedule
+    // still reads the signed combined income above.
+    const float claimForShare = std::max(cs.ClaimAdjIncomeMo, 0.0f);
+    const float payerForShare = std::max(cs.PayerAdjIncomeMo, 0.0f);
+    const float shareBase = static_cast<float>(double(claimForShare) + payerForShare);
+    cs.ClaimIncomeShare = shareBase > 0.0f ? static_cast<float>(double(claimForShare) / shareBase) : 0.0f;
+    cs.PayerIncomeShare = shareBase > 0.0f ? static_cast<float>(double(payerForShare) / shareBase) : 0.0f;
 
     // 5. Every family size up to the number of minors; the last one's figures stand.
     cs.ScheduleBasicMo = 0.0f;
@@ -387,13 +399,14 @@ ChildSupportOutcome CalculateCS(CaseModel& m, const ChildSupportInputs& in)
         FamilySize(m, in, k);
     }
 
-    // 6. A shared case from the child support button is compared with sole custody when a
-    // party's overnights earn a multiplier: rerun as sole custody, then as shared again. The
-    // reruns' own outcomes are dropped: the windows show the last figures, which are this run's.
+    // 6. A shared case from the child support button is compared with sole custody, whatever the
+    // overnights: shared support may not exceed what sole custody would give, and the 1.5 factor
+    // on the basic support can take it above that with no overnights multiplier at all. Rerun as
+    // sole custody, then as shared again. The reruns' own outcomes are dropped: the windows show
+    // the last figures, which are this run's.
     float sharedTransfer = 0.0f;
     float soleTransfer = 0.0f;
-    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1 &&
-        (cs.ClaimNightsFactor > 1.0f || cs.PayerNightsFactor > 1.0f)) {
+    if (m.CustodyType == "Shared" && m.CompareSoleFlag == 1) {
         RestoreOnExit<std::string> keepCustody(m.CustodyType);
         out.ComparedWithSole = true;
         sharedTransfer = cs.CSTransferMo;

@@ -2,7 +2,7 @@
 // credit, and the credit totals with the additional child tax credit.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 #include <algorithm>

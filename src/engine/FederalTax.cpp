@@ -1,7 +1,7 @@
 // Federal income tax before credits, tax year 2024.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 #include <algorithm>
@@ -75,16 +75,10 @@ void CalcFederalTax(float AGI, float LTGains, float ItemizedAmt, float ItemizedN
         standard = sd->basic + (Age65Flag == -1 ? sd->age65Addition : 0.0f);
     const float deduction = standard < ItemizedAmt ? ItemizedAmt : standard;
 
-    // A net long-term loss is not taxed as a gain; only up to the capital loss limit of it lowers the
-    // income, the rest is carried nowhere here.
-    float income = AGI;
-    float gains = LTGains;
-    if (gains < 0.0f) {
-        const double limit = Status == "MarriedSep" ? kCapitalLossLimitMarriedSep : kCapitalLossLimit;
-        const double allowedLoss = std::max(static_cast<double>(gains), -limit);
-        income = static_cast<float>(static_cast<double>(AGI) - gains + allowedLoss);
-        gains = 0.0f;
-    }
+    // A net long-term loss is in the AGI already, as far as the tax bases allow it: here it is
+    // simply no gain to stack.
+    const float income = AGI;
+    const float gains = LTGains < 0.0f ? 0.0f : LTGains;
 
     float ordinary;
     float gainPart;

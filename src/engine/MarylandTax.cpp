@@ -1,7 +1,7 @@
 // Maryland state and county (local) income tax, tax year 2024.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 #include <algorithm>
@@ -13,16 +13,6 @@ namespace {
 float AtLeastZero(double x)
 {
     return x < 0.0 ? 0.0f : static_cast<float>(x);
-}
-
-double MDStandardDeductionOf(float income, bool head)
-{
-    const Tax2024::MDStandardDeduction& t = head ? Tax2024::kMDStdDeductionHead : Tax2024::kMDStdDeductionSingle;
-    if (income <= t.lowerIncome)
-        return t.minimum;
-    if (income >= t.upperIncome)
-        return t.maximum;
-    return Tax2024::kMDStandardDeductionRate * income;
 }
 
 template <std::size_t N>
@@ -55,6 +45,13 @@ double BandRate(float taxable, const Tax2024::CountyBand (&bands)[N], double top
 }
 
 }  // namespace
+
+double MarylandStandardDeduction(float Income, const std::string& Status)
+{
+    const Tax2024::MDStandardDeduction& t =
+        Status == "Head" ? Tax2024::kMDStdDeductionHead : Tax2024::kMDStdDeductionSingle;
+    return std::clamp(Tax2024::kMDStandardDeductionRate * Income, t.minimum, t.maximum);
+}
 
 double MarylandCountyRate(const std::string& CountyCode, const std::string& Status, float TaxableIncome)
 {
@@ -93,7 +90,7 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
     const float income = AtLeastZero(static_cast<double>(StateIncome) - care);
 
     // 2. Standard deduction, or the itemized deduction when it is larger.
-    float deduction = static_cast<float>(MDStandardDeductionOf(income, head));
+    float deduction = static_cast<float>(MarylandStandardDeduction(income, Status));
     if (StateItemizedAmt > deduction)
         deduction = StateItemizedAmt;
     const float net = AtLeastZero(static_cast<double>(income) - deduction);

@@ -1,7 +1,7 @@
 // Payroll tax on wages, self-employment tax and additional Medicare tax, tax year 2024.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 void CalcFICA(const std::string& Status, float& Wages, float& SEIncome, float& FICA, float& HalfSETax)

@@ -8,14 +8,15 @@ double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrap
     const int column = ScheduleColumn(children);
     if (column < 0)
         return 0.0;
-    double support = SupportSchedule[ScheduleRow(combinedIncome) - 1][column];
-    if (extrapolate && combinedIncome > kScheduleTopIncome) {
+    const double income = ScheduleIncomeInCents(combinedIncome);
+    double support = SupportSchedule[ScheduleRow(income) - 1][column];
+    if (extrapolate && income > kScheduleTopIncome) {
         const ScheduleExtension& e = kScheduleExtension[column];
         // Slopes in double: in single precision 1363 + 0.06 * 35000 falls just short of 3,463.
         if (marks.Linear)
-            support = std::floor(e.LinearIntercept + e.LinearSlope * combinedIncome);
+            support = std::floor(e.LinearIntercept + e.LinearSlope * income);
         if (marks.Curve)
-            support = runtime::RoundToWhole(std::sqrt((combinedIncome - kScheduleFirstIncome) * e.CurveK));
+            support = runtime::RoundToWhole(std::sqrt((income - kScheduleFirstIncome) * e.CurveK));
     }
     return support;
 }

@@ -28,6 +28,15 @@ inline constexpr ScheduleExtension kScheduleExtension[kScheduleColumns] = {
     {1671.0, 0.14, 1196.8}, {1958.0, 0.15, 1448.1}, {2220.0, 0.16, 1711.1},
 };
 
+// The combined monthly income in whole cents, as the lookup reads it. The income is a sum of
+// single-precision amounts: one that is a row's income to the cent is often held a little above
+// it (2,750.000244 for 2,750.00), far beyond the row formula's tolerance, and would take the next
+// row up.
+inline double ScheduleIncomeInCents(double combinedIncome)
+{
+    return std::round(combinedIncome * 100.0) / 100.0;
+}
+
 // Row 1..577 for a combined monthly income: an income between two rows takes the upper row,
 // an exact row income (or less than 0.0000005 above it) takes that row; everything at or
 // below $1,200 takes row 1, everything above $30,000 row 577.
@@ -56,7 +65,7 @@ struct ScheduleExtensionMarks {
 
 // The basic support for children >= 1 without any window: the table value of the row, or,
 // with extrapolate on and an income above $30,000, the marked extension (Curve after Linear,
-// so Curve wins if both are marked).
+// so Curve wins if both are marked). The income is taken in whole cents for all of it.
 double ScheduleBasicSupport(int32_t children, double combinedIncome, bool extrapolate,
                             ScheduleExtensionMarks marks);
 

@@ -1,7 +1,7 @@
 // Taxable part of Social Security benefits, tax year 2024.
 #include "engine/TaxFunctions.h"
 
-#include "engine/TaxTables2024.h"
+#include "incomecalc/TaxTables2024.h"
 
 #include <algorithm>
 

@@ -22,9 +22,10 @@ void CalcTaxableSS(float Benefits, float OtherIncome, const std::string& Status,
                    double& NonTaxableSS);
 
 // Federal income tax before credits, whole dollars, 0 or more.
-// AGI includes LTGains; a negative LTGains is a net capital loss, of which at most 3,000 (1,500 for
-// "MarriedSep") lowers the income. ItemizedNoLimitAmt, RealSDFlag, StateExemptions and HalfSETax are
-// accepted for the callers' convenience and not used.
+// AGI includes LTGains. A negative LTGains is a net capital loss, which the AGI (and NIIBase) hold
+// only up to the capital loss limit, as the income totals form the tax bases: it stacks no gains and
+// is not limited again. ItemizedNoLimitAmt, RealSDFlag, StateExemptions and HalfSETax are accepted
+// for the callers' convenience and not used.
 void CalcFederalTax(float AGI, float LTGains, float ItemizedAmt, float ItemizedNoLimitAmt,
                     std::int16_t RealSDFlag, std::int16_t Age65Flag, const std::string& Status,
                     std::int16_t StateExemptions, float HalfSETax, float& FedTax, float NIIBase);
@@ -56,6 +57,10 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
                   std::int16_t ChildrenUnder6, std::int16_t Age65Flag, std::int16_t NotFullTimeFlag,
                   float DayCareYr, std::int16_t CareChildren, float CareCreditYr, float EICYr,
                   const std::string& CountyCode, float& StateTaxYr);
+
+// The Maryland standard deduction of an income (after the day-care subtraction): 15% of it, held
+// between the minimum and the maximum of the status ("Head", or the "Single" figures for any other).
+double MarylandStandardDeduction(float Income, const std::string& Status);
 
 // The county rate of a CountyTaxCode for a taxable income (the banded codes "7R" and "9R" depend on
 // the status and the band of the whole income); 0 for an unknown code.

@@ -714,6 +714,7 @@ void IncomeWindow::AssignDeductVars()
     options.EICOption = EICNone.Value() ? 0 : EICOne.Value() ? 1 : EICTwo.Value() ? 2 : EICThree.Value() ? 3 : -1;
     options.Age65 = Age65.Value() == 1;
     options.NotFullTime = NotFullTime.Value() == 1;
+    options.FilingStatus = IsClaim() ? TheModel().ClaimFilingStatus : TheModel().PayerFilingStatus;
     const DeductionOutcome outcome = ApplyDeductionRules(in, options);
 
     CheckBox& selfCheck = CaseSelfCheck(party_);

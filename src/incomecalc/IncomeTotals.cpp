@@ -5,6 +5,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "incomecalc/TaxTables2024.h"
 #include "runtime/Helpers.h"
 
 std::string CleanAmountText(std::string_view text) {
@@ -86,6 +87,13 @@ void ApplyEICChoice(PartyIncome& income, bool eicChecked, int selectedOption) {
         (selectedOption >= 0 && selectedOption <= 3) ? static_cast<int16_t>(selectedOption) : 0;
 }
 
+float LimitedLongTermAmount(float LTAmt, std::string_view filingStatus) {
+    if (LTAmt >= 0.0f) return LTAmt;
+    const float limit = filingStatus == "MarriedSep" ? Tax2024::kCapitalLossLimitMarriedSep
+                                                     : Tax2024::kCapitalLossLimit;
+    return LTAmt < -limit ? -limit : LTAmt;
+}
+
 DeductionOutcome ApplyDeductionRules(PartyIncome& in, const DeductionOptions& options) {
     DeductionOutcome out;
 
@@ -109,7 +117,7 @@ DeductionOutcome ApplyDeductionRules(PartyIncome& in, const DeductionOptions& op
     ApplyEICChoice(in, options.EICCheck, options.EICOption);
 
     // Maryland pension exclusion: the limit less social security, never below 0.
-    out.PensionExclusion = static_cast<float>(static_cast<double>(kPensionExclusionLimit) - in.SSAmt);
+    out.PensionExclusion = static_cast<float>(static_cast<double>(Tax2024::kMDPensionExclusion) - in.SSAmt);
     if (out.PensionExclusion < 0.0f) out.PensionExclusion = 0.0f;
     out.TaxablePension = static_cast<float>(static_cast<double>(in.PensionAmt) - out.PensionExclusion);
     if (out.TaxablePension < 0.0f) out.TaxablePension = 0.0f;
@@ -117,12 +125,16 @@ DeductionOutcome ApplyDeductionRules(PartyIncome& in, const DeductionOptions& op
     in.AGIAdjustTotal = static_cast<float>(static_cast<double>(in.OtherDeductAmt) + in.IRADeductAmt +
                                            in.SelfRetirementDeductAmt + in.SelfHealthDeductAmt +
                                            in.PriorMaintPaidAmt);
+    // A net long-term loss lowers the tax bases only up to the capital loss limit, here once for
+    // every tax that reads them; the income total and the gross income keep the whole loss.
+    const float longTerm = LimitedLongTermAmount(in.LTAmt, options.FilingStatus);
+    const double lossNotAllowed = static_cast<double>(longTerm) - in.LTAmt;  // 0 for a gain
     in.FedIncomeBase = static_cast<float>(static_cast<double>(in.TotalAmt) - in.EarnedExemptAmt -
-                                          in.FreeAmt - in.OSMuniAmt - in.AGIAdjustTotal);
-    in.NIIBase = static_cast<float>(static_cast<double>(in.STAmt) + in.LTAmt);
+                                          in.FreeAmt - in.OSMuniAmt - in.AGIAdjustTotal + lossNotAllowed);
+    in.NIIBase = static_cast<float>(static_cast<double>(in.STAmt) + longTerm);
     in.StateIncomeBase = static_cast<float>(static_cast<double>(in.TotalAmt) - in.EarnedExemptAmt -
                                             in.FreeAmt - in.SSAmt - in.GovAmt - in.PensionAmt +
-                                            out.TaxablePension - in.AGIAdjustTotal);
+                                            out.TaxablePension - in.AGIAdjustTotal + lossNotAllowed);
 
     in.Age65Flag = options.Age65 ? -1 : 0;
     in.NotFullTimeFlag = options.NotFullTime ? -1 : 0;

@@ -65,6 +65,7 @@ struct DeductionOptions {
     int EICOption = -1;             // 0..3: None, One, Two, Three selected; -1: none
     bool Age65 = false;             // `ClaimantAge65` / `OtherAge65`
     bool NotFullTime = false;       // `ClaimantNotFullTime` / `OtherNotFullTime`
+    std::string FilingStatus;       // the party's filing status on the case window
 };
 
 // Working values of the deductions, kept by the window, and the case window's business box.
@@ -74,11 +75,13 @@ struct DeductionOutcome {
     bool SelfCheck = false;  // the case window's business check box: visible and checked
 };
 
-// The Maryland pension exclusion's limit on pensions when social security reaches it.
-inline constexpr float kPensionExclusionLimit = 36200.0f;
+// The long-term amount as every tax base counts it: a gain in full, a net loss only up to the
+// capital loss limit of the filing status (1,500 for "MarriedSep", 3,000 for any other text).
+float LimitedLongTermAmount(float LTAmt, std::string_view filingStatus);
 
 // Everything AssignDeductVars derives once the window has re-read its deduction, adjustment,
 // prior-support and credit boxes into the record: the standard-deduction and self-employed
 // rules, the earned income credit, the pension exclusion, AGIAdjustTotal, the federal, state and
-// investment-income bases, and the two flags. Meaningful for readers only on yearly entry.
+// investment-income bases (with a net long-term loss limited), and the two flags. Meaningful for
+// readers only on yearly entry.
 DeductionOutcome ApplyDeductionRules(PartyIncome& income, const DeductionOptions& options);

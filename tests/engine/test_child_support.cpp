@@ -137,6 +137,76 @@ TEST_F(Guideline, AdjustedIncomes)
     EXPECT_EQ(m.CSResult.CSTransferMo, -100.0f) << "the Other party's own day care is set off";
 }
 
+TEST_F(Guideline, ScheduleRowFromTheIncomeInCents)
+{
+    // Claimant 31,901.21 and the Other party 1,098.79 a year: 2,658.43 and 91.57 a month, together
+    // $2,750.00, which single precision holds as 2,750.000244. The $2,750 row gives 538 for one
+    // child, not the $2,800 row's 547: the Claimant's share 538 x 2,658.43 / 2,750 = 520.09 -> 520
+    // (529 from 547).
+    SetCase("NonCust", 1, 31901.21f, 1098.79f);
+    Run();
+    EXPECT_GT(m.CSResult.CombinedAdjIncomeMo, 2750.0f);
+    EXPECT_EQ(m.CSResult.ScheduleBasicMo, 538.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, -520.0f);
+}
+
+TEST_F(Guideline, IncomesAtOrBelowZero)
+{
+    // One party has no income and pays 6,000 a year of prior child support (-500 a month), the
+    // other earns 6,000 (+500): the signed sum is 0 (1e-12 for the schedule, row 1: 50), or 1 with
+    // prior support of 5,988 (-499). A negative income counts as 0 in the shares, so the shares
+    // are 0 and 1: the party without income owes nothing and the other owes all of the 50.
+    struct Case {
+        const char* custody;
+        float claimGross;
+        float claimPrior;
+        float payerGross;
+        float payerPrior;
+        float combined;
+        float claimShare;
+        float transfer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"NonCust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 6000.0f, 6000.0f, 0.0f, 1e-12f, 0.0f, 50.0f, "$50"},
+        {"NonCust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 0.0f, "$0"},
+        {"Cust", 0.0f, 5988.0f, 6000.0f, 0.0f, 1.0f, 0.0f, 50.0f, "$50"},
+        {"Cust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, 0.0f, "$0"},
+        {"NonCust", 6000.0f, 0.0f, 0.0f, 6000.0f, 1e-12f, 1.0f, -50.0f, "-$50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.custody << ", prior support " << c.claimPrior << " / " << c.payerPrior);
+        SetCase(c.custody, 1, c.claimGross, c.payerGross);
+        m.ClaimIncome.PriorChildSupportAmt = c.claimPrior;
+        m.PayerIncome.PriorChildSupportAmt = c.payerPrior;
+        Run();
+        EXPECT_EQ(m.CSResult.CombinedAdjIncomeMo, c.combined);
+        EXPECT_EQ(m.CSResult.ScheduleBasicMo, 50.0f);
+        EXPECT_EQ(m.CSResult.ClaimIncomeShare, c.claimShare);
+        EXPECT_EQ(m.CSResult.PayerIncomeShare, 1.0f - c.claimShare);
+        EXPECT_EQ(m.CSResult.CSTransferMo, c.transfer);
+        EXPECT_EQ(out.ChildSupportText, c.text);
+        for (float v : {m.CSResult.ClaimBasicShareMo, m.CSResult.PayerBasicShareMo, m.CSResult.ClaimExpenseShareMo,
+                        m.CSResult.PayerExpenseShareMo, m.CSResult.ClaimObligationMo, m.CSResult.PayerObligationMo,
+                        m.CSResult.TierSupport1Mo, m.CSResult.PayerNetExpenseMo})
+            EXPECT_TRUE(std::isfinite(v) && std::fabs(v) <= 50.0f) << v;
+    }
+
+    // Both below 0 in a shared case: both shares 0, nothing to compare with sole custody.
+    SetCase("Shared", 1, 0.0f, 0.0f);
+    SetNights(200.0f);
+    m.CompareSoleFlag = 1;
+    m.ClaimIncome.PriorChildSupportAmt = 1200.0f;
+    m.PayerIncome.PriorChildSupportAmt = 2400.0f;
+    Run();
+    EXPECT_EQ(m.CSResult.ClaimIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.PayerIncomeShare, 0.0f);
+    EXPECT_EQ(m.CSResult.CSTransferMo, 0.0f);
+    EXPECT_FALSE(out.Notice);
+    EXPECT_EQ(out.ChildSupportText, "$0");
+}
+
 TEST(OvernightsMultiplier, Bands)
 {
     // Bands closed at their upper edge.
@@ -403,14 +473,54 @@ TEST_F(Guideline, SoleCustodyComparisonWithoutNotice)
     EXPECT_TRUE(out.ComparedWithSole);
     EXPECT_FALSE(out.Notice);
 
-    // Both parties above 109 nights: no comparison at all, and the flag stays 1.
-    SetCase("Shared", 1, 24000.0f, 36000.0f);
-    SetNights(182.5f);
-    m.CompareSoleFlag = 1;
-    Run();
-    EXPECT_EQ(m.CompareSoleFlag, 1);
-    EXPECT_FALSE(out.ComparedWithSole);
-    EXPECT_FALSE(out.Notice);
+}
+
+TEST_F(Guideline, SoleCustodyComparisonWithoutOvernightsMultiplier)
+{
+    // Both parties above 109 nights (both multipliers 1.0): the comparison is still made.
+    struct Case {
+        const char* what;
+        int minors;
+        float claimGrossYr;
+        float payerGrossYr;
+        float claimNights;
+        float shared;  // the shared transfer
+        float sole;    // the sole-custody transfer, when it is the lower one
+        const char* text;
+    };
+    const Case cases[] = {
+        // 2 children, 1,900 and 100 a month, combined 2,000 (591): basic 886.5, shares 0.95 and
+        // 0.05: 842.175 -> 842 and 44.325 -> 44; transfer (110 x 44 - 255 x 842) / 365 = -574.99.
+        // As "NonCust" the Claimant owes 591 x 0.95 = 561.45 -> 561, which is lower.
+        {"shared above sole", 2, 22800.0f, 1200.0f, 110.0f, -574.99f, -561.0f,
+         "The Child Support Amount In A Sole Custody Case With The Same Case Data Would Be $561"
+         " Which Is Lower Than The Shared Custody Support Of $575"
+         " Just Calculated. You Probably Want To Run This Case As Sole Custody. "},
+        // 1 child, 2,000 and 3,000 a month, 182.5 nights each: basic 1,386, shares 554 and 832,
+        // transfer (182.5 x 832 - 182.5 x 554) / 365 = 139; as "Cust" 554: no notice.
+        {"shared below sole", 1, 24000.0f, 36000.0f, 182.5f, 139.0f, 0.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCase("Shared", c.minors, c.claimGrossYr, c.payerGrossYr);
+        SetNights(c.claimNights);
+        m.CompareSoleFlag = 1;
+        Run();
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimNightsFactor, 1.0f);
+        EXPECT_FLOAT_EQ(m.CSResult.PayerNightsFactor, 1.0f);
+        EXPECT_TRUE(out.ComparedWithSole);
+        EXPECT_EQ(m.CompareSoleFlag, 0);
+        EXPECT_EQ(m.CustodyType, "Shared");
+        EXPECT_NEAR(m.CSResult.CSTransferMo, c.shared, 5e-3) << "the shared figures stand";
+        if (c.text) {
+            ASSERT_TRUE(out.Notice);
+            EXPECT_EQ(out.Notice->SoleTransferMo, c.sole);
+            EXPECT_NEAR(out.Notice->SharedTransferMo, c.shared, 5e-3);
+            EXPECT_EQ(out.Notice->Text, c.text);
+        } else {
+            EXPECT_FALSE(out.Notice);
+        }
+    }
 }
 
 TEST_F(Guideline, CaseStateRestoredAfterRun)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/TaxFunctions.h"
+#include "incomecalc/IncomeTotals.h"
 #include "test_child_support_fixture.h"
 
 namespace {
@@ -231,6 +232,72 @@ TEST_F(TaxPass, ServiceTradeBoxesReachTheDeduction)
         Run();
         EXPECT_EQ(m.IncomeOf(c.party).BusinessDeduction, c.deduction);
     }
+}
+
+TEST_F(TaxPass, CapitalLossGivesOneAGIEverywhere)
+{
+    // "Cust", the Claimant "Single" in "1R" with wages 50,000 and a long-term loss of 20,000: the
+    // bases hold 3,000 of the loss, so the AGI is 47,000 for the federal tax, the credits and the
+    // Maryland tax alike (the whole loss would make it 30,000).
+    struct Case {
+        float dayCareMo;
+        float careCredit;
+        float stateTax;
+    };
+    const Case cases[] = {
+        // X = 47,000 - 2,700 - 3,200 = 41,100, B = 90 + 0.0475 x 38,100 = 1,899.75;
+        // L = 0.032 x 41,100 = 1,315.2 -> 1,315; 3,214.75 (on 30,000 it would be 1,863).
+        {0.0f, 0.0f, 3215.0f},
+        // Care credit: 3,000 of the 3,600 at 20%, the rate of an AGI above 43,000 (27% = 810 on
+        // 30,000). Maryland: I = 47,000 - 3,000 = 44,000, X 38,100, B = 1,757.25; state care credit
+        // k = 17,000 / 2,000 + 1 = 9: 0.2912 x 600 = 174.72 -> 1,582.53; L = 1,219.2 -> 1,219.
+        {300.0f, 600.0f, 2802.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day care " << c.dayCareMo);
+        ResetAll();
+        SetCase("Cust", 1, 0.0f, 0.0f);
+        m.ClaimFilingStatus = "Single";
+        m.ClaimCountyCode = "1R";
+        m.ClaimStateExemptions = 1;
+        m.ClaimDayCareMo = c.dayCareMo;
+        m.ClaimCareChildren = 1;
+        PartyIncome& p = m.ClaimIncome;
+        p.EarnedAmt = p.FicaWages = 50000.0f;
+        p.LTAmt = -20000.0f;
+        AddIncomeTotals(p, IncomePeriod::Yearly);
+        DeductionOptions options;
+        options.FilingStatus = m.ClaimFilingStatus;
+        ApplyDeductionRules(p, options);
+        Run();
+        EXPECT_EQ(m.ClaimTax.FedAGI, 47000.0f);
+        EXPECT_EQ(m.ClaimTax.StateIncome, 47000.0f);
+        EXPECT_EQ(m.ClaimTax.StateAGI, 47000.0f);
+        // 47,000 - 14,600 = 32,400: 1,160 + 0.12 x 20,800.
+        EXPECT_EQ(m.ClaimTax.FedTaxYr, 3656.0f);
+        EXPECT_EQ(m.ClaimTax.CareCreditYr, c.careCredit);
+        EXPECT_EQ(m.ClaimTax.StateTaxYr, c.stateTax);
+        // The guideline keeps the whole loss in the gross income: 30,000 a year.
+        EXPECT_FLOAT_EQ(m.CSResult.ClaimAdjIncomeMo, 2500.0f);
+    }
+
+    // Social Security is measured on the same income: wages 30,000, benefits 20,000, loss 20,000.
+    // Other income 30,000 - 3,000 = 27,000, provisional 37,000: taxable 0.85 x 3,000 + 4,500 =
+    // 7,050, so 12,950 is not taxable; AGI = 47,000 - 12,950 = 34,050. (With the whole loss the
+    // provisional income would be 20,000 and every benefit untaxed.)
+    ResetAll();
+    SetCase("Cust", 1, 0.0f, 0.0f);
+    m.ClaimFilingStatus = "Single";
+    PartyIncome& p = m.ClaimIncome;
+    p.EarnedAmt = p.FicaWages = 30000.0f;
+    p.SSAmt = 20000.0f;
+    p.LTAmt = -20000.0f;
+    AddIncomeTotals(p, IncomePeriod::Yearly);
+    DeductionOptions options;
+    options.FilingStatus = "Single";
+    ApplyDeductionRules(p, options);
+    Run();
+    EXPECT_EQ(m.ClaimTax.FedAGI, 34050.0f);
 }
 
 TEST_F(TaxPass, LargeChildCountsDoNotOverflow)

@@ -99,24 +99,27 @@ const FedCase kUnknownStatusCases[] = {
     {"gains at 20%, NIIT from the first dollar", "MFS", 10000, 5000, 0, 0, 5000, 3040},
 };
 
-// A net long-term loss: no tax on gains; at most 3,000 (1,500 "MarriedSep") lowers the income.
+// A net long-term loss: the AGI handed in holds it only up to the capital loss limit (the tax bases
+// limit it); the tax stacks no gains on it and does not limit it again.
 const FedCase kCapitalLossCases[] = {
-    // Wages 50,000, loss 3,000: income 47,000, O = 32,400: 1,160 + 0.12 x 20,800.
+    // Wages 50,000, loss 3,000: AGI 47,000, O = 32,400: 1,160 + 0.12 x 20,800.
     {"loss within the limit", "Single", 47000, -3000, 0, 0, 0, 3656},
-    // Wages 50,000, loss 10,000: only 3,000 of it counts, so the same 3,656.
-    {"loss beyond the limit", "Single", 40000, -10000, 0, 0, 0, 3656},
+    // Wages 50,000, loss 20,000: the AGI holds 3,000 of it, 47,000; the same 3,656, not the tax on
+    // 30,000 nor on 44,000 (the limit taken once more).
+    {"loss beyond the limit", "Single", 47000, -20000, 0, 0, 0, 3656},
+    {"the same AGI without a loss", "Single", 47000, 0, 0, 0, 0, 3656},
     // Wages 50,000, loss 1,000: O = 34,400: 1,160 + 0.12 x 22,800.
     {"small loss", "Single", 49000, -1000, 0, 0, 0, 3896},
-    // "MarriedSep", wages 50,000, loss 10,000: 1,500 counts; O = 33,900: 1,160 + 0.12 x 22,300.
-    {"MarriedSep limit 1,500", "MarriedSep", 40000, -10000, 0, 0, 0, 3836},
+    // "MarriedSep", wages 50,000, loss 10,000: AGI 48,500; O = 33,900: 1,160 + 0.12 x 22,300.
+    {"MarriedSep limit 1,500", "MarriedSep", 48500, -10000, 0, 0, 0, 3836},
     // Wages 600,000, loss 3,000: O = 582,400 at 35%: 55,678.50 + 0.35 x 338,675 = 174,214.75.
     // (The loss is an ordinary deduction, not a 20% gain reduction.)
     {"loss at a high income", "Single", 597000, -3000, 0, 0, 0, 174215},
-    // Wages 10,000, loss 3,000: income 7,000 below the deduction: 0.
+    // Wages 10,000, loss 3,000: AGI 7,000 below the deduction: 0.
     {"loss below the deduction", "Single", 7000, -3000, 0, 0, 0, 0},
-    // Wages 210,000, loss 20,000 (AGI 190,000 as passed): income 207,000 exceeds the NIIT threshold
-    // by 7,000; NII 5,000 -> + 190. O = 192,400: 39,110.50 + 0.32 x 450 = 39,254.50; total 39,444.50.
-    {"limited loss counts for the NIIT test", "Single", 190000, -20000, 0, 0, 5000, 39445},
+    // Wages 210,000, loss 20,000: AGI 207,000 exceeds the NIIT threshold by 7,000; NII 5,000 -> + 190.
+    // O = 192,400: 39,110.50 + 0.32 x 450 = 39,254.50; total 39,444.50.
+    {"limited loss counts for the NIIT test", "Single", 207000, -20000, 0, 0, 5000, 39445},
 };
 
 void RunCases(const FedCase* begin, const FedCase* end)
@@ -147,7 +150,7 @@ TEST(FederalTax, UnknownStatusHasNoDeductionOrBounds)
     RunCases(std::begin(kUnknownStatusCases), std::end(kUnknownStatusCases));
 }
 
-TEST(FederalTax, NetCapitalLossIsLimited)
+TEST(FederalTax, NetCapitalLossIsLimitedOnce)
 {
     RunCases(std::begin(kCapitalLossCases), std::end(kCapitalLossCases));
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +166,30 @@ TEST_F(ScheduleLookup, TableValuesAndClamps)
     double asDouble = 7.0;
     LookupSchedule2022(1, asDouble, 5000.0, 0, marks);
     EXPECT_EQ(asDouble, 924.0);
+}
+
+TEST_F(ScheduleLookup, IncomeTakenInCents)
+{
+    // The $2,750 row (538 / 789 for one / two children) and the $2,800 row (547 / 803).
+    struct Case {
+        double income;
+        int oneChild;
+        int twoChildren;
+    };
+    const Case cases[] = {
+        {2750.0, 538, 789},
+        {2750.000244140625, 538, 789},  // 2,750.00 as a sum of single-precision amounts holds it
+        {2749.999755859375, 538, 789},  // and just below
+        {2750.004, 538, 789},
+        {2750.006, 547, 803},           // 2,750.01
+        {2750.01, 547, 803},
+        {1200.004, 50, 55},             // $1,200.00: row 1
+        {-0.004, 50, 55},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Lookup(1, c.income, 0), c.oneChild) << std::setprecision(15) << c.income;
+        EXPECT_EQ(Lookup(2, c.income, 0), c.twoChildren) << std::setprecision(15) << c.income;
+    }
 }
 
 TEST_F(ScheduleLookup, Extensions)

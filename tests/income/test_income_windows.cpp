@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <utility>
+
 #include "caseentry/Form1.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
@@ -197,6 +199,25 @@ TEST_F(IncomeWindowTest, CaseWindowShowsTheMonthlyGrossOfEachPeriod)
     }
 }
 
+TEST_F(IncomeWindowTest, CapitalLossLimitFollowsThePartysFilingStatus)
+{
+    // Wages 50,000 and a long-term loss of 20,000: the bases take 3,000 of the loss, 1,500 for a
+    // party filing "MarriedSep" on the case window.
+    CaseModel& m = TheModel();
+    Form13& w = FormInstance<Form13>();
+    ChooseMenu(w.Yearly);
+    TypeInto(w.PayerEarned, QStringLiteral("50000"));
+    TypeInto(w.PayerLT, QStringLiteral("-20000"));
+    for (const auto& [status, base] : {std::pair{"Single", 47000.0f}, std::pair{"MarriedSep", 48500.0f}}) {
+        m.PayerFilingStatus = status;
+        w.AddIncomeVars();
+        w.AssignDeductVars();
+        EXPECT_EQ(m.PayerIncome.FedIncomeBase, base) << status;
+        EXPECT_EQ(m.PayerIncome.StateIncomeBase, base) << status;
+        EXPECT_EQ(m.PayerIncome.GrossIncYr, 30000.0f) << status;
+    }
+}
+
 TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
 {
     CaseModel& m = TheModel();
@@ -218,8 +239,8 @@ TEST_F(IncomeWindowTest, DeductionBasesAndTheCaseWindowsBusinessBox)
     EXPECT_EQ(w.ClaimSelfRetirementDeduct.Text(), QStringLiteral("$ 5,000"));
     EXPECT_EQ(m.ClaimIncome.AGIAdjustTotal, 2200.0f);
     EXPECT_EQ(m.ClaimIncome.FedIncomeBase, 42000.0f - 2000.0f - 2200.0f);
-    // Pension exclusion 36,200 - 10,000 = 26,200; taxable part 3,800.
-    EXPECT_EQ(m.ClaimIncome.StateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 3800.0f - 2200.0f);
+    // Pension exclusion 39,500 - 10,000 = 29,500; taxable part 500.
+    EXPECT_EQ(m.ClaimIncome.StateIncomeBase, 42000.0f - 2000.0f - 10000.0f - 30000.0f + 500.0f - 2200.0f);
     EXPECT_FALSE(f1.ClaimSelfCheck.Visible());
     EXPECT_EQ(f1.ClaimSelfCheck.Value(), 0);
 

@@ -82,8 +82,8 @@ TEST(ParseAmount, BoxRulesOfTheRefreshProcedures) {
 //   AGIAdjustTotal = other 1,000 + IRA 6,000 + SE retirement 2,000 + SE health 3,000
 //               + alimony paid (pre-2019) 4,800                               =  16,800
 //   FedIncomeBase  = 137,500 - 5,000 - 800 - 700 - 16,800                     = 114,200
-//   pension exclusion = 36,200 - 10,000 = 26,200; taxable pension = 30,000 - 26,200 = 3,800
-//   StateIncomeBase = 137,500 - 5,000 - 800 - 10,000 - 4,000 - 30,000 + 3,800 - 16,800 = 74,700
+//   pension exclusion = 39,500 - 10,000 = 29,500; taxable pension = 30,000 - 29,500 = 500
+//   StateIncomeBase = 137,500 - 5,000 - 800 - 10,000 - 4,000 - 30,000 + 500 - 16,800 = 71,400
 //   NIIBase = 1,500 + 2,500 = 4,000;  GrossIncYr = 137,500, 11,458.33 a month
 class PartyTotals : public ::testing::Test {
 protected:
@@ -134,9 +134,9 @@ TEST_F(PartyTotals, TotalsAndBasesOfAFullParty) {
     EXPECT_NEAR(monthly, 11458.333333, 1e-6);
     EXPECT_EQ(p.AGIAdjustTotal, 16800.0f);
     EXPECT_EQ(p.FedIncomeBase, 114200.0f);
-    EXPECT_EQ(out.PensionExclusion, 26200.0f);
-    EXPECT_EQ(out.TaxablePension, 3800.0f);
-    EXPECT_EQ(p.StateIncomeBase, 74700.0f);
+    EXPECT_EQ(out.PensionExclusion, 29500.0f);
+    EXPECT_EQ(out.TaxablePension, 500.0f);
+    EXPECT_EQ(p.StateIncomeBase, 71400.0f);
     EXPECT_EQ(p.NIIBase, 4000.0f);
     EXPECT_TRUE(out.SelfCheck);
     EXPECT_EQ(p.ItemizedAmt, 25000.0f);
@@ -184,12 +184,15 @@ struct PensionCase {
 };
 
 TEST(ApplyDeductionRules, MarylandPensionExclusion) {
+    // The 2024 exclusion of 39,500, less the Social Security benefits.
     const PensionCase cases[] = {
-        {10000.0f, 30000.0f, 26200.0f, 3800.0f},
-        {0.0f, 30000.0f, 36200.0f, 0.0f},
-        {36200.0f, 30000.0f, 0.0f, 30000.0f},
-        {40000.0f, 30000.0f, 0.0f, 30000.0f},  // never a negative exclusion
-        {10000.0f, 0.0f, 26200.0f, 0.0f},
+        {10000.0f, 30000.0f, 29500.0f, 500.0f},
+        {0.0f, 30000.0f, 39500.0f, 0.0f},
+        {0.0f, 45000.0f, 39500.0f, 5500.0f},
+        {39499.0f, 30000.0f, 1.0f, 29999.0f},  // just below
+        {39500.0f, 30000.0f, 0.0f, 30000.0f},  // at the exclusion: nothing left
+        {40000.0f, 30000.0f, 0.0f, 30000.0f},  // above: never a negative exclusion
+        {10000.0f, 0.0f, 29500.0f, 0.0f},
     };
     for (const PensionCase& c : cases) {
         SCOPED_TRACE(c.ss);
@@ -202,6 +205,44 @@ TEST(ApplyDeductionRules, MarylandPensionExclusion) {
         EXPECT_EQ(out.TaxablePension, c.taxable);
         EXPECT_EQ(p.StateIncomeBase, c.taxable);  // only the taxable pension part remains
         EXPECT_EQ(p.FedIncomeBase, c.ss + c.pension);
+    }
+}
+
+TEST(ApplyDeductionRules, NetLongTermLossLimitedInEveryTaxBase) {
+    // Wages 50,000 and a long-term amount; the federal and Maryland bases and the investment
+    // income take a loss only up to 3,000 (1,500 "MarriedSep"); the total keeps all of it.
+    struct Case {
+        const char* status;
+        float st;
+        float lt;
+        float incomeBase;  // federal and Maryland alike here
+        float nii;
+    };
+    const Case cases[] = {
+        {"Single", 0.0f, 5000.0f, 55000.0f, 5000.0f},      // a gain counts whole
+        {"Single", 0.0f, -2000.0f, 48000.0f, -2000.0f},    // within the limit
+        {"Single", 0.0f, -3000.0f, 47000.0f, -3000.0f},    // at the limit
+        {"Single", 0.0f, -20000.0f, 47000.0f, -3000.0f},   // beyond: 3,000 of it
+        {"Head", 0.0f, -20000.0f, 47000.0f, -3000.0f},
+        {"MarriedSep", 0.0f, -20000.0f, 48500.0f, -1500.0f},
+        {"", 0.0f, -20000.0f, 47000.0f, -3000.0f},         // no status chosen yet
+        {"Single", 4000.0f, -20000.0f, 51000.0f, 1000.0f}, // short-term gains are not netted away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.status << "' ST " << c.st << " LT " << c.lt);
+        PartyIncome p;
+        p.EarnedAmt = 50000.0f;
+        p.STAmt = c.st;
+        p.LTAmt = c.lt;
+        AddIncomeTotals(p, IncomePeriod::Yearly);
+        DeductionOptions options;
+        options.FilingStatus = c.status;
+        ApplyDeductionRules(p, options);
+        EXPECT_EQ(p.FedIncomeBase, c.incomeBase);
+        EXPECT_EQ(p.StateIncomeBase, c.incomeBase);
+        EXPECT_EQ(p.NIIBase, c.nii);
+        EXPECT_EQ(p.TotalAmt, 50000.0f + c.st + c.lt);
+        EXPECT_EQ(p.GrossIncYr, p.TotalAmt) << "the gross income keeps the whole loss";
     }
 }
 

@@ -1,8 +1,10 @@
-// Tax year 2024 figures used by the tax functions, each table in one place with its source.
-// Plain C++, no Qt. Money is in yearly dollars.
+// Tax year 2024 figures, each table in one place with its source: read by the tax functions and by
+// the income totals when they form the tax bases (the pension exclusion, the capital loss limit), which
+// is why the tables sit with the income arithmetic, below both. Plain C++, no Qt, no code. Money is in
+// yearly dollars.
 //
-// Where a figure below differs from what a reader may find in the current statute, the figure here is
-// the one the program is meant to use; change it here only together with the tests that pin it.
+// Every figure is the published 2024 figure of the source named beside it; change one only together
+// with the tests that pin it.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +61,8 @@ inline constexpr CapitalGainBreakpoints kCapitalGainBreakpoints[] = {
     {"MFJ", 94050.0f, 583750.0f},
 };
 
-// Net capital loss allowed against ordinary income. IRC §1211(b).
+// Net capital loss allowed against ordinary income, IRC §1211(b) (not indexed): the tax bases count
+// a net long-term loss only up to it.
 inline constexpr float kCapitalLossLimit = 3000.0f;
 inline constexpr float kCapitalLossLimitMarriedSep = 1500.0f;
 
@@ -184,17 +187,16 @@ inline constexpr double kEICInvestmentIncomeLimit = 11600.0;  // §32(i), Rev. P
 inline constexpr double kMDCareSubtractionOne = 3000.0;
 inline constexpr double kMDCareSubtractionTwo = 6000.0;
 
-// Standard deduction, §10-217: 15% of income, not below the minimum nor above the maximum.
-// The 15% applies strictly between the two income bounds.
+// Standard deduction, §10-217: 15% of income, not below the minimum nor above the maximum, so
+// the minimum holds up to 12,000 (24,333.33 "Head") and the maximum from 18,000 (36,333.33).
+// 2024 amounts: Maryland 2024 Resident Tax Forms and Instructions, Instruction 13, Worksheet 16(a).
 struct MDStandardDeduction {
-    double lowerIncome;   // at or below: the minimum
-    double upperIncome;   // at or above: the maximum
     double minimum;
     double maximum;
 };
 inline constexpr double kMDStandardDeductionRate = 0.15;
-inline constexpr MDStandardDeduction kMDStdDeductionSingle = {11333.0, 17000.0, 1700.0, 2550.0};
-inline constexpr MDStandardDeduction kMDStdDeductionHead = {22666.0, 34000.0, 3400.0, 5150.0};
+inline constexpr MDStandardDeduction kMDStdDeductionSingle = {1800.0, 2700.0};  // also "MarriedSep"
+inline constexpr MDStandardDeduction kMDStdDeductionHead = {3650.0, 5450.0};
 
 // Personal exemption by net income, §10-211; each upper bound inclusive, 0 above the last.
 struct MDExemptionBand {
@@ -232,10 +234,12 @@ inline constexpr double kMDRefundableEICShare = 0.45;
 inline constexpr double kMDLocalEICFactor = 10.0;
 
 // Poverty-level credit, §10-709: 5% of earned income (state), county rate times earned income
-// (local), when income is at or below the poverty guideline (HHS guidelines: 14,580 for one person,
-// 5,140 per further person).
-inline constexpr double kMDPovertyFirst = 14580.0;
-inline constexpr double kMDPovertyEach = 5140.000001;
+// (local), when income is at or below the poverty level: 15,060 for one exemption and 5,380 for
+// each further one (Maryland 2024 Resident Tax Forms and Instructions, poverty level credit table,
+// which follows the HHS 2024 poverty guidelines). The per-exemption figure carries a millionth so
+// that the threshold, held in single precision, is exactly 5,380 per further exemption.
+inline constexpr double kMDPovertyFirst = 15060.0;
+inline constexpr double kMDPovertyEach = 5380.000001;
 inline constexpr double kMDPovertyCreditRate = 0.05;
 
 // Child and dependent care credit, §10-716: 32% of the federal credit up to 30,000 of AGI, less
@@ -247,6 +251,11 @@ inline constexpr double kMDCarePhaseBase = 30000.0;
 inline constexpr double kMDCarePhaseWidth = 2000.0;
 inline constexpr double kMDCareNoneFrom = 102601.0;
 inline constexpr double kMDCareRefundableBelow = 55750.0;
+
+// Pension exclusion, §10-209: pensions are excluded up to this amount, less the Social Security
+// benefits received. Comptroller of Maryland, pension exclusion: "For calendar year 2024, the
+// maximum pension exclusion is $39,500".
+inline constexpr float kMDPensionExclusion = 39500.0f;
 
 // Senior tax credit, §10-754: 1,000 for a filer 65 or older with income up to 100,000 (150,000 "Head").
 inline constexpr double kMDSeniorCredit = 1000.0;

@@ -1,0 +1,108 @@
+#include "financecalc/TimeValueOfMoney.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace financecalc {
+
+namespace {
+
+std::optional<double> Finite(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
+
+bool IsZeroRate(double r) { return std::fabs(r) < DBL_MIN; }  // 0 and the subnormal rates
+
+// (1 + r)^n − 1 without losing the small rates to the 1 they are added to.
+double Growth(double r, double n)
+{
+    if (r > -1.0)
+        return std::expm1(n * std::log1p(r));
+    return std::pow(1.0 + r, n) - 1.0;  // a whole n keeps a negative base meaningful
+}
+
+// ((1 + r)^n − 1)/r, with its limit n at r = 0.
+double AnnuityFactor(double r, double n)
+{
+    if (IsZeroRate(r))
+        return n;
+    return Growth(r, n) / r;
+}
+
+}  // namespace
+
+std::optional<double> Payment(double r, double n, double v, double f, int t)
+{
+    const double a = 1.0 + Growth(r, n);
+    return Finite(-(v * a + f) / ((1.0 + r * t) * AnnuityFactor(r, n)));
+}
+
+std::optional<double> PresentValue(double r, double n, double p, double f, int t)
+{
+    const double a = 1.0 + Growth(r, n);
+    return Finite(-(p * (1.0 + r * t) * AnnuityFactor(r, n) + f) / a);
+}
+
+std::optional<double> FutureValue(double r, double n, double p, double v, int t)
+{
+    const double a = 1.0 + Growth(r, n);
+    return Finite(-(v * a + p * (1.0 + r * t) * AnnuityFactor(r, n)));
+}
+
+std::optional<double> Rate(double n, double p, double v, double f, int t, double guess)
+{
+    constexpr int kIterations = 100;
+    // A step this small leaves an error far below it, Newton's error shrinking with the square
+    // of the step near a simple root.
+    constexpr double kSettled = 1e-12;
+
+    double r = guess;
+    for (int i = 0; i < kIterations; ++i) {
+        if (!(r > -1.0) || !std::isfinite(r))
+            return std::nullopt;
+        const double a = 1.0 + Growth(r, n);
+        const double k = AnnuityFactor(r, n);
+        const double da = n * a / (1.0 + r);
+        double dk;
+        if (std::fabs(r) < 1e-7) {
+            // Series of ((1 + r)^n − 1)/r about 0: C(n,2) + 2·C(n,3)·r + ...
+            const double c2 = n * (n - 1.0) / 2.0;
+            const double c3 = c2 * (n - 2.0) / 3.0;
+            dk = c2 + 2.0 * c3 * r;
+        } else {
+            dk = (da * r - Growth(r, n)) / (r * r);
+        }
+        const double value = v * a + p * (1.0 + r * t) * k + f;
+        const double slope = v * da + p * t * k + p * (1.0 + r * t) * dk;
+        if (!std::isfinite(value) || !std::isfinite(slope) || slope == 0.0)
+            return std::nullopt;
+        const double step = value / slope;
+        r -= step;
+        if (std::fabs(step) <= kSettled * std::fmax(1.0, std::fabs(r)))
+            return (r > -1.0 && std::isfinite(r)) ? std::optional<double>(r) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> BalanceAfter(double r, double j, double p, double v)
+{
+    return Finite(v * (1.0 + Growth(r, j)) + p * AnnuityFactor(r, j));
+}
+
+std::optional<double> InterestPart(double r, double k, double n, double v)
+{
+    if (!(k >= 1.0 && k <= n))
+        return std::nullopt;
+    const auto p = Payment(r, n, v);
+    if (!p)
+        return std::nullopt;
+    const auto before = BalanceAfter(r, k - 1.0, *p, v);
+    if (!before)
+        return std::nullopt;
+    return Finite(-r * *before);
+}
+
+}  // namespace financecalc

@@ -1,0 +1,186 @@
+// The financial calculator's "Calculate Result": each calculation's answer text against figures
+// worked by hand (closed forms in 50-digit decimal arithmetic, rates by bisection), every
+// message with the box it sends the focus to, and the rate search's limits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "financecalc/FinancialCalculator.h"
+
+using namespace financecalc;
+
+namespace {
+
+struct Press {
+    const char* source;
+    int choice;
+    std::array<std::string, 4> boxes;
+    // Expected: the answer (and the note of calculation 3), or the message and its focus box.
+    std::string answer;
+    std::string note;
+    std::string message;
+    int focus;
+};
+
+void Check(const Press& p)
+{
+    const FinCalcOutcome out = CalculateFinAnswer(p.choice, p.boxes);
+    if (!p.message.empty()) {
+        ASSERT_TRUE(out.Message.has_value()) << p.source;
+        EXPECT_EQ(*out.Message, p.message) << p.source;
+        EXPECT_EQ(out.FocusBox, p.focus) << p.source;
+        EXPECT_EQ(out.MessageTitle, "Entry Error") << p.source;
+        EXPECT_FALSE(out.Answer.has_value()) << p.source << ": an earlier answer must stay";
+        EXPECT_FALSE(out.AnswerNote.has_value()) << p.source;
+        EXPECT_FALSE(out.ShowAnswer) << p.source;
+        return;
+    }
+    ASSERT_FALSE(out.Message.has_value()) << p.source << ": " << *out.Message;
+    ASSERT_TRUE(out.Answer.has_value()) << p.source;
+    EXPECT_EQ(*out.Answer, p.answer) << p.source;
+    EXPECT_EQ(out.AnswerNote.value_or(""), p.note) << p.source;
+    EXPECT_TRUE(out.ShowAnswer) << p.source;
+}
+
+const std::string kNoValid(kNoValidAnswerMessage);
+const std::string kIllogical(kIllogicalRateMessage);
+
+TEST(FinancialCalculator, Answers)
+{
+    const std::vector<Press> presses = {
+        // 1: L·r/(1 − (1 + r)^−n), r = R/1200.
+        {"100,000, 360 payments, 6 %: 599.5505", 1, {"100000", "360", "6", ""}, "599.55", "", "", 0},
+        {"150,000, 360 payments, 7 %: 997.9537", 1, {"150000", "360", "7", ""}, "997.95", "", "", 0},
+        {"an answer below 1 shows no digit before the point: 0.59955", 1, {"100", "360", "6", ""}, ".60", "", "", 0},
+        // 2: the yearly rate back from calculation 1's rounded payment (bisection: 5.999992 %).
+        {"100,000 repaid by 360 payments of 599.55", 2, {"100000", "360", "599.55", ""}, "6.000", "", "", 0},
+        {"8,000 repaid by 48 payments of 200: 0.77014725 % a month", 2, {"8000", "48", "200", ""}, "9.242", "", "", 0},
+        // 3: interest = the first ⌊m⌋ payments less the principal they retired; paid = P·m.
+        {"after 12 of 360 payments of 599.55 on 100,000", 3, {"100000", "360", "599.55", "12"}, "98,771.99",
+         "Of a total of $7,194.60 paid so far: $5,966.59 is interest portion,  $1,228.01 is principal portion.", "", 0},
+        {"after 60.5 payments: interest of 60, paid 60.5 times 599.55", 3, {"100000", "360", "599.55", "60.5"},
+         "92,754.57",
+         "Of a total of $36,272.78 paid so far: $29,027.35 is interest portion,  $7,245.43 is principal portion.", "",
+         0},
+        {"after the last payment nothing is left", 3, {"100000", "360", "599.55", "360"}, "0.00",
+         "Of a total of $215,838.00 paid so far: $115,838.00 is interest portion,  $100,000.00 is principal portion.",
+         "", 0},
+        // 4: F/(1 + i)^(c·y), i = R/(c·100).
+        {"10,000 due in 5 years at 6 % compounded monthly", 4, {"10000", "5", "6", "12"}, "7,413.72", "", "", 0},
+        // 5: D·(1 + i)·((1 + i)^(d·y) − 1)/i, i = R/(d·100).
+        {"100 a month for 10 years at 6 %", 5, {"100", "10", "12", "6"}, "16,469.87", "", "", 0},
+        {"100 a month for 10 years at 1e-14 %: the deposits themselves", 5,
+         {"100", "10", "12", "0.00000000000001"}, "12,000.00", "", "", 0},
+        // 6: W·(1 − (1 + i)^−(w·y))/i.
+        {"500 a month for 20 years at 8 %", 6, {"500", "20", "12", "8"}, "59,777.15", "", "", 0},
+        // 7: D·(1 + i)^(c·y).
+        {"1,000 for 10 years at 6 % compounded quarterly: 1,000·1.015^40", 7, {"1000", "10", "6", "4"}, "1,814.02", "",
+         "", 0},
+    };
+    for (const auto& p : presses)
+        Check(p);
+}
+
+TEST(FinancialCalculator, EntryChecksInBoxOrder)
+{
+    const std::string zero(kZeroEntryMessage), invalid(kInvalidEntryMessage);
+    const std::vector<Press> presses = {
+        {"an empty box", 1, {"", "360", "6", ""}, "", "", zero, 1},
+        {"blanks only", 4, {"1000", "  ", "6", "12"}, "", "", zero, 2},
+        {"a lone point", 5, {"100", "10", ".", "6"}, "", "", zero, 3},
+        {"0.00", 6, {"100", "10", "12", "0.00"}, "", "", zero, 4},
+        {"a rate of 0 cannot be entered", 1, {"100000", "360", "0", ""}, "", "", zero, 3},
+        {"a leading blank", 1, {"100000", " 360", "6", ""}, "", "", invalid, 2},
+        {"a trailing blank", 2, {"100000", "360", "599.55 ", ""}, "", "", invalid, 3},
+        {"two points: reads 12.5 but is refused", 7, {"1000", "12.5.1", "6", "4"}, "", "", invalid, 2},
+        {"a number too long for a double", 4, {std::string(310, '9'), "5", "6", "12"}, "", "", invalid, 1},
+        {"only the first failing box is reported", 3, {"100000", "", "x", ""}, "", "", zero, 2},
+        {"a zero before an invalid box", 7, {"1000", "1 0", "", "4"}, "", "", invalid, 2},
+        {"the fourth box is checked only where it is used", 3, {"100000", "360", "599.55", "0"}, "", "", zero, 4},
+    };
+    for (const auto& p : presses)
+        Check(p);
+
+    // Calculations 1 and 2 never read Text4.
+    Check({"hidden Text4 ignored", 1, {"100000", "360", "6", "junk"}, "599.55", "", "", 0});
+}
+
+TEST(FinancialCalculator, CalculationMessages)
+{
+    const std::vector<Press> presses = {
+        {"more payments made than the mortgage has", 3, {"100000", "360", "599.55", "360.5"}, "", "",
+         std::string(kOptionPeriodMessage), 0},
+        {"payments that never repay the loan: a negative yearly rate", 2, {"10000", "12", "100", ""}, "", "",
+         kNoValid, 0},
+        {"calculation 3 tests its rate for sign", 3, {"10000", "12", "800", "6"}, "", "", kNoValid, 0},
+        {"a rate beyond every guess the search tries", 2, {"1", "1000000", "1000", ""}, "", "", kIllogical, 0},
+        {"an overflowing future value", 7, {"1000", "100000", "50", "1"}, "", "", kNoValid, 0},
+        {"an overflowing payment", 1, {"1", "99999999", "99", ""}, "", "", kNoValid, 0},
+    };
+    for (const auto& p : presses)
+        Check(p);
+}
+
+TEST(FinancialCalculator, NoCalculationChosenOnlyShowsTheAnswerFields)
+{
+    for (const int choice : {0, 8, -1}) {
+        const FinCalcOutcome out = CalculateFinAnswer(choice, {"", "", "", ""});
+        EXPECT_TRUE(out.ShowAnswer);
+        EXPECT_FALSE(out.Message || out.Answer || out.AnswerNote) << choice;
+    }
+}
+
+TEST(FinancialCalculator, RateSearchTriesEachGuessOnceUpToOne)
+{
+    std::vector<double> guesses;
+    const RateSearchResult never = SearchRate([&](double g) {
+        guesses.push_back(g);
+        return std::optional<double>();
+    });
+    EXPECT_FALSE(never.Rate);
+    EXPECT_EQ(never.Calls, 199);
+    ASSERT_EQ(guesses.size(), 199u);
+    EXPECT_EQ(guesses.front(), 0.005);
+    EXPECT_NEAR(guesses[1], 0.010, 1e-15);
+    EXPECT_NEAR(guesses.back(), 0.995, 1e-12);
+
+    const RateSearchResult third = SearchRate([](double g) {
+        return g > 0.012 ? std::optional<double>(0.0123) : std::nullopt;
+    });
+    EXPECT_EQ(third.Calls, 3);
+    EXPECT_EQ(third.Rate, 0.0123);
+}
+
+TEST(FinancialCalculator, TypingAndAmountEntries)
+{
+    for (int code = 0; code < 256; ++code) {
+        const bool passes = (code >= '0' && code <= '9') || code == '.' || code == ' ' || code == 8;
+        EXPECT_EQ(FilterAmountKey(code), passes ? code : 0) << code;
+    }
+    const std::vector<std::pair<const char*, bool>> entries = {
+        {"1500", true},  {"12.5", true},  {".", true},     {"007", true},   {"", false},   {"   ", false},
+        {" 12", false},  {"12 ", false},  {"1 2", false},  {"1.2.3", false}, {"-5", false}, {"1,500", false},
+        {"$15", false},  {"1e5", false},
+    };
+    for (const auto& [text, ok] : entries)
+        EXPECT_EQ(IsAmountEntry(text), ok) << "'" << text << "'";
+}
+
+TEST(FinancialCalculator, LayoutOfEachCalculation)
+{
+    // The boxes in use decide which boxes the checks read; the rest is what the window shows.
+    const int boxes[kFinCalcChoices] = {3, 3, 4, 4, 4, 4, 4};
+    for (int choice = 1; choice <= kFinCalcChoices; ++choice) {
+        const FinCalcLayout* layout = FinCalcLayoutFor(choice);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->BoxesInUse, boxes[choice - 1]) << choice;
+        EXPECT_EQ(layout->Labels[3].empty(), layout->BoxesInUse == 3) << choice;
+    }
+    EXPECT_EQ(FinCalcLayoutFor(0), nullptr);
+    EXPECT_EQ(FinCalcLayoutFor(2)->AnswerCaption, "Implied Yearly Interest Rate Is (As %):");
+    EXPECT_EQ(FinCalcLayoutFor(5)->Labels[2], "No. Of Deposits Per Year:");
+}
+
+}  // namespace
