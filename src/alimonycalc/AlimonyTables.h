@@ -330,7 +330,8 @@ inline constexpr double kClaimIncomeEpsilon = 0.00001;
 inline constexpr double kPayerIncomeEpsilon = 0.0000001;
 
 // Maryland's pension exclusion, of which Social Security benefits use up their own amount
-// (Md. Code, Tax-General §10-209). The guideline keeps 36,200, the maximum for tax year 2023.
+// (Md. Code, Tax-General §10-209). The guideline keeps 36,200, the maximum for tax year 2023;
+// the income windows' tax bases use the 2024 maximum (Tax2024::kMDPensionExclusion).
 inline constexpr double kPensionExclusion = 36200.0;
 
 // Another state's entered tax follows the income with the award while it is a plausible share of
