@@ -6,6 +6,7 @@
 // single-precision dollars; Yr yearly, Mo monthly. Plain C++, no Qt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct PartyTaxResult {
@@ -89,13 +90,41 @@ struct ChildSupportResult {
     bool operator==(const ChildSupportResult&) const = default;
 };
 
-// What the alimony computation and the child support engine hand each other.
+// The alimony figures: what the alimony computation and the child support engine hand each
+// other, the score with its snapshots, the award with its description and net incomes, and the
+// present value of the award.
 struct AlimonyResult {
     float AlimonyTransferMo = 0.0f;  // monthly alimony, the Other party to the Claimant (negative: the reverse)
     float EstChildSupportMo = 0.0f;  // the engine's monthly transfer during an alimony run
     int16_t AlimonyTaxMode = 0;      // 0 taxed to the payee, 2 taxed to the payer, 3 its second pass
     std::string AwardOverrideFlag;     // "Y" or "N"
     std::string UnallocatedAwardFlag;  // "Y" or "N"
+
+    // The case score and what it keeps for every computation until the next scoring.
+    float AlimonyCaseScore = 0.0f;     // 1 to 100, two decimals
+    std::string CaseStrengthText;      // one to three lines joined by "\r\n"
+    float ScoreClaimGrossYr = 0.0f;
+    float ScorePayerGrossYr = 0.0f;
+    float ScoreChildSupportMo = 0.0f;  // the child support without alimony
+    float ScoreClaimEICYr = 0.0f;      // each party's earned income credit at the scoring
+    float ScorePayerEICYr = 0.0f;
+
+    // The award (yearly, never negative) and its description.
+    float AlimonyAwardYr = 0.0f;       // in force: suggested, the user's, or taxed-to-payer
+    float SuggestedAwardYr = 0.0f;     // before the user's award
+    std::string DurationText1;
+    std::string DurationText2;
+    std::string AlimonyTaxNote;
+    float ClaimNetAfterAlimonyYr = 0.0f;
+    float PayerNetAfterAlimonyYr = 0.0f;
+    float ClaimPriorMaintPaidMo = 0.0f;  // alimony paid to earlier spouses, both kinds
+    float PayerPriorMaintPaidMo = 0.0f;
+
+    // The present value of the award; none since the last alimony computation when empty.
+    std::optional<double> PresentValueAmt;
+    float PVDurationYears = 0.0f;
+    float PVTaxRate = 0.0f;       // a decimal
+    float PVDiscountRate = 0.0f;  // yearly as entered, monthly once the value is computed
 
     bool operator==(const AlimonyResult&) const = default;
 };
