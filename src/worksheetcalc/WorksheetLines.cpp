@@ -125,32 +125,44 @@ void ShareAndExcess(const PerParent& paid, double combined, const PerParent& sha
     }
 }
 
-// Line 16 when one parent owes the basic obligation (owes15) and line 14 may be owed by
-// either parent.
-void OrderFromBasic(WorksheetBLines& out, Column owes15)
+// Line 16 when one parent owes the basic obligation of line 15.
+RecommendedOrder OrderFromBasic(const PerParent& l14, const PerParent& l15, Column owes15)
 {
     const std::size_t o = Index(owes15);
     const std::size_t x = Index(Other(owes15));
-    const PerParent& l14 = out.NetAdjustment;
-    const PerParent& l15 = out.FromLine12;
+    RecommendedOrder r;
     if (l14[o] > l14[x]) {
-        out.Line16Column = owes15;
-        out.Order[o] = l15[o] + l14[o];
+        r.In = owes15;
+        r.Amount[o] = l15[o] + l14[o];
     } else if (l14[o] < l14[x]) {
         if (l15[o] > l14[x]) {
-            out.Line16Column = owes15;
-            out.Order[o] = l15[o] - l14[x];
+            r.In = owes15;
+            r.Amount[o] = l15[o] - l14[x];
         } else {
-            out.Line16Column = Other(owes15);
-            out.Order[x] = l14[x] - l15[o];
+            r.In = Other(owes15);
+            r.Amount[x] = l14[x] - l15[o];
         }
     } else {
-        out.Line16Column = owes15;
-        out.Order[o] = l15[o];
+        r.In = owes15;
+        r.Amount[o] = l15[o];
     }
+    return r;
 }
 
 }  // namespace
+
+RecommendedOrder ComputeLine16(const PerParent& line14, Column line14Column, const PerParent& line15)
+{
+    if (line15[1] > line15[0])
+        return OrderFromBasic(line14, line15, Column::Parent2);
+    if (line15[0] > line15[1])
+        return OrderFromBasic(line14, line15, Column::Parent1);
+    // No basic obligation either way: the Worksheet C amount alone is the order.
+    RecommendedOrder r;
+    r.In = line14Column;
+    r.Amount[Index(line14Column)] = line14[Index(line14Column)];
+    return r;
+}
 
 WorksheetBLines ComputeWorksheetB(const IncomeInputs& income, const PerParent& overnights,
                                   const ExpenseInputs& expenses, int32_t children, const ScheduleChoice& schedule)
@@ -193,16 +205,9 @@ WorksheetBLines ComputeWorksheetB(const IncomeInputs& income, const PerParent& o
     c.l[c14] = c.k[1 - c14] - c.k[c14];
     out.NetAdjustment = c.l;
 
-    const PerParent& l15 = out.FromLine12;
-    if (l15[1] > l15[0]) {
-        OrderFromBasic(out, Column::Parent2);
-    } else if (l15[0] > l15[1]) {
-        OrderFromBasic(out, Column::Parent1);
-    } else {
-        // No basic obligation either way: the Worksheet C amount alone is the order.
-        out.Line16Column = out.Line14Column;
-        out.Order[c14] = out.NetAdjustment[c14];
-    }
+    const RecommendedOrder order = ComputeLine16(out.NetAdjustment, out.Line14Column, out.FromLine12);
+    out.Order = order.Amount;
+    out.Line16Column = order.In;
     return out;
 }
 

@@ -140,7 +140,15 @@ struct WorksheetBLines {
 
 // Line 16 combines the basic obligation of line 15 with the Worksheet C amount of line 14: added
 // when the same parent owes both, the lesser taken from the greater when they are owed by
-// different parents. With equal line 15 values (both 0) line 16 is line 14, in line 14's column.
+// different parents (the parent owing the greater pays the difference). With equal line 15
+// values (both 0) line 16 is line 14, in line 14's column. Line 14 and line 15 each carry an
+// amount in one column at most.
+struct RecommendedOrder {
+    PerParent Amount{};
+    Column In = Column::Parent2;
+};
+RecommendedOrder ComputeLine16(const PerParent& line14, Column line14Column, const PerParent& line15);
+
 WorksheetBLines ComputeWorksheetB(const IncomeInputs& income, const PerParent& overnights,
                                   const ExpenseInputs& expenses, int32_t children, const ScheduleChoice& schedule);
 
