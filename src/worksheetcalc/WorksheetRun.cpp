@@ -33,24 +33,6 @@ constexpr CellMember kSecondFamilyReset[] = {
     &WC::WsA8Parent1Fam2,   &WC::WsA8Parent2Fam2,   &WC::WsA9Parent1Fam2,   &WC::WsA9Parent2Fam2,
 };
 
-// Derived cells of Worksheets B and C, set to 0 after the boxes are read.
-constexpr CellMember kSharedReset[] = {
-    &WC::WsAB2Parent1,      &WC::WsAB2Parent2,      &WC::WsAB2Combined,     &WC::WsAB3Parent1,
-    &WC::WsAB3Parent2,      &WC::WsAB4Combined,     &WC::WsA4aB5Combined,   &WC::WsB9Parent1,
-    &WC::WsB9Parent2,       &WC::WsB10Parent1,      &WC::WsB10Parent2,      &WC::WsA4cB7Parent1,
-    &WC::WsA4cB7Parent2,    &WC::WsA5B8Parent1,     &WC::WsA5B8Parent2,     &WC::WsA6B11Parent1,
-    &WC::WsA6B11Parent2,    &WC::WsA7B12Parent1,    &WC::WsA7B12Parent2,    &WC::WsA8B13aCombined,
-    &WC::WsA9B13bCombined,  &WC::WsA4dB13cCombined, &WC::WsB13eCombined,    &WC::WsB13dCombined,
-    &WC::WsB14Parent1,      &WC::WsB14Parent2,      &WC::WsB15Parent1,      &WC::WsB15Parent2,
-    &WC::WsB16Parent1,      &WC::WsB16Parent2,      &WC::WsCaParent2,       &WC::WsCaParent1,
-    &WC::WsCbParent2,       &WC::WsCbParent1,       &WC::WsCcParent2,       &WC::WsCcParent1,
-    &WC::WsCdParent2,       &WC::WsCdParent1,       &WC::WsCeParent2,       &WC::WsCeParent1,
-    &WC::WsCfParent2,       &WC::WsCfParent1,       &WC::WsCgParent2,       &WC::WsCgParent1,
-    &WC::WsChParent2,       &WC::WsChParent1,       &WC::WsCkParent2,       &WC::WsCkParent1,
-    &WC::WsClParent2,       &WC::WsClParent1,       &WC::WsCiParent2,       &WC::WsCiParent1,
-    &WC::WsCjParent2,       &WC::WsCjParent1,
-};
-
 template <std::size_t N>
 void Reset(WorksheetCells& cells, const CellMember (&list)[N])
 {
@@ -58,7 +40,8 @@ void Reset(WorksheetCells& cells, const CellMember (&list)[N])
         cells.*c = 0.0;
 }
 
-// The cells and box texts one run writes.
+// The cells and box texts one run writes. Every derived cell of the copies computed is written,
+// a line without an amount in a column with 0.
 class Writer {
 public:
     Writer(WorksheetRun& run, std::string_view moneyPattern, int member)
@@ -297,7 +280,6 @@ WorksheetRun CalculateWS(const WorksheetCells& cells, const WorksheetBoxTexts& t
             run.PayerSplitChildren = payerSplit;
         }
     } else {
-        Reset(run.Cells, kSharedReset);
         const WorksheetBLines b = ComputeWorksheetB(
             ReadIncome(run.Cells, kFirstFamilyIncome), Read(run.Cells, kSharedOvernights.Cells),
             ReadExpenses(run.Cells, kSharedExpenses), *minors, in.Schedule);
