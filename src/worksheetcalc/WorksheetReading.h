@@ -2,6 +2,10 @@
 // Reading the worksheet's entry boxes into their cells (what the calculation and the printout
 // do before anything else). Plain C++, no Qt, no window: the window hands over its boxes'
 // texts and writes back the texts that come with the result.
+//
+// The calculation calls it itself (CalculateWS). The print command, which does not calculate:
+// call AssignWSVars with the program's cells and the boxes' texts, keep Cells as the program's
+// cells, write Writes into the boxes in order, then draw the sheets.
 
 #include "worksheetcalc/WorksheetBoxes.h"
 #include "worksheetcalc/WorksheetCells.h"

@@ -1,8 +1,8 @@
 #include "worksheetcalc/WorksheetRun.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
