@@ -13,6 +13,8 @@
 #include <limits>
 #include <string_view>
 
+#include "incomecalc/TaxTables2024.h"
+
 namespace AlimonyTables {
 
 inline constexpr double kNone = std::numeric_limits<double>::infinity();
@@ -329,10 +331,9 @@ inline constexpr DurationRule kDurationsWithoutAward[] = {
 inline constexpr double kClaimIncomeEpsilon = 0.00001;
 inline constexpr double kPayerIncomeEpsilon = 0.0000001;
 
-// Maryland's pension exclusion, of which Social Security benefits use up their own amount
-// (Md. Code, Tax-General §10-209). The guideline keeps 36,200, the maximum for tax year 2023;
-// the income windows' tax bases use the 2024 maximum (Tax2024::kMDPensionExclusion).
-inline constexpr double kPensionExclusion = 36200.0;
+// Maryland's pension exclusion, of which Social Security benefits use up their own amount: the
+// same 2024 maximum as the income windows' tax bases (TaxTables2024.h).
+inline constexpr double kPensionExclusion = Tax2024::kMDPensionExclusion;
 
 // Another state's entered tax follows the income with the award while it is a plausible share of
 // the income before it (above 0 and below this); otherwise it stays as entered.

@@ -18,11 +18,13 @@ TEST(ExcludedPension, WhatTheSocialSecurityBenefitsLeaveOfTheExclusion)
         float excluded;
     };
     const PensionCase cases[] = {
-        {20000.0f, 30000.0f, 16200.0f},  // 16,200 left; 13,800 of the pension taxed
+        // The 2024 exclusion of 39,500.
+        {20000.0f, 30000.0f, 19500.0f},  // 19,500 left; 10,500 of the pension taxed
         {40000.0f, 30000.0f, 0.0f},      // nothing left
         {0.0f, 30000.0f, 30000.0f},
-        {0.0f, 50000.0f, 36200.0f},
-        {36200.0f, 10000.0f, 0.0f},
+        {0.0f, 50000.0f, 39500.0f},
+        {39500.0f, 10000.0f, 0.0f},
+        {39499.0f, 10000.0f, 1.0f},
         {10000.0f, 0.0f, 0.0f},
     };
     for (const PensionCase& c : cases)
@@ -101,19 +103,19 @@ TEST_F(TaxPassCase, TaxExemptIncomeCountsInTheAverageRates)
 
 TEST_F(TaxPassCase, SocialSecurityAndPensionInTheStateIncome)
 {
-    // 20,000 of benefits and 30,000 of pension: 16,200 of the pension is excluded, and both the
+    // 20,000 of benefits and 30,000 of pension: 19,500 of the pension is excluded, and both the
     // benefits and the excluded pension count in the all-income state income.
     PartyIncome& c = m.ClaimIncome;
     c.SSAmt = 20000.0f;
     c.PensionAmt = 30000.0f;
     c.TotalAmt = c.GrossIncYr = 50000.0f;
     c.FedIncomeBase = 30000.0f;
-    c.StateIncomeBase = 13800.0f;
+    c.StateIncomeBase = 10500.0f;
 
     const TaxPassWithoutAward pass = AlimonyTaxPassWithoutAward(m, in);
 
-    EXPECT_EQ(pass.Claim.ExcludedPension, 16200.0f);
-    EXPECT_EQ(m.ClaimTax.StateIncome, 13800.0f + 20000.0f + 16200.0f);
+    EXPECT_EQ(pass.Claim.ExcludedPension, 19500.0f);
+    EXPECT_EQ(m.ClaimTax.StateIncome, 10500.0f + 20000.0f + 19500.0f);
     EXPECT_EQ(m.ClaimTax.StateAGI, m.ClaimTax.FedAGI);
 }
 
