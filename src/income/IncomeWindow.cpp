@@ -12,6 +12,7 @@
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <string>
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char* kIncomePattern = "$ ###,###.#0";
 constexpr const char* kWholePattern = "$ ###,##0";
-constexpr OleColor kRed = FromRGB(255, 0, 0);
 
 // Row captions run out in periods towards their box.
 QString Dotted(const char* caption)
@@ -220,7 +220,7 @@ void IncomeWindow::BuildTab0()
     }
     ButtonPlus1.Move(120, 90 + 2 * 440.0f - 45, 2880, 390);
     ButtonPlus1.SetCaption(QStringLiteral("Enter Business and REIT Income"));
-    ButtonPlus1.SetTag(QStringLiteral("1000"));
+    ButtonPlus1.SetTag(QString::fromLatin1(design::ButtonMarker));
     Self.SetLocked(true);
 
     Label3.Move(5200, 6150, 4000, 255);
@@ -230,7 +230,7 @@ void IncomeWindow::BuildTab0()
     Total.SetLocked(true);
     TimeLabel.Move(240, 6130, 3000, 300);
     TimeLabel.SetCaption(QStringLiteral("MONTHLY"));
-    TimeLabel.SetForeColor(kRed);
+    TimeLabel.SetForeColor(design::Red);
     TimeLabel.SetFontBold(true);
     TimeLabel.SetFontSize(10);
     if (IsClaim()) {
@@ -284,7 +284,7 @@ void IncomeWindow::BuildTab1()
 
     Label10.Move(240, 5000, 4000, 300);
     Label10.SetCaption(QString::fromUtf8(TextsOf(party_).Label10));
-    Label10.SetForeColor(kRed);
+    Label10.SetForeColor(design::Red);
     Label10.SetFontBold(true);
     Label10.SetFontSize(10);
 }
@@ -353,7 +353,7 @@ void IncomeWindow::BuildTab2()
 
     Label17.Move(240, 7300, 4000, 300);
     Label17.SetCaption(QStringLiteral("Enter All As YEARLY Values"));
-    Label17.SetForeColor(kRed);
+    Label17.SetForeColor(design::Red);
     Label17.SetFontBold(true);
     Label17.SetFontSize(10);
 }
@@ -384,7 +384,7 @@ void IncomeWindow::BuildTab3()
 
     TimeLabel2.Move(240, 3500, 3000, 300);
     TimeLabel2.SetCaption(QStringLiteral("MONTHLY"));
-    TimeLabel2.SetForeColor(kRed);
+    TimeLabel2.SetForeColor(design::Red);
     TimeLabel2.SetFontBold(true);
     TimeLabel2.SetFontSize(10);
 }
@@ -430,7 +430,7 @@ void IncomeWindow::Form_Load()
     // tab control's own drawing. "MS" is the older name of the program's own palette.
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
     if (screenDefault == "PN" || screenDefault == "MS")
-        tabSolidColor_ = FromRGB(237, 233, 216);
+        tabSolidColor_ = OwnBackGrey;
     else if (screenDefault == "Sys")
         tabSolidColor_ = SystemColor(syscolor::ButtonFace);
     else
