@@ -220,7 +220,7 @@ void IncomeWindow::BuildTab0()
     }
     ButtonPlus1.Move(120, 90 + 2 * 440.0f - 45, 2880, 390);
     ButtonPlus1.SetCaption(QStringLiteral("Enter Business and REIT Income"));
-    ButtonPlus1.SetTag(QString::fromLatin1(design::ButtonMarker));
+    ButtonPlus1.SetTag(design::ButtonMarker);
     Self.SetLocked(true);
 
     Label3.Move(5200, 6150, 4000, 255);
