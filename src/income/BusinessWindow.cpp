@@ -346,7 +346,7 @@ void BusinessWindow::AssignBusinessVars(int Index)
     const int item = Index == 0 ? 0 : 1;
     for (std::size_t i = 0; i < kBusinessAmountBoxes.size(); ++i) {
         float value = 0.0f;
-        if (ParseAmount(Utf8(amountArrays_[i]->At(item).Text()), value))
+        if (ParseAmount(Utf8(amountArrays_[i]->At(item).Text()), value, CheckedPeriod()))
             column.*(kBusinessAmountBoxes[i].Member) = value;
     }
 }
@@ -359,13 +359,10 @@ void BusinessWindow::AddBusinessVars(int Index)
         TextBox& box = amountArrays_[i]->At(item);
         float& member = column.*(kBusinessAmountBoxes[i].Member);
         // Only whether the text is an amount matters here: the box shows the stored value.
-        float ignored = 0.0f;
-        if (ParseAmount(Utf8(box.Text()), ignored)) {
+        if (ZeroUnlessNumeric(Utf8(box.Text()), member, CheckedPeriod()))
             box.SetText(BusinessAmountText(member));
-        } else {
+        else
             box.SetText(QString());
-            member = 0.0f;
-        }
     }
     AddBusinessTotals(Columns(), Income());
     ShowTotals();
@@ -474,7 +471,7 @@ void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, in
 {
     const int item = Index == 0 ? 0 : 1;
     float value = 0.0f;
-    if (ParseAmount(Utf8(amountArrays_[array]->At(item).Text()), value))
+    if (ParseAmount(Utf8(amountArrays_[array]->At(item).Text()), value, CheckedPeriod()))
         Columns()[static_cast<std::size_t>(item)].*(kBusinessAmountBoxes[array].Member) = value;
     if (KeyCode == 13)
         EnterTarget(array).At(item).SetFocus();

@@ -606,8 +606,8 @@ void IncomeWindow::AmountKeyUp(TextBox& box, int KeyCode)
     const AmountBox* a = FindAmountBox(box);
     if (a == nullptr)
         return;
-    // The box keeps its text as typed; the member follows it whenever it reads as a number.
-    ParseAmount(BoxText(box), Income().*(a->Member));
+    // The box keeps its text as typed; the member follows it whenever it reads as an amount.
+    ParseAmount(BoxText(box), Income().*(a->Member), PeriodOf(a->Member));
     if (KeyCode != 13)
         return;
     if (a->Income)
@@ -636,6 +636,11 @@ void IncomeWindow::AmountBox_GotFocus()
     }
 }
 
+IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const
+{
+    return ConvertsWithPeriod(member) ? CheckedPeriod() : IncomePeriod::Yearly;
+}
+
 // ---- refresh procedures --------------------------------------------------------------------------
 
 void IncomeWindow::AssignPopUpVars()
@@ -655,7 +660,7 @@ void IncomeWindow::AssignPopUpVars()
         &PartyIncome::ItemizedNoLimitAmt, &PartyIncome::OtherCreditsAmt};
     static_assert(std::size(boxes) == std::size(members));
     for (std::size_t i = 0; i < std::size(boxes); ++i)
-        ParseAmount(BoxText(*boxes[i]), in.*members[i]);
+        ParseAmount(BoxText(*boxes[i]), in.*members[i], PeriodOf(members[i]));
 
     const int option = EICNone.Value() ? 0 : EICOne.Value() ? 1 : EICTwo.Value() ? 2 : EICThree.Value() ? 3 : -1;
     ApplyEICChoice(in, EICCheck.Value() == 1, option);
@@ -667,7 +672,7 @@ void IncomeWindow::AddIncomeVars()
     const std::array<TextBox*, 12> boxes = IncomeBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         float& member = in.*(kIncomeSourceBoxes[i].Member);
-        if (ZeroUnlessNumeric(BoxText(*boxes[i]), member))
+        if (ZeroUnlessNumeric(BoxText(*boxes[i]), member, CheckedPeriod()))
             boxes[i]->SetText(Formatted(member, kIncomePattern));
         else
             boxes[i]->SetText(QString());
@@ -693,7 +698,7 @@ void IncomeWindow::AssignDeductVars()
 
     // Prior support paid: the members are kept by the key handlers; the boxes show them again.
     auto showKept = [&](TextBox& box, float& member, const char* pattern, const QString& blank) {
-        if (ZeroUnlessNumeric(BoxText(box), member))
+        if (ZeroUnlessNumeric(BoxText(box), member, CheckedPeriod()))
             box.SetText(Formatted(member, pattern));
         else
             box.SetText(blank);
