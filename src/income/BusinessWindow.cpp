@@ -5,6 +5,7 @@
 
 #include "model/TheModel.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "income/AmountCaret.h"
 #include "income/FormBus.h"
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
@@ -458,7 +459,7 @@ void BusinessWindow::Weekly_Click() { PeriodClick(IncomePeriod::Weekly); }
 void BusinessWindow::Amount_GotFocus(int)
 {
     if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
-        box->SetSelStart(1);
+        PlaceAmountCaret(*box);
 }
 
 void BusinessWindow::Amount_KeyPress(int, int& KeyAscii)

@@ -1,6 +1,7 @@
 #include "income/IncomeWindow.h"
 
 #include "caseentry/Form1.h"
+#include "income/AmountCaret.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/BusinessWindows.h"
 #include "income/Form12.h"
@@ -629,11 +630,8 @@ void IncomeWindow::IncomeBox_LostFocus()
 
 void IncomeWindow::AmountBox_GotFocus()
 {
-    // The caret goes after the first character (after the "$" of a formatted amount).
-    if (auto* box = dynamic_cast<TextBox*>(ActiveControl())) {
-        box->SetSelStart(1);
-        box->SetSelLength(0);
-    }
+    if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
+        PlaceAmountCaret(*box);
 }
 
 IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const

@@ -83,6 +83,11 @@ bool ReadOrZero(std::string_view text, float& member) {
     return false;
 }
 
+bool IsZeroAmountText(std::string_view text) {
+    float value = 1.0f;
+    return ParseAmount(text, value) && value == 0.0f;
+}
+
 float IncomeSourceTotal(const PartyIncome& in) {
     const double total = static_cast<double>(in.EarnedExemptAmt) + in.EarnedAmt + in.SelfAmt +
                          in.STAmt + in.PTAmt + in.PensionAmt + in.GovAmt + in.OSMuniAmt +

@@ -49,6 +49,10 @@ bool ZeroUnlessNumeric(std::string_view text, float& member, IncomePeriod period
 // (true); any other text sets it to 0 (false; the window shows "$").
 bool ReadOrZero(std::string_view text, float& member);
 
+// Whether a box text is an amount of zero ("$ .00", "$ 0", "0"): a box showing one selects it
+// when it takes the focus, so that typing replaces it.
+bool IsZeroAmountText(std::string_view text);
+
 // ---- Totals (AddIncomeVars) ------------------------------------------------------------------
 
 // The sum of the twelve income amounts, formed in double and rounded once.

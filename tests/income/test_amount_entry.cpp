@@ -1,5 +1,6 @@
-// Typing amounts into the income and business windows' boxes as a practitioner does: amounts so
-// large that a period change would carry them past the limit.
+// Typing amounts into the income and business windows' boxes as a practitioner does: into boxes
+// the window has written as "$ .00", moving on with Enter, and amounts so large that a period
+// change would carry them past the limit.
 #include <gtest/gtest.h>
 
 #include "income/Form12.h"
@@ -25,6 +26,112 @@ protected:
     }
     static void Enter(TextBox& box) { box.UserKey(keys::Return, 0, QChar(13)); }
 };
+
+// Two boxes of one Enter chain in a window that has just become active (every box "$ .00"):
+// type into the first, Enter, type into the second, Enter. Each typed amount is what is stored.
+TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<TextBox&()> first;
+        std::function<TextBox&()> second;
+        std::function<float()> firstStored;
+        std::function<float()> secondStored;
+    };
+    const Case cases[] = {
+        {"income boxes", [] { FormInstance<Form12>().Form_Activate(); },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimEarnedExempt; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }, [] { return TheModel().ClaimIncome.EarnedExemptAmt; }},
+        {"prior support boxes",
+         [] {
+             Form12& w = FormInstance<Form12>();
+             w.Form_Activate();
+             SelectTab(w.SSTab1, 3);
+         },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimPriorChildSupport; },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimPriorMaintPaid; },
+         [] { return TheModel().ClaimIncome.PriorChildSupportAmt; },
+         [] { return TheModel().ClaimIncome.PriorMaintPaidAmt; }},
+        {"business boxes", [] { FormInstance<Form26>().Form_Activate(); },
+         []() -> TextBox& { return FormInstance<Form26>().AWages[0]; },
+         []() -> TextBox& { return FormInstance<Form26>().BWages[0]; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }, [] { return TheModel().ClaimBusiness[0].BWages; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        TheModel().Reset();
+        c.open();
+        TextBox& first = c.first();
+        TextBox& second = c.second();
+        ASSERT_EQ(first.Text(), QStringLiteral("$ .00"));
+        ASSERT_EQ(second.Text(), QStringLiteral("$ .00"));
+
+        first.SetFocus();
+        EXPECT_EQ(first.SelText(), QStringLiteral(" .00"));
+        TypeInto(first, QStringLiteral("5000"));
+        Enter(first);
+        EXPECT_EQ(c.firstStored(), 5000.0f);
+
+        ASSERT_EQ(second.ParentForm()->ActiveControl(), &second);
+        EXPECT_EQ(second.SelText(), QStringLiteral(" .00"));
+        TypeInto(second, QStringLiteral("250.50"));
+        EXPECT_EQ(second.Text(), QStringLiteral("$250.50"));
+        Enter(second);
+        EXPECT_EQ(c.secondStored(), 250.5f);
+        EXPECT_EQ(c.firstStored(), 5000.0f);
+    }
+}
+
+// What a box selects as it takes the focus, and what typing "7" then makes of it: a zero amount
+// is replaced, any other text keeps the caret after its first character as designed.
+TEST_F(AmountEntryTest, AZeroBoxIsSelectedWhenItTakesTheFocus)
+{
+    struct Box {
+        const char* what;
+        std::function<void()> show;
+        std::function<TextBox&()> box;
+        std::function<Control&()> elsewhere;  // a control with no focus handlers
+    };
+    const Box boxes[] = {
+        {"income box", [] {}, []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
+        {"yearly deduction box", [] { SelectTab(FormInstance<Form12>().SSTab1, 1); },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimIRADeduct; },
+         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
+        {"business box", [] {}, []() -> TextBox& { return FormInstance<Form26>().CPass[0]; },
+         []() -> Control& { return FormInstance<Form26>().TotalPass[0]; }},
+    };
+    const struct {
+        const char* text;
+        int selStart;
+        int selLength;
+        const char* typed;
+    } cases[] = {
+        {"$ .00", 1, 4, "$7"},
+        {"$ 0", 1, 2, "$7"},
+        {"0", 0, 1, "7"},
+        {"$ 1,200.00", 1, 0, "$7 1,200.00"},
+        {"$", 1, 0, "$7"},
+        {"", 0, 0, "7"},
+    };
+    for (const Box& b : boxes) {
+        b.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.what) + ": \"" + c.text + "\"");
+            TextBox& box = b.box();
+            b.elsewhere().SetFocus();
+            box.SetText(QString::fromUtf8(c.text));
+            box.SetFocus();
+            EXPECT_EQ(box.SelStart(), c.selStart);
+            EXPECT_EQ(box.SelLength(), c.selLength);
+            TypeInto(box, QStringLiteral("7"));
+            EXPECT_EQ(box.Text(), QString::fromUtf8(c.typed));
+        }
+    }
+}
 
 // A typed amount is refused, as a text that is not a number is, when its single or its
 // conversion to any entry period passes 1e30: the member keeps the last amount taken and leaving

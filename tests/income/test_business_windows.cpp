@@ -138,8 +138,10 @@ TEST_F(BusinessWindowTest, EnterRunsThroughFourRingsWithinTheColumn)
         }
     }
     // Entering a box by Enter puts the caret after its first character.
+    TheModel().ClaimBusiness[0].AWages = 5.0f;  // leaving DPass rewrites the column from the record
     w.AWages[0].SetText(QStringLiteral("$ 5.00"));
     PressEnter(w.DPass[0]);
+    EXPECT_EQ(w.AWages[0].Text(), QStringLiteral("$ 5.00"));
     EXPECT_EQ(w.AWages[0].SelStart(), 1);
     EXPECT_EQ(w.AWages[0].SelLength(), 0);
 }

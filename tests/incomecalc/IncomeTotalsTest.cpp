@@ -114,6 +114,13 @@ TEST(ParseAmount, RefusesWhatAPeriodChangeWouldCarryPastTheLimit) {
     }
 }
 
+TEST(ParseAmount, ZeroAmountTexts) {
+    for (const char* zero : {"$ .00", "$ 0", "0", "-0", "$0.00"})
+        EXPECT_TRUE(IsZeroAmountText(zero)) << zero;
+    for (const char* other : {"$", "", "$ .01", "abc", "$ 1,200.00"})
+        EXPECT_FALSE(IsZeroAmountText(other)) << other;
+}
+
 // A party on yearly entry with wages, business income, social security, pensions and
 // adjustments. Worked by hand:
 //   TotalAmt  = 5,000 + 60,000 + 20,000 + 1,500 + 3,000 + 30,000 + 4,000 + 700 + 2,500 + 800
