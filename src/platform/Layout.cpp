@@ -2,9 +2,9 @@
 
 #include "platform/Form.h"
 
-#include <QSet>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>

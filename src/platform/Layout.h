@@ -18,7 +18,7 @@
 //       Row("Note", ds::PlainLabel, "A note over two lines", 120, 600, 3000, 405).Wrapped(),
 //       Row("Rows", ds::PlainLabel, "Row:", 120, 900, 900, 210).Element(2),   // Rows(2)
 //       Row("Done", ds::PushButton, "Done", 120, 1300, 1200, 375).Hidden().Tab(1),
-//       platform::LineRow("Line1", ds::RuleLine, 0, 100, 5000, 100),
+//       platform::LineRow("Line1", ds::PlainLine, 0, 100, 5000, 100),
 //   };
 //   } // namespace
 //
