@@ -6,9 +6,11 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Layout.h"
 
 #include <QString>
 
+#include <span>
 #include <string>
 
 class Form1 : public platform::Form {
@@ -43,21 +45,17 @@ public:
     // The counties of the local-tax boxes, in list order.
     static const QStringList& CountyList();
 
+    // The window's layout table (Form1Layout.cpp).
+    static std::span<const platform::LayoutRow> DesignLayout();
+
 protected:
     // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
     void Form_KeyPress(int& KeyAscii) override;
 
 private:
-    void BuildPersonalStatus();
-    void BuildCustodyStatus();
-    void BuildDayCare();
-    void BuildIncomeStatus();
-    void BuildHealthAndAdditional();
-    void BuildAlimonyFrame();
-    void BuildCaregiver();
-    void BuildTradeMark();
+    void BuildSplitRows();
+    void FillLists();
     void BuildMenus();
-    void ApplyKeyboardOrder();
     void WireHandlers();
 
 public:

@@ -5,6 +5,7 @@
 #include "platform/Printer.h"
 #include "shell/ScreenImage.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <exception>
 #include <vector>
@@ -12,9 +13,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr OleColor PrintWhite = FromRGB(255, 255, 255);   // &HFFFFFF
-constexpr OleColor ShadedCyan = FromRGB(192, 255, 255);   // &HFFFFC0
 
 // The controls whose background turns white for the picture, array members aside.
 std::vector<Control*> PlainBackgrounds(Form1& F)
@@ -86,12 +84,12 @@ void MakeScreenWhite(Form1& F)
     for (Control* b : CommandButtons(F))
         b->SetVisible(false);
     for (Control* c : PlainBackgrounds(F))
-        c->SetBackColor(PrintWhite);
+        c->SetBackColor(design::White);
     for (Control* c : ShadedBoxes(F))
-        c->SetBackColor(PrintWhite);
+        c->SetBackColor(design::White);
     F.SharedCalc.SetVisible(false);
     F.ClearAll.SetVisible(false);
-    SetArraysBack(F, PrintWhite);
+    SetArraysBack(F, design::White);
 }
 
 void MakeScreenGrey(Form1& F)
@@ -103,7 +101,7 @@ void MakeScreenGrey(Form1& F)
     for (Control* c : PlainBackgrounds(F))
         c->SetBackColor(back);
     for (Control* c : ShadedBoxes(F))
-        c->SetBackColor(ShadedCyan);
+        c->SetBackColor(design::LockedCyan);
     F.SharedCalc.SetVisible(true);
     F.ClearAll.SetVisible(true);
     SetArraysBack(F, back);

@@ -6,6 +6,7 @@
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 
@@ -30,8 +31,8 @@ Form10::Form10() : Form(QStringLiteral("Form10"))
 
     Picture1.Move(60, 60, 6000, 3645);
     Picture1.SetFont(FontSpec{QStringLiteral("Tahoma"), 8.25f});
-    Picture1.SetForeColor(FromRGB(0, 0, 0));
-    Picture1.SetBackColor(FromRGB(255, 255, 255));
+    Picture1.SetForeColor(design::Black);
+    Picture1.SetBackColor(design::White);
 
     PrintCredits.Click = [this] { PrintCredits_Click(); };
 }

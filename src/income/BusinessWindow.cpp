@@ -5,22 +5,18 @@
 
 #include "model/TheModel.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "income/AmountCaret.h"
 #include "income/FormBus.h"
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
 #include "runtime/NumberFormat.h"
 #include "shell/ScaleTheme.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 using namespace runtime;
 
 namespace {
-
-constexpr OleColor kRed = FromRGB(255, 0, 0);
-constexpr OleColor kBlue = FromRGB(0, 0, 255);
-constexpr OleColor kAmountWhite = FromRGB(255, 255, 255);
-constexpr OleColor kLimitGrey = FromRGB(224, 224, 224);
-constexpr OleColor kTotalCyan = FromRGB(192, 255, 255);
 
 // Enter moves along four rings of the same column; REIT joins the first at AWages.
 // Positions in kBusinessAmountBoxes: AWages 0, BWages 1, CWages 2, DWages 3, CPass 4, DPass 5,
@@ -120,11 +116,11 @@ void BusinessWindow::Layout()
     for (const FrameParts& p : frames) {
         p.frame.Move(120, p.top, 11520, 2330);
         p.frame.SetCaption(p.caption);
-        p.frame.SetForeColor(kRed);
+        p.frame.SetForeColor(design::Red);
         p.span1.Move(kCol0X[0] - kHeadingPad, 240, kCol0X[1] + kBoxW - kCol0X[0] + 2 * kHeadingPad, 220);
-        StyleHeading(p.span1, design_.PartyBusinessIncome, kBlue);
+        StyleHeading(p.span1, design_.PartyBusinessIncome, design::Blue);
         p.span2.Move(kCol0X[2] - kHeadingPad, 240, kCol0X[3] + kBoxW - kCol0X[2] + 2 * kHeadingPad, 220);
-        StyleHeading(p.span2, design_.PartyAllocableShare, kBlue);
+        StyleHeading(p.span2, design_.PartyAllocableShare, design::Blue);
         for (std::size_t c = 0; c < 4; ++c) {
             p.headings[c]->Move(kCol0X[c] - kHeadingPad, kHeadingY, kBoxW + 2 * kHeadingPad, kHeadingH);
             StyleHeading(*p.headings[c], p.headingTexts[c]);
@@ -138,9 +134,9 @@ void BusinessWindow::Layout()
 
         p.spouse.Move(kSpouseFrameX, kSpouseFrameY, kSpouseFrameW, 2000);
         p.spouse.SetCaption(QStringLiteral("New Spouse"));
-        p.spouse.SetForeColor(kBlue);
+        p.spouse.SetForeColor(design::Blue);
         p.spouseSpan.Move(kCol1X[1], 40, kSpouseFrameW - kCol1X[1] - 80, 220);
-        StyleHeading(p.spouseSpan, spouseShare, kBlue);
+        StyleHeading(p.spouseSpan, spouseShare, design::Blue);
         p.spouseSpan.SetAlignment(1);
         for (std::size_t c = 0; c < 4; ++c) {
             p.spouseHeadings[c]->Move(kCol1X[c] - 30, kHeadingY - kSpouseFrameY, kSpouseBoxW + 60, kHeadingH);
@@ -173,14 +169,14 @@ void BusinessWindow::Layout()
         OleColor back;
     };
     const std::array<BoxPlace, 16> places = {{
-        {&AWages, &Frame2, kRowAY, 0, kAmountWhite}, {&ANot, &Frame2, kRowAY, 1, kAmountWhite},
-        {&AW2, &Frame2, kRowAY, 2, kLimitGrey},      {&ACap, &Frame2, kRowAY, 3, kLimitGrey},
-        {&BWages, &Frame2, kRowBY, 0, kAmountWhite}, {&BNot, &Frame2, kRowBY, 1, kAmountWhite},
-        {&BW2, &Frame2, kRowBY, 2, kLimitGrey},      {&BCap, &Frame2, kRowBY, 3, kLimitGrey},
-        {&CWages, &Frame3, kRowAY, 0, kAmountWhite}, {&CPass, &Frame3, kRowAY, 1, kAmountWhite},
-        {&CW2, &Frame3, kRowAY, 2, kLimitGrey},      {&CCap, &Frame3, kRowAY, 3, kLimitGrey},
-        {&DWages, &Frame3, kRowBY, 0, kAmountWhite}, {&DPass, &Frame3, kRowBY, 1, kAmountWhite},
-        {&DW2, &Frame3, kRowBY, 2, kLimitGrey},      {&DCap, &Frame3, kRowBY, 3, kLimitGrey},
+        {&AWages, &Frame2, kRowAY, 0, design::White}, {&ANot, &Frame2, kRowAY, 1, design::White},
+        {&AW2, &Frame2, kRowAY, 2, design::LightGrey},      {&ACap, &Frame2, kRowAY, 3, design::LightGrey},
+        {&BWages, &Frame2, kRowBY, 0, design::White}, {&BNot, &Frame2, kRowBY, 1, design::White},
+        {&BW2, &Frame2, kRowBY, 2, design::LightGrey},      {&BCap, &Frame2, kRowBY, 3, design::LightGrey},
+        {&CWages, &Frame3, kRowAY, 0, design::White}, {&CPass, &Frame3, kRowAY, 1, design::White},
+        {&CW2, &Frame3, kRowAY, 2, design::LightGrey},      {&CCap, &Frame3, kRowAY, 3, design::LightGrey},
+        {&DWages, &Frame3, kRowBY, 0, design::White}, {&DPass, &Frame3, kRowBY, 1, design::White},
+        {&DW2, &Frame3, kRowBY, 2, design::LightGrey},      {&DCap, &Frame3, kRowBY, 3, design::LightGrey},
     }};
     for (const BoxPlace& p : places) {
         TextBox& own = p.array->Add(0);
@@ -194,7 +190,7 @@ void BusinessWindow::Layout()
     // REIT frame.
     Frame6.Move(120, 5560, 11520, 1000);
     Frame6.SetCaption(QStringLiteral("REIT Dividends, Cooperative Dividends, and Publicly Traded Partnership Income"));
-    Frame6.SetForeColor(kRed);
+    Frame6.SetForeColor(design::Red);
     Label33.Move(120, 640, 1400, 220);
     Label33.SetCaption(design_.REITLabel);
     Label33.SetBackStyle(0);
@@ -202,15 +198,15 @@ void BusinessWindow::Layout()
     StyleHeading(Label34, passThru);
     TextBox& reit = REIT.Add(0);
     reit.Move(kCol0X[1], 600, kBoxW, kBoxH);
-    reit.SetBackColor(kAmountWhite);
+    reit.SetBackColor(design::White);
     Frame7.Move(kSpouseFrameX, 80, kSpouseFrameW, 860);
     Frame7.SetCaption(QStringLiteral("New Spouse"));
-    Frame7.SetForeColor(kBlue);
+    Frame7.SetForeColor(design::Blue);
     Label35.Move(kCol1X[1] - 200, 140, kSpouseBoxW + 400, 420);
     StyleHeading(Label35, passThru);
     TextBox& reitSpouse = REIT.Add(1, &Frame7);
     reitSpouse.Move(kCol1X[1], 540, kSpouseBoxW, kBoxH);
-    reitSpouse.SetBackColor(kAmountWhite);
+    reitSpouse.SetBackColor(design::White);
 
     // Totals line (Frame1 coordinates: the business frames sit at 120).
     const float totalsTop = 6640;
@@ -247,14 +243,14 @@ void BusinessWindow::Layout()
         for (int i = 0; i < 2; ++i) {
             TextBox& box = array->Add(i);
             box.Move(xs[static_cast<std::size_t>(i)], totalsTop + 620, i == 0 ? kBoxW : kSpouseBoxW, kBoxH);
-            box.SetBackColor(kTotalCyan);
+            box.SetBackColor(design::LockedCyan);
             box.SetLocked(true);
             box.SetTabStop(false);
         }
     }
     PTimeLabel.Move(120 + kCol0X[2], totalsTop + 640, 1600, 240);
     PTimeLabel.SetCaption(QStringLiteral("YEARLY"));
-    PTimeLabel.SetForeColor(kRed);
+    PTimeLabel.SetForeColor(design::Red);
     PTimeLabel.SetFontBold(true);
     PTimeLabel.SetBackStyle(0);
 
@@ -351,7 +347,7 @@ void BusinessWindow::AssignBusinessVars(int Index)
     const int item = Index == 0 ? 0 : 1;
     for (std::size_t i = 0; i < kBusinessAmountBoxes.size(); ++i) {
         float value = 0.0f;
-        if (ParseAmount(Utf8(amountArrays_[i]->At(item).Text()), value))
+        if (ParseAmount(Utf8(amountArrays_[i]->At(item).Text()), value, CheckedPeriod()))
             column.*(kBusinessAmountBoxes[i].Member) = value;
     }
 }
@@ -364,13 +360,10 @@ void BusinessWindow::AddBusinessVars(int Index)
         TextBox& box = amountArrays_[i]->At(item);
         float& member = column.*(kBusinessAmountBoxes[i].Member);
         // Only whether the text is an amount matters here: the box shows the stored value.
-        float ignored = 0.0f;
-        if (ParseAmount(Utf8(box.Text()), ignored)) {
+        if (ZeroUnlessNumeric(Utf8(box.Text()), member, CheckedPeriod()))
             box.SetText(BusinessAmountText(member));
-        } else {
+        else
             box.SetText(QString());
-            member = 0.0f;
-        }
     }
     AddBusinessTotals(Columns(), Income());
     ShowTotals();
@@ -466,7 +459,7 @@ void BusinessWindow::Weekly_Click() { PeriodClick(IncomePeriod::Weekly); }
 void BusinessWindow::Amount_GotFocus(int)
 {
     if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
-        box->SetSelStart(1);
+        PlaceAmountCaret(*box);
 }
 
 void BusinessWindow::Amount_KeyPress(int, int& KeyAscii)
@@ -479,7 +472,7 @@ void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, in
 {
     const int item = Index == 0 ? 0 : 1;
     float value = 0.0f;
-    if (ParseAmount(Utf8(amountArrays_[array]->At(item).Text()), value))
+    if (ParseAmount(Utf8(amountArrays_[array]->At(item).Text()), value, CheckedPeriod()))
         Columns()[static_cast<std::size_t>(item)].*(kBusinessAmountBoxes[array].Member) = value;
     if (KeyCode == 13)
         EnterTarget(array).At(item).SetFocus();

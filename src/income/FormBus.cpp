@@ -1,4 +1,5 @@
 #include "income/FormBus.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 
@@ -12,7 +13,7 @@ FormBus::FormBus() : Form(QStringLiteral("FormBus"))
     RichTextBox1.SetMultiLine(true);
     RichTextBox1.SetScrollBars(2);
     RichTextBox1.SetLocked(true);
-    RichTextBox1.SetBackColor(FromRGB(255, 255, 255));
+    RichTextBox1.SetBackColor(design::White);
     RichTextBox1.SetFontName(QStringLiteral("Tahoma"));
     RichTextBox1.SetFontSize(10);
     RichTextBox1.SetText(HelpText());

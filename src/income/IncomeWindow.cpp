@@ -1,6 +1,7 @@
 #include "income/IncomeWindow.h"
 
 #include "caseentry/Form1.h"
+#include "income/AmountCaret.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/BusinessWindows.h"
 #include "income/Form12.h"
@@ -13,6 +14,7 @@
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <string>
 
@@ -23,7 +25,6 @@ namespace {
 
 constexpr const char* kIncomePattern = "$ ###,###.#0";
 constexpr const char* kWholePattern = "$ ###,##0";
-constexpr OleColor kRed = FromRGB(255, 0, 0);
 
 // Row captions run out in periods towards their box.
 QString Dotted(const char* caption)
@@ -204,7 +205,7 @@ void IncomeWindow::BuildTab0()
     }
     ButtonPlus1.Move(120, 90 + 2 * 440.0f - 45, 2880, 390);
     ButtonPlus1.SetCaption(QStringLiteral("Enter Business and REIT Income"));
-    ButtonPlus1.SetTag(QStringLiteral("1000"));
+    ButtonPlus1.SetTag(design::ButtonMarker);
     Self.SetLocked(true);
 
     Label3.Move(5200, 6150, 4000, 255);
@@ -214,7 +215,7 @@ void IncomeWindow::BuildTab0()
     Total.SetLocked(true);
     TimeLabel.Move(240, 6130, 3000, 300);
     TimeLabel.SetCaption(QStringLiteral("MONTHLY"));
-    TimeLabel.SetForeColor(kRed);
+    TimeLabel.SetForeColor(design::Red);
     TimeLabel.SetFontBold(true);
     TimeLabel.SetFontSize(10);
     if (IsClaim()) {
@@ -268,7 +269,7 @@ void IncomeWindow::BuildTab1()
 
     Label10.Move(240, 5000, 4000, 300);
     Label10.SetCaption(QString::fromUtf8(TextsOf(party_).Label10));
-    Label10.SetForeColor(kRed);
+    Label10.SetForeColor(design::Red);
     Label10.SetFontBold(true);
     Label10.SetFontSize(10);
 }
@@ -337,7 +338,7 @@ void IncomeWindow::BuildTab2()
 
     Label17.Move(240, 7300, 4000, 300);
     Label17.SetCaption(QStringLiteral("Enter All As YEARLY Values"));
-    Label17.SetForeColor(kRed);
+    Label17.SetForeColor(design::Red);
     Label17.SetFontBold(true);
     Label17.SetFontSize(10);
 }
@@ -368,7 +369,7 @@ void IncomeWindow::BuildTab3()
 
     TimeLabel2.Move(240, 3500, 3000, 300);
     TimeLabel2.SetCaption(QStringLiteral("MONTHLY"));
-    TimeLabel2.SetForeColor(kRed);
+    TimeLabel2.SetForeColor(design::Red);
     TimeLabel2.SetFontBold(true);
     TimeLabel2.SetFontSize(10);
 }
@@ -414,7 +415,7 @@ void IncomeWindow::Form_Load()
     // tab control's own drawing. "MS" is the older name of the program's own palette.
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
     if (screenDefault == "PN" || screenDefault == "MS")
-        tabSolidColor_ = FromRGB(237, 233, 216);
+        tabSolidColor_ = OwnBackGrey;
     else if (screenDefault == "Sys")
         tabSolidColor_ = SystemColor(syscolor::ButtonFace);
     else
@@ -584,8 +585,8 @@ void IncomeWindow::AmountKeyUp(TextBox& box, int KeyCode)
     const AmountBox* a = FindAmountBox(box);
     if (a == nullptr)
         return;
-    // The box keeps its text as typed; the member follows it whenever it reads as a number.
-    ParseAmount(BoxText(box), Income().*(a->Member));
+    // The box keeps its text as typed; the member follows it whenever it reads as an amount.
+    ParseAmount(BoxText(box), Income().*(a->Member), PeriodOf(a->Member));
     if (KeyCode != 13)
         return;
     if (a->Income)
@@ -607,11 +608,13 @@ void IncomeWindow::IncomeBox_LostFocus()
 
 void IncomeWindow::AmountBox_GotFocus()
 {
-    // The caret goes after the first character (after the "$" of a formatted amount).
-    if (auto* box = dynamic_cast<TextBox*>(ActiveControl())) {
-        box->SetSelStart(1);
-        box->SetSelLength(0);
-    }
+    if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
+        PlaceAmountCaret(*box);
+}
+
+IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const
+{
+    return ConvertsWithPeriod(member) ? CheckedPeriod() : IncomePeriod::Yearly;
 }
 
 // ---- refresh procedures --------------------------------------------------------------------------
@@ -633,7 +636,7 @@ void IncomeWindow::AssignPopUpVars()
         &PartyIncome::ItemizedNoLimitAmt, &PartyIncome::OtherCreditsAmt};
     static_assert(std::size(boxes) == std::size(members));
     for (std::size_t i = 0; i < std::size(boxes); ++i)
-        ParseAmount(BoxText(*boxes[i]), in.*members[i]);
+        ParseAmount(BoxText(*boxes[i]), in.*members[i], PeriodOf(members[i]));
 
     const int option = EICNone.Value() ? 0 : EICOne.Value() ? 1 : EICTwo.Value() ? 2 : EICThree.Value() ? 3 : -1;
     ApplyEICChoice(in, EICCheck.Value() == 1, option);
@@ -645,7 +648,7 @@ void IncomeWindow::AddIncomeVars()
     const std::array<TextBox*, 12> boxes = IncomeBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         float& member = in.*(kIncomeSourceBoxes[i].Member);
-        if (ZeroUnlessNumeric(BoxText(*boxes[i]), member))
+        if (ZeroUnlessNumeric(BoxText(*boxes[i]), member, CheckedPeriod()))
             boxes[i]->SetText(Formatted(member, kIncomePattern));
         else
             boxes[i]->SetText(QString());
@@ -671,7 +674,7 @@ void IncomeWindow::AssignDeductVars()
 
     // Prior support paid: the members are kept by the key handlers; the boxes show them again.
     auto showKept = [&](TextBox& box, float& member, const char* pattern, const QString& blank) {
-        if (ZeroUnlessNumeric(BoxText(box), member))
+        if (ZeroUnlessNumeric(BoxText(box), member, CheckedPeriod()))
             box.SetText(Formatted(member, pattern));
         else
             box.SetText(blank);

@@ -96,6 +96,9 @@ private:
     void WireHandlers();
     const AmountBox* FindAmountBox(const TextBox& box) const;
     void WriteConvertedBoxes();
+    // The period a member's amount is held in: the checked one, or yearly for one that never
+    // converts.
+    IncomePeriod PeriodOf(float PartyIncome::*member) const;
     void ChoosePeriod(IncomePeriod period);
 
     // Event handlers.

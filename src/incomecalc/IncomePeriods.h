@@ -51,6 +51,13 @@ inline constexpr std::array<IncomeMemberBox, 18> kPeriodConvertedMembers = {{
     {"", &PartyIncome::StateIncomeBase},
 }};
 
+// Whether a period change converts the member (otherwise it is always yearly).
+constexpr bool ConvertsWithPeriod(float PartyIncome::*member) {
+    for (const IncomeMemberBox& entry : kPeriodConvertedMembers)
+        if (entry.Member == member) return true;
+    return false;
+}
+
 // Multiplies the 18 period-dependent members by factor (each product rounded once to single).
 // Totals and bases are multiplied like the amounts, not recomputed.
 void IncomeTimeAdjust(PartyIncome& income, float factor);

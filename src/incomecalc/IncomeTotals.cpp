@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "incomecalc/TaxTables2024.h"
@@ -48,16 +49,31 @@ bool ParseNumber(std::string_view text, double& out) {
     return true;
 }
 
-bool ParseAmount(std::string_view text, float& out) {
-    double value = 0.0;
-    if (!ParseNumber(text, value) || std::fabs(value) > kMaxAmount) return false;
-    out = static_cast<float>(value);
+bool FitsEveryPeriod(float amount, IncomePeriod period) {
+    for (const IncomePeriod to : kIncomePeriods) {
+        if (std::fabs(static_cast<double>(ScaleAmount(amount, PeriodFactor(period, to)))) > kMaxAmount)
+            return false;
+    }
     return true;
 }
 
-bool ZeroUnlessNumeric(std::string_view text, float& member) {
+bool ParseAmount(std::string_view text, float& out, IncomePeriod period) {
+    double value = 0.0;
+    // The double bound first: only a value within the single range may be narrowed.
+    if (!ParseNumber(text, value) || std::fabs(value) > kMaxAmount) return false;
+    const float stored = static_cast<float>(value);
+    if (!FitsEveryPeriod(stored, period)) return false;
+    out = stored;
+    return true;
+}
+
+bool ZeroUnlessNumeric(std::string_view text, float& member, IncomePeriod period) {
     float ignored = 0.0f;
-    if (ParseAmount(text, ignored)) return true;
+    if (ParseAmount(text, ignored, period)) return true;
+    double shown = 0.0;
+    if (ParseNumber(text, shown) && std::fabs(shown) <= std::numeric_limits<float>::max() &&
+        static_cast<float>(shown) == member)
+        return true;
     member = 0.0f;
     return false;
 }
@@ -66,6 +82,11 @@ bool ReadOrZero(std::string_view text, float& member) {
     if (ParseAmount(text, member)) return true;
     member = 0.0f;
     return false;
+}
+
+bool IsZeroAmountText(std::string_view text) {
+    float value = 1.0f;
+    return ParseAmount(text, value) && value == 0.0f;
 }
 
 float IncomeSourceTotal(const PartyIncome& in) {

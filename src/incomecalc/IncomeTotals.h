@@ -13,8 +13,9 @@
 
 // ---- Amount texts ----------------------------------------------------------------------------
 
-// Largest amount magnitude accepted at entry. Far beyond any real amount, yet low enough that the
-// sums and period conversions of a window's amounts never leave the single-precision range.
+// Largest amount magnitude a box takes, in its own entry period and converted to any other. Far
+// beyond any real amount, yet low enough that the sums and period conversions of a window's
+// amounts never leave the single-precision range.
 inline constexpr double kMaxAmount = 1.0e30;
 
 // The currency cleaning of a box text: every ",", "$", "%" and blank removed; the text ends at
@@ -25,21 +26,32 @@ std::string CleanAmountText(std::string_view text);
 // digit, at most one decimal point, nothing else.
 bool IsNumericText(std::string_view cleaned);
 
-// A box text read as an amount: cleaned, tested as a whole, converted to single precision.
-// Returns false, leaving out untouched, when the text is not a number or its magnitude exceeds
-// kMaxAmount (such input is refused like any other non-number).
-bool ParseAmount(std::string_view text, float& out);
+// Whether an amount held in `period` stays within kMaxAmount there and converted to every other
+// entry period, each conversion done as a period change does it.
+bool FitsEveryPeriod(float amount, IncomePeriod period);
+
+// A box text read as an amount held in `period` (a box that never converts holds a yearly
+// amount): cleaned, tested as a whole, converted to single precision. Returns false, leaving out
+// untouched, when the text is not a number or the stored single fails FitsEveryPeriod (such
+// input is refused like any other non-number).
+bool ParseAmount(std::string_view text, float& out, IncomePeriod period = IncomePeriod::Yearly);
 
 // The same in double precision, for figures read as numbers rather than stored amounts.
 bool ParseNumber(std::string_view text, double& out);
 
-// AddIncomeVars' rule for one box: a numeric text keeps the member as stored (true); any other
-// text sets it to 0 (false; the window empties the box).
-bool ZeroUnlessNumeric(std::string_view text, float& member);
+// The refresh rule for one box: a text ParseAmount accepts in `period`, or one that reads as the
+// member itself (the program wrote it, and period changes may since have carried it past the
+// limit), keeps the member as stored (true); any other text sets it to 0 (false; the window
+// empties the box).
+bool ZeroUnlessNumeric(std::string_view text, float& member, IncomePeriod period = IncomePeriod::Yearly);
 
-// AssignDeductVars' rule for one re-read box: a numeric text is stored into the member (true);
-// any other text sets it to 0 (false; the window shows "$").
+// AssignDeductVars' rule for one re-read yearly box: a numeric text is stored into the member
+// (true); any other text sets it to 0 (false; the window shows "$").
 bool ReadOrZero(std::string_view text, float& member);
+
+// Whether a box text is an amount of zero ("$ .00", "$ 0", "0"): a box showing one selects it
+// when it takes the focus, so that typing replaces it.
+bool IsZeroAmountText(std::string_view text);
 
 // ---- Totals (AddIncomeVars) ------------------------------------------------------------------
 

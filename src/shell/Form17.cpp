@@ -1,4 +1,5 @@
 #include "shell/Form17.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 
@@ -13,7 +14,7 @@ Form17::Form17() : Form("Form17")
     Label1.SetAlignment(2);
     Label1.SetFontSize(12.0f);
     Label1.SetFontBold(true);
-    Label1.SetForeColor(FromRGB(192, 0, 0));
+    Label1.SetForeColor(design::DarkRed);
 
     Label2.SetCaption(QStringLiteral(
         "You are saving the image of this document as a Portable Document File (PDF) which can be viewed or "

@@ -6,6 +6,7 @@
 #include "shell/MessageBox.h"
 #include "shell/ScreenImage.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <exception>
 
@@ -13,13 +14,11 @@ using namespace platform;
 
 namespace {
 
-const QString ButtonMarker = QStringLiteral("1000");
-
 void Button(CommandButton& b, const QString& caption, float left, float top)
 {
     b.SetCaption(caption);
     b.Move(left, top, 3015, 615);
-    b.SetTag(ButtonMarker);
+    b.SetTag(design::ButtonMarker);
 }
 
 void Panel(Frame& f, float left, float top, float width, float height)
@@ -31,7 +30,7 @@ void Panel(Frame& f, float left, float top, float width, float height)
 void PreviewBox(PictureBox& p, float left, float top, float width, float height)
 {
     p.Move(left, top, width, height);
-    p.SetBackColor(FromRGB(255, 255, 255));
+    p.SetBackColor(design::White);
 }
 
 } // namespace

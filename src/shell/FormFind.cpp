@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/DocumentSurface.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 
@@ -17,14 +18,14 @@ FormFind::FormFind() : Form("FormFind")
     CommandButton& first = btnFind.Add(0);
     first.SetCaption(QStringLiteral("Find First"));
     first.Move(240, 1080, 1455, 435);
-    first.SetTag(QStringLiteral("1000"));
+    first.SetTag(design::ButtonMarker);
     CommandButton& next = btnFind.Add(1);
     next.SetCaption(QStringLiteral("Find Next"));
     next.Move(1852, 1080, 1455, 435);
-    next.SetTag(QStringLiteral("1000"));
+    next.SetTag(design::ButtonMarker);
     Exit.SetCaption(QStringLiteral("Exit"));
     Exit.Move(3465, 1080, 1455, 435);
-    Exit.SetTag(QStringLiteral("1000"));
+    Exit.SetTag(design::ButtonMarker);
 
     btnFind.Click = [this](int Index) { btnFind_Click(Index); };
     Exit.Click = [this] { Exit_Click(); };

@@ -6,6 +6,7 @@
 #include "platform/Wait.h"
 #include "shell/ScaleTheme.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 using namespace platform;
 using namespace runtime;
@@ -32,10 +33,10 @@ Box::Box() : Form("Box")
     Picture1.SetVisible(false);
 
     Command1.Move(1500, 1710, 1050, 420);
-    Command1.SetTag(QStringLiteral("1000"));
+    Command1.SetTag(design::ButtonMarker);
     Command1.SetCaption(QStringLiteral("OK"));
     Command2.Move(2790, 1710, 1050, 420);
-    Command2.SetTag(QStringLiteral("1000"));
+    Command2.SetTag(design::ButtonMarker);
     Command2.SetCaption(QStringLiteral("No"));
 
     Command1.Click = [this] { Command1_Click(); };

@@ -8,6 +8,7 @@
 #include "platform/ScreenMetrics.h"
 #include "shell/Prefs.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <optional>
 
@@ -246,7 +247,7 @@ void ScaleAndThemeForm(Form& Frm)
             m.DisplayScaleMin = unadjustedMin;
         } else if (name == QLatin1String("FormVS")) {
             if (Control* vs = Frm.FindControl(QStringLiteral("VS")))
-                vs->SetBackColor(platform::FromRGB(255, 255, 255));
+                vs->SetBackColor(design::White);
         } else if (name == QLatin1String("Form16")) {
             Frm.SetWindowState(Form::Maximized);
         }

@@ -15,6 +15,7 @@
 #include "shell/ScaleTheme.h"
 #include "shell/SetUpDisplay.h"
 #include "model/TheModel.h"
+#include "shell/DesignStyles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,7 +128,7 @@ frmSplash::frmSplash() : Form("frmSplash")
                    {&Command1, 4960, "Exit Without Loading Program"}};
     for (const auto& b : buttons) {
         b.button->Move(b.left, 3090, 2240, 480);
-        b.button->SetTag(QStringLiteral("1000"));
+        b.button->SetTag(design::ButtonMarker);
         b.button->SetCaption(QString::fromLatin1(b.caption));
         b.button->SetVisible(false);
     }

@@ -101,8 +101,8 @@ TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesTh
         {"abc", 7.0f, "", 0.0f},
         {"1e5", 1.0f, "", 0.0f},  // the "1" was stored as it was typed
         {"", 7.0f, "", 0.0f},
-        // beyond single precision: refused like any other non-number once it grows past 1e30
-        {"1000000000000000000000000000000000000000", 1.0e30f, "", 0.0f},
+        // refused like any other non-number once its single passes 1e30
+        {"1000000000000000000000000000000000000000", 1.0e29f, "", 0.0f},
     };
     for (const auto& c : cases) {
         TheModel().ClaimBusiness[0].DPass = 7.0f;
@@ -135,8 +135,10 @@ TEST_F(BusinessWindowTest, EnterRunsThroughFourRingsWithinTheColumn)
         }
     }
     // Entering a box by Enter puts the caret after its first character.
+    TheModel().ClaimBusiness[0].AWages = 5.0f;  // leaving DPass rewrites the column from the record
     w.AWages[0].SetText(QStringLiteral("$ 5.00"));
     PressEnter(w.DPass[0]);
+    EXPECT_EQ(w.AWages[0].Text(), QStringLiteral("$ 5.00"));
     EXPECT_EQ(w.AWages[0].SelStart(), 1);
     EXPECT_EQ(w.AWages[0].SelLength(), 0);
 }

@@ -88,7 +88,8 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
     // A number too large for single precision is refused like any other non-number.
     ReplaceText(w.PayerST, QStringLiteral("500"));
     TypeInto(w.PayerST, QStringLiteral("0000000000000000000000000000000000000000"));
-    EXPECT_FLOAT_EQ(m.PayerIncome.STAmt, 5e29f);  // the last text still in range
+    // The last text still in range once converted: 5e28 a month is 6e29 a year.
+    EXPECT_FLOAT_EQ(m.PayerIncome.STAmt, 5e28f);
     w.PayerLT.SetFocus();                 // leaving runs the totals: the box is not a number
     EXPECT_EQ(w.PayerST.Text(), QString());
     EXPECT_EQ(m.PayerIncome.STAmt, 0.0f);

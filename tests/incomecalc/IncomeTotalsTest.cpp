@@ -43,7 +43,11 @@ TEST(ParseAmount, ReadsBoxTextsByTheNumericRules) {
         {std::string(31, '9'), false, 0.0f},
         {"-" + std::string(31, '9'), false, 0.0f},
         {std::string(400, '9'), false, 0.0f},
-        {std::string(30, '9'), true, 1.0e30f},
+        // The limit holds for the single the box stores: 10^30 and 30 nines both store
+        // 1,000,000,015,047,466,219,876,688,855,040, above it; the single just below is taken.
+        {"1" + std::string(30, '0'), false, 0.0f},
+        {std::string(30, '9'), false, 0.0f},
+        {"999999939489602493962365435904", true, 9.99999939e29f},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE("text: \"" + c.text + "\"");
@@ -68,11 +72,53 @@ TEST(ParseAmount, BoxRulesOfTheRefreshProcedures) {
     EXPECT_FALSE(ZeroUnlessNumeric("abc", member));
     EXPECT_EQ(member, 0.0f);
 
+    // A box the program wrote from its member stays, even when period changes have since
+    // carried the member a hair past the limit; a typed amount past it is refused.
+    member = 1.00000006e30f;
+    EXPECT_TRUE(ZeroUnlessNumeric("$ 1,000,000,060,000,000,000,000,000,000,000.00", member));
+    EXPECT_EQ(member, 1.00000006e30f);
+    EXPECT_FALSE(ZeroUnlessNumeric("$ 2,000,000,000,000,000,000,000,000,000,000.00", member));
+    EXPECT_EQ(member, 0.0f);
+
     member = 500.0f;
     EXPECT_TRUE(ReadOrZero("$ 1,200", member));
     EXPECT_EQ(member, 1200.0f);
     EXPECT_FALSE(ReadOrZero("$", member));
     EXPECT_EQ(member, 0.0f);
+}
+
+// An amount is taken only when it stays within the limit in every entry period it can be
+// converted to; the hourly-to-yearly factor is 2,085.7144, monthly-to-yearly 12.
+TEST(ParseAmount, RefusesWhatAPeriodChangeWouldCarryPastTheLimit) {
+    const struct {
+        const char* text;
+        IncomePeriod period;
+        bool taken;
+    } cases[] = {
+        {"500000000000000000000000000", IncomePeriod::Yearly, true},    // 5e26 a year
+        {"500000000000000000000000000", IncomePeriod::Weekly, true},    // 2.6e28 a year
+        {"500000000000000000000000000", IncomePeriod::Hourly, false},   // 1.04e30 a year
+        {"83000000000000000000000000000", IncomePeriod::Monthly, true},  // 9.96e29 a year
+        {"84000000000000000000000000000", IncomePeriod::Monthly, false}, // 1.008e30 a year
+        {"-84000000000000000000000000000", IncomePeriod::Monthly, false},
+        {"$ 1,250.00", IncomePeriod::Hourly, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in period " + std::to_string(static_cast<int>(c.period)));
+        float out = -42.0f;
+        EXPECT_EQ(ParseAmount(c.text, out, c.period), c.taken);
+        EXPECT_EQ(out != -42.0f, c.taken);
+        float member = 3.0f;
+        EXPECT_EQ(ZeroUnlessNumeric(c.text, member, c.period), c.taken);  // leaving the box settles it
+        EXPECT_EQ(member, c.taken ? 3.0f : 0.0f);
+    }
+}
+
+TEST(ParseAmount, ZeroAmountTexts) {
+    for (const char* zero : {"$ .00", "$ 0", "0", "-0", "$0.00"})
+        EXPECT_TRUE(IsZeroAmountText(zero)) << zero;
+    for (const char* other : {"$", "", "$ .01", "abc", "$ 1,200.00"})
+        EXPECT_FALSE(IsZeroAmountText(other)) << other;
 }
 
 // A party on yearly entry with wages, business income, social security, pensions and

@@ -1,0 +1,87 @@
+// The program's design in one place: the colours its windows are drawn in and the styles their
+// layout tables give each kind of control (platform/Layout.h). A window names a style here
+// rather than setting colours and fonts itself, so that boxes, groups and buttons look alike in
+// every window and the theme (ScaleTheme.h) finds what it replaces.
+//
+// Only values: nothing here touches a window. Changing a value changes every window that uses it.
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Layout.h"
+
+namespace design {
+
+using platform::ControlKind;
+using platform::FromRGB;
+using platform::OleColor;
+using platform::SystemColor;
+namespace syscolor = platform::syscolor;
+
+// ---- colours -------------------------------------------------------------------------------------
+inline constexpr OleColor WindowGrey = FromRGB(64, 64, 64);     // the case window's back
+inline constexpr OleColor LockedCyan = FromRGB(192, 255, 255);  // boxes the program fills
+inline constexpr OleColor White = FromRGB(255, 255, 255);
+inline constexpr OleColor Black = FromRGB(0, 0, 0);
+inline constexpr OleColor Red = FromRGB(255, 0, 0);             // alimony inputs, period labels
+inline constexpr OleColor DarkRed = FromRGB(192, 0, 0);
+inline constexpr OleColor Blue = FromRGB(0, 0, 255);
+inline constexpr OleColor LightGrey = FromRGB(224, 224, 224);
+inline constexpr OleColor ButtonPink = FromRGB(255, 192, 192);  // 12632319
+// A group caption's colour: the active title bar's, which the theme replaces with its own.
+inline constexpr OleColor GroupCaption = SystemColor(syscolor::ActiveTitleBar);
+
+// The Tag that makes a push button take the user's button style and colours.
+inline constexpr const char* ButtonMarker = "1000";
+
+inline constexpr float GroupFontSize = 9.75f;
+inline constexpr float PanelFontSize = 8.25f;
+
+// ---- styles ----------------------------------------------------------------------------------------
+// A box the user types into: white, black text.
+inline constexpr platform::ControlStyle EntryBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black};
+// A box the program fills: light cyan, refuses typing, still takes the focus.
+inline constexpr platform::ControlStyle LockedBox{
+    .kind = ControlKind::TextBox, .backColor = LockedCyan, .foreColor = Black, .locked = true};
+// A drop-down combo the user may also type into.
+inline constexpr platform::ControlStyle EntryCombo{
+    .kind = ControlKind::ComboBox, .comboStyle = platform::ComboBox::DropDownCombo};
+
+// A captioned group, and a captioned panel inside a group (smaller caption).
+inline constexpr platform::ControlStyle GroupFrame{
+    .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = GroupFontSize, .fontBold = true};
+inline constexpr platform::ControlStyle PanelFrame{
+    .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = PanelFontSize, .fontBold = true};
+// A frame without caption or border that only holds a group of options.
+inline constexpr platform::ControlStyle HolderFrame{.kind = ControlKind::Frame, .borderStyle = 0};
+// A frame whose caption the program writes later, in blue.
+inline constexpr platform::ControlStyle NoteFrame{.kind = ControlKind::Frame, .foreColor = Blue};
+// The white notice shown only on printed screen images, and its labels.
+inline constexpr platform::ControlStyle PrintNoticeFrame{.kind = ControlKind::Frame, .backColor = White};
+inline constexpr platform::ControlStyle PrintNoticeLabel{.kind = ControlKind::Label,
+                                                         .backColor = White,
+                                                         .foreColor = Black,
+                                                         .fontItalic = true,
+                                                         .wordWrap = false};
+
+inline constexpr platform::ControlStyle Option{.kind = ControlKind::OptionButton};
+inline constexpr platform::ControlStyle AlimonyOption{.kind = ControlKind::OptionButton, .foreColor = Red};
+inline constexpr platform::ControlStyle Check{.kind = ControlKind::CheckBox};
+
+inline constexpr platform::ControlStyle PlainLabel{.kind = ControlKind::Label};
+// The label of an input only the alimony computation uses.
+inline constexpr platform::ControlStyle AlimonyLabel{.kind = ControlKind::Label, .foreColor = Red};
+// A thin label drawn as a rule in the button shadow colour.
+inline constexpr platform::ControlStyle RuleLabel{
+    .kind = ControlKind::Label, .backColor = SystemColor(syscolor::ButtonShadow)};
+
+// The program's push button: graphical, pink until the user's button settings recolour it.
+inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandButton,
+                                                   .backColor = ButtonPink,
+                                                   .buttonStyle = 1,
+                                                   .tag = ButtonMarker};
+
+inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
+
+} // namespace design

@@ -1,0 +1,203 @@
+// Typing amounts into the income and business windows' boxes as a practitioner does: into boxes
+// the window has written as "$ .00", moving on with Enter, and amounts so large that a period
+// change would carry them past the limit.
+#include <gtest/gtest.h>
+
+#include "income/Form12.h"
+#include "income/Form26.h"
+#include "model/TheModel.h"
+#include "platform/Forms.h"
+#include "platform/TestHarness.h"
+
+#include <functional>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class AmountEntryTest : public ::testing::Test {
+protected:
+    void SetUp() override { DiscardAllForms(); }
+    void TearDown() override
+    {
+        ExpectNoPendingAnswers();
+        DiscardAllForms();
+    }
+    static void Enter(TextBox& box) { box.UserKey(keys::Return, 0, QChar(13)); }
+};
+
+// Two boxes of one Enter chain in a window that has just become active (every box "$ .00"):
+// type into the first, Enter, type into the second, Enter. Each typed amount is what is stored.
+TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<TextBox&()> first;
+        std::function<TextBox&()> second;
+        std::function<float()> firstStored;
+        std::function<float()> secondStored;
+    };
+    const Case cases[] = {
+        {"income boxes", [] { FormInstance<Form12>().Form_Activate(); },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimEarnedExempt; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }, [] { return TheModel().ClaimIncome.EarnedExemptAmt; }},
+        {"prior support boxes",
+         [] {
+             Form12& w = FormInstance<Form12>();
+             w.Form_Activate();
+             SelectTab(w.SSTab1, 3);
+         },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimPriorChildSupport; },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimPriorMaintPaid; },
+         [] { return TheModel().ClaimIncome.PriorChildSupportAmt; },
+         [] { return TheModel().ClaimIncome.PriorMaintPaidAmt; }},
+        {"business boxes", [] { FormInstance<Form26>().Form_Activate(); },
+         []() -> TextBox& { return FormInstance<Form26>().AWages[0]; },
+         []() -> TextBox& { return FormInstance<Form26>().BWages[0]; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }, [] { return TheModel().ClaimBusiness[0].BWages; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        TheModel().Reset();
+        c.open();
+        TextBox& first = c.first();
+        TextBox& second = c.second();
+        ASSERT_EQ(first.Text(), QStringLiteral("$ .00"));
+        ASSERT_EQ(second.Text(), QStringLiteral("$ .00"));
+
+        first.SetFocus();
+        EXPECT_EQ(first.SelText(), QStringLiteral(" .00"));
+        TypeInto(first, QStringLiteral("5000"));
+        Enter(first);
+        EXPECT_EQ(c.firstStored(), 5000.0f);
+
+        ASSERT_EQ(second.ParentForm()->ActiveControl(), &second);
+        EXPECT_EQ(second.SelText(), QStringLiteral(" .00"));
+        TypeInto(second, QStringLiteral("250.50"));
+        EXPECT_EQ(second.Text(), QStringLiteral("$250.50"));
+        Enter(second);
+        EXPECT_EQ(c.secondStored(), 250.5f);
+        EXPECT_EQ(c.firstStored(), 5000.0f);
+    }
+}
+
+// What a box selects as it takes the focus, and what typing "7" then makes of it: a zero amount
+// is replaced, any other text keeps the caret after its first character as designed.
+TEST_F(AmountEntryTest, AZeroBoxIsSelectedWhenItTakesTheFocus)
+{
+    struct Box {
+        const char* what;
+        std::function<void()> show;
+        std::function<TextBox&()> box;
+        std::function<Control&()> elsewhere;  // a control with no focus handlers
+    };
+    const Box boxes[] = {
+        {"income box", [] {}, []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
+        {"yearly deduction box", [] { SelectTab(FormInstance<Form12>().SSTab1, 1); },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimIRADeduct; },
+         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
+        {"business box", [] {}, []() -> TextBox& { return FormInstance<Form26>().CPass[0]; },
+         []() -> Control& { return FormInstance<Form26>().TotalPass[0]; }},
+    };
+    const struct {
+        const char* text;
+        int selStart;
+        int selLength;
+        const char* typed;
+    } cases[] = {
+        {"$ .00", 1, 4, "$7"},
+        {"$ 0", 1, 2, "$7"},
+        {"0", 0, 1, "7"},
+        {"$ 1,200.00", 1, 0, "$7 1,200.00"},
+        {"$", 1, 0, "$7"},
+        {"", 0, 0, "7"},
+    };
+    for (const Box& b : boxes) {
+        b.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.what) + ": \"" + c.text + "\"");
+            TextBox& box = b.box();
+            b.elsewhere().SetFocus();
+            box.SetText(QString::fromUtf8(c.text));
+            box.SetFocus();
+            EXPECT_EQ(box.SelStart(), c.selStart);
+            EXPECT_EQ(box.SelLength(), c.selLength);
+            TypeInto(box, QStringLiteral("7"));
+            EXPECT_EQ(box.Text(), QString::fromUtf8(c.typed));
+        }
+    }
+}
+
+// A typed amount is refused, as a text that is not a number is, when its single or its
+// conversion to any entry period passes 1e30: the member keeps the last amount taken and leaving
+// the box empties it. From hourly the year is 2,085.7 times larger, from weekly 52.14 times.
+TEST_F(AmountEntryTest, AmountsAConversionWouldCarryPastTheLimitAreRefusedAtEntry)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> choosePeriod;
+        std::function<TextBox&()> box;
+        std::function<void()> leave;
+        std::function<float()> stored;
+        const char* typed;
+        float lastTaken;
+    };
+    const auto earned = []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; };
+    const auto leaveEarned = [] { FormInstance<Form12>().ClaimST.SetFocus(); };
+    const auto earnedAmt = [] { return TheModel().ClaimIncome.EarnedAmt; };
+    const auto dpass = []() -> TextBox& { return FormInstance<Form26>().DPass[0]; };
+    const auto leaveDPass = [] { FormInstance<Form26>().REIT[0].SetFocus(); };
+    const auto dpassAmt = [] { return TheModel().ClaimBusiness[0].DPass; };
+    const Case cases[] = {
+        {"10^30 a year", [] { ChooseMenu(FormInstance<Form12>().Yearly); }, earned, leaveEarned, earnedAmt,
+         "1000000000000000000000000000000", 1.0e29f},
+        {"5e26 an hour", [] { ChooseMenu(FormInstance<Form12>().Hourly); }, earned, leaveEarned, earnedAmt,
+         "500000000000000000000000000", 5.0e25f},
+        {"2e28 a week in the business window", [] { ChooseMenu(FormInstance<Form26>().Weekly); }, dpass, leaveDPass,
+         dpassAmt, "20000000000000000000000000000", 2.0e27f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        TheModel().Reset();
+        c.choosePeriod();
+        ReplaceText(c.box(), QString::fromUtf8(c.typed));
+        EXPECT_FLOAT_EQ(c.stored(), c.lastTaken);
+        c.leave();
+        EXPECT_EQ(c.box().Text(), QString());
+        EXPECT_EQ(c.stored(), 0.0f);
+    }
+}
+
+// An amount taken stays through any period change and refresh: 4e26 an hour is 8.3e29 a year;
+// and the largest yearly amount taken drifts a hair past 1e30 through monthly and back, yet the
+// box the window wrote keeps it.
+TEST_F(AmountEntryTest, AnAmountTakenSurvivesPeriodChanges)
+{
+    Form12& w = FormInstance<Form12>();
+    ChooseMenu(w.Hourly);
+    ReplaceText(w.ClaimEarned, QStringLiteral("400000000000000000000000000"));
+    ChooseMenu(w.Yearly);
+    const float yearly = TheModel().ClaimIncome.EarnedAmt;
+    EXPECT_NEAR(yearly, 8.3428574e29f, 1e23f);
+    w.AddIncomeVars();
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, yearly);
+    EXPECT_NE(w.ClaimEarned.Text(), QString());
+
+    ReplaceText(w.ClaimEarned, QStringLiteral("999999939489602493962365435904"));
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, 9.99999939e29f);
+    ChooseMenu(w.Monthly);
+    ChooseMenu(w.Yearly);
+    EXPECT_GT(static_cast<double>(TheModel().ClaimIncome.EarnedAmt), 1.0e30);
+    const float drifted = TheModel().ClaimIncome.EarnedAmt;
+    w.AddIncomeVars();
+    EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, drifted);
+    EXPECT_NE(w.ClaimEarned.Text(), QString());
+}
+
+} // namespace

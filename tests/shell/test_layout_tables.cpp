@@ -1,0 +1,47 @@
+// Every window built from a layout table: the table fits the window (each row names a control of
+// its style's kind, the keyboard numbers run without gaps), and applying it again to the window
+// as built changes nothing, so nothing after the table quietly overrides it.
+#include "caseentry/Form1.h"
+
+#include "platform/ControlDump.h"
+#include "platform/Forms.h"
+#include "platform/Layout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+
+using namespace platform;
+
+namespace {
+
+struct Window {
+    const char* name;
+    std::function<Form&()> build;
+    std::span<const LayoutRow> table;
+};
+
+TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
+{
+    const Window windows[] = {
+        {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        DiscardAllForms();
+        Form& form = w.build();
+        const QStringList problems = CheckLayout(form, w.table);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+
+        const QStringList built = DumpControls(form);
+        ApplyLayout(form, w.table);
+        const QStringList again = DumpControls(form);
+        ASSERT_EQ(again.size(), built.size());
+        for (qsizetype i = 0; i < built.size(); ++i)
+            EXPECT_EQ(again[i].toStdString(), built[i].toStdString());
+    }
+    DiscardAllForms();
+}
+
+} // namespace
