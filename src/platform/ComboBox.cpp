@@ -88,10 +88,15 @@ void ComboBox::RaiseKeyUp(int& keyCode, int shift) { Fire(KeyUp, keyCode, shift)
 
 void ComboBox::SetStyle(int s)
 {
-    style_ = s;
     auto* w = static_cast<QComboBox*>(widget_.data());
+    // The same style again keeps the edit part and its one watch: connecting it twice would
+    // report every typed key twice.
+    if (w != nullptr && styleApplied_ && s == style_)
+        return;
+    style_ = s;
     if (w == nullptr)
         return;
+    styleApplied_ = true;
     syncing_ = true;
     w->setEditable(s != DropDownList);
     if (QLineEdit* le = w->lineEdit()) {

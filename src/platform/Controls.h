@@ -561,6 +561,7 @@ private:
     QString text_;
     bool locked_ = false;
     bool syncing_ = false;
+    bool styleApplied_ = false;  // the widget has the edit part (and its watch) of style_
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "WindowTest.h"
 
 #include <functional>
 
@@ -16,15 +17,9 @@ using namespace platform::testing;
 
 namespace {
 
-class AmountEntryTest : public ::testing::Test {
+class AmountEntryTest : public WindowTest {
 protected:
-    void SetUp() override { DiscardAllForms(); }
-    void TearDown() override
-    {
-        ExpectNoPendingAnswers();
-        DiscardAllForms();
-    }
-    static void Enter(TextBox& box) { box.UserKey(keys::Return, 0, QChar(13)); }
+    static void Enter(TextBox& box) { PressKey(box, keys::Return); }
 };
 
 // Two boxes of one Enter chain in a window that has just become active (every box "$ .00"):
@@ -40,21 +35,19 @@ TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
         std::function<float()> secondStored;
     };
     const Case cases[] = {
-        {"income boxes", [] { FormInstance<Form12>().Form_Activate(); },
+        {"income boxes", [] { Shown<Form12>(); },
          []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
          []() -> TextBox& { return FormInstance<Form12>().ClaimEarnedExempt; },
          [] { return TheModel().ClaimIncome.EarnedAmt; }, [] { return TheModel().ClaimIncome.EarnedExemptAmt; }},
         {"prior support boxes",
          [] {
-             Form12& w = FormInstance<Form12>();
-             w.Form_Activate();
-             SelectTab(w.SSTab1, 3);
+             SelectTab(Shown<Form12>().SSTab1, 3);
          },
          []() -> TextBox& { return FormInstance<Form12>().ClaimPriorChildSupport; },
          []() -> TextBox& { return FormInstance<Form12>().ClaimPriorMaintPaid; },
          [] { return TheModel().ClaimIncome.PriorChildSupportAmt; },
          [] { return TheModel().ClaimIncome.PriorMaintPaidAmt; }},
-        {"business boxes", [] { FormInstance<Form26>().Form_Activate(); },
+        {"business boxes", [] { Shown<Form26>(); },
          []() -> TextBox& { return FormInstance<Form26>().AWages[0]; },
          []() -> TextBox& { return FormInstance<Form26>().BWages[0]; },
          [] { return TheModel().ClaimBusiness[0].AWages; }, [] { return TheModel().ClaimBusiness[0].BWages; }},
@@ -69,7 +62,7 @@ TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
         ASSERT_EQ(first.Text(), QStringLiteral("$ .00"));
         ASSERT_EQ(second.Text(), QStringLiteral("$ .00"));
 
-        first.SetFocus();
+        Click(first);
         EXPECT_EQ(first.SelText(), QStringLiteral(" .00"));
         TypeInto(first, QStringLiteral("5000"));
         Enter(first);
@@ -93,16 +86,16 @@ TEST_F(AmountEntryTest, AZeroBoxIsSelectedWhenItTakesTheFocus)
         const char* what;
         std::function<void()> show;
         std::function<TextBox&()> box;
-        std::function<Control&()> elsewhere;  // a control with no focus handlers
+        std::function<Control&()> elsewhere;  // a control of the same page with no focus handlers
     };
     const Box boxes[] = {
-        {"income box", [] {}, []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
-         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
-        {"yearly deduction box", [] { SelectTab(FormInstance<Form12>().SSTab1, 1); },
+        {"income box", [] { Shown<Form12>(); }, []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         []() -> Control& { return FormInstance<Form12>().ButtonPlus1; }},
+        {"yearly deduction box", [] { SelectTab(Shown<Form12>().SSTab1, 1); },
          []() -> TextBox& { return FormInstance<Form12>().ClaimIRADeduct; },
-         []() -> Control& { return FormInstance<Form12>().ClaimTotal; }},
-        {"business box", [] {}, []() -> TextBox& { return FormInstance<Form26>().CPass[0]; },
-         []() -> Control& { return FormInstance<Form26>().TotalPass[0]; }},
+         []() -> Control& { return FormInstance<Form12>().Picture2; }},
+        {"business box", [] { Shown<Form26>(); }, []() -> TextBox& { return FormInstance<Form26>().CPass[0]; },
+         []() -> Control& { return FormInstance<Form26>().ATrade[0]; }},
     };
     const struct {
         const char* text;
@@ -154,11 +147,11 @@ TEST_F(AmountEntryTest, AmountsAConversionWouldCarryPastTheLimitAreRefusedAtEntr
     const auto leaveDPass = [] { FormInstance<Form26>().REIT[0].SetFocus(); };
     const auto dpassAmt = [] { return TheModel().ClaimBusiness[0].DPass; };
     const Case cases[] = {
-        {"10^30 a year", [] { ChooseMenu(FormInstance<Form12>().Yearly); }, earned, leaveEarned, earnedAmt,
+        {"10^30 a year", [] { ChooseMenu(Shown<Form12>().Yearly); }, earned, leaveEarned, earnedAmt,
          "1000000000000000000000000000000", 1.0e29f},
-        {"5e26 an hour", [] { ChooseMenu(FormInstance<Form12>().Hourly); }, earned, leaveEarned, earnedAmt,
+        {"5e26 an hour", [] { ChooseMenu(Shown<Form12>().Hourly); }, earned, leaveEarned, earnedAmt,
          "500000000000000000000000000", 5.0e25f},
-        {"2e28 a week in the business window", [] { ChooseMenu(FormInstance<Form26>().Weekly); }, dpass, leaveDPass,
+        {"2e28 a week in the business window", [] { ChooseMenu(Shown<Form26>().Weekly); }, dpass, leaveDPass,
          dpassAmt, "20000000000000000000000000000", 2.0e27f},
     };
     for (const Case& c : cases) {
@@ -179,7 +172,7 @@ TEST_F(AmountEntryTest, AmountsAConversionWouldCarryPastTheLimitAreRefusedAtEntr
 // box the window wrote keeps it.
 TEST_F(AmountEntryTest, AnAmountTakenSurvivesPeriodChanges)
 {
-    Form12& w = FormInstance<Form12>();
+    Form12& w = Shown<Form12>();
     ChooseMenu(w.Hourly);
     ReplaceText(w.ClaimEarned, QStringLiteral("400000000000000000000000000"));
     ChooseMenu(w.Yearly);

@@ -89,6 +89,7 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
 TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesThem)
 {
     Form26& w = Shown<Form26>();
+    ChooseMenu(w.Yearly);  // amounts typed are yearly: the limit's last amount is 1e29
     const struct {
         const char* typed;
         float whileTyping;  // the stored value after the last key (7 = unchanged)
