@@ -213,7 +213,7 @@ public:
     int VerticalValue() const { return needsV() ? vValue_ : 0; }
     int VerticalMaximum() const { return needsV() ? vbar_->maximum() : 0; }
 
-    static constexpr int kLinePx = 20;
+    static constexpr int kLinePx = 40;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override

@@ -81,10 +81,10 @@ TEST_F(MdiFrameTest, TheChildSitsBelowTheBarAndScrollsOneLineAtATime)
 
     frame.ScrollMdiWorkArea(1);
     frame.ScrollMdiWorkArea(1);
-    EXPECT_EQ(page.Top(), -600.0f);
-    EXPECT_EQ(frame.MdiScrollTop(), 600.0f);
+    EXPECT_EQ(page.Top(), -1200.0f);
+    EXPECT_EQ(frame.MdiScrollTop(), 1200.0f);
     frame.ScrollMdiWorkArea(0);
-    EXPECT_EQ(page.Top(), -300.0f);
+    EXPECT_EQ(page.Top(), -600.0f);
 
     // Putting the child back at the top is scrolling to the top.
     page.SetTop(0);
