@@ -27,6 +27,10 @@ public:
     // Choosing "Alimony Taxable to Payee" shows a note about the 2019 tax change.
     void OptionTaxedToPayee_Click();
 
+    // "Run A Maryland Worksheet": the court worksheet over the case window, laid out for the
+    // custody chosen (Form1Worksheet.cpp).
+    void RunWaWs_Click();
+
     // The income buttons open the party's income window; "Print Income PopUp" prints both
     // parties' income detail.
     void EnterClaimIncome_Click();

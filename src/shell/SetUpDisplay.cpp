@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
+#include "worksheet/WorksheetSetUp.h"
 #include "model/TheModel.h"
 
 #include <map>
@@ -53,6 +54,7 @@ void ClearDisplaySetUpSteps()
 
 void SetUpWorksheetLayout()
 {
+    LayOutWorksheetWindows();
     RunStage(DisplaySetUpStage::WorksheetLayout);
 }
 

@@ -2,6 +2,8 @@
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
 #include "caseentry/Form1.h"
+#include "worksheet/Form9.h"
+#include "worksheet/MDIForm1.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -26,6 +28,8 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
 {
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form9", []() -> Form& { return FormInstance<Form9>(); }, Form9::DesignLayout()},
+        {"MDIForm1", []() -> Form& { return FormInstance<MDIForm1>(); }, MDIForm1::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
