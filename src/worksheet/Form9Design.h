@@ -6,6 +6,8 @@
 #include "platform/Controls.h"
 #include "platform/Layout.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace worksheet_design {
@@ -26,6 +28,7 @@ struct Design {
     std::vector<platform::LayoutRow> rows;
     float pageWidth = 0;
     float pageHeight = 0;                // room for every sheet panel at once
+    std::set<std::string> texts;         // the rows' generated texts
 };
 
 const Design& Form9Design();

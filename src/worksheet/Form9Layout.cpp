@@ -225,7 +225,7 @@ public:
     Design design;
 
     // A text that lives as long as the program.
-    const char* Keep(const std::string& s) { return texts_.insert(s).first->c_str(); }
+    const char* Keep(const std::string& s) { return design.texts.insert(s).first->c_str(); }
 
     void Element(const char* array, int index, ControlKind kind, Panel panel, LayoutRow row, int alignment = 0)
     {
@@ -269,7 +269,6 @@ private:
         return it == placeholders_.end() ? "" : Keep(it->second);
     }
 
-    std::set<std::string> texts_;
     std::map<std::pair<std::string, int>, std::string> placeholders_;
     int nextCaption_ = kFirstFreeCaption;
     int nextLine_ = 0;

@@ -5,6 +5,7 @@
 
 #include "shell/SetUpDisplay.h"
 #include "worksheet/WorksheetSetUp.h"
+#include "worksheetcalc/WorksheetBoxes.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -40,6 +41,22 @@ protected:
         QApplication::sendEvent(over.Widget(), &e);
     }
 };
+
+TEST_F(WorksheetWindowBehaviourTest, ThePageOpensWithEveryBoxAtItsPlaceholder)
+{
+    Form9& f9 = Page();
+    int boxes = 0;
+    for (const worksheetcalc::BoxWrite& w : worksheetcalc::ClearData1()) {
+        const bool sharedNights = w.Box.Array == "com9" && w.Box.Member == worksheetcalc::kSharedCopy;
+        EXPECT_EQ(f9.ValueBox(w.Box.Array, w.Box.Member).Text().toStdString(), sharedNights ? "" : w.Text)
+            << w.Box.Array << "(" << w.Box.Member << ")";
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 167);  // every value box that has a placeholder
+    EXPECT_EQ(f9.ExText2[2].Text(), "*Extrapolated* --->");
+    EXPECT_FALSE(f9.ExText2[2].Visible());
+    EXPECT_EQ(f9.CaseName[0].Text(), "");
+}
 
 TEST_F(WorksheetWindowBehaviourTest, ClearSheetAsksThenEmptiesEveryBoxButKeepsTheCells)
 {
