@@ -34,7 +34,7 @@ struct Design {
 const Design& Form9Design();
 
 // The design's twips per screen line of caption text, and the box height.
-inline constexpr float kCaptionLine = 240;
+inline constexpr float kCaptionLine = 270;
 inline constexpr float kBoxHeight = 315;
 
 }  // namespace worksheet_design

@@ -34,9 +34,9 @@ constexpr float kRight = kCombinedX + kColumnWidth;
 constexpr float kWidth = kRight - kLeft;
 constexpr float kPageWidth = 11580;
 constexpr float kRowGap = 90;
-constexpr float kHeadLine = 240;   // a 9.75 point heading
-constexpr float kSmallLine = 210;  // an 8.25 point caption
-constexpr float kTitleLine = 300;  // a 12 point title
+constexpr float kHeadLine = 270;   // a 9.75 point heading
+constexpr float kSmallLine = 240;  // an 8.25 point caption
+constexpr float kTitleLine = 345;  // a 12 point title
 
 enum class Kind { None, Entry, Computed, ComputedOpen, Shaded, ShadedOpen };
 
@@ -51,6 +51,7 @@ struct LineSpec {
     BoxSpec parent1, parent2, combined;
     bool mark = false;                          // the "*Extrapolated*" mark stands beside it
     const char* secondFamilyCaption = nullptr;  // the second family's wording where it differs
+    bool adjustmentBands = false;               // the factors by overnights follow the caption
 };
 
 constexpr Kind E = Kind::Entry;
@@ -118,7 +119,7 @@ const LineSpec kWorksheetB[] = {
      {"mNew9", C}, {"fNew9", C}, {"com12", S, 3}},
     {"10. SHARED PHYSICAL CUSTODY ADJUSTMENT\n(If line 7 for a parent is more than 25% but less than 30%\nmultiply "
      "that parent's line 9 by the amount below:",
-     {"mNew10", C}, {"fNew10", C}, {"com12", S, 4}},
+     {"mNew10", C}, {"fNew10", C}, {"com12", S, 4}, false, nullptr, true},
     {"11. ADJUSTED THEORETICAL BASIC CHILD SUPPORT\nOBLIGATION (If the shared physical custody adjustment\napplies, "
      "add line 10 to that parent's line 9; put answer here)",
      {"m13", C}, {"f13", C}, {"com13", S}},
@@ -296,6 +297,21 @@ float SheetLine(Builder& b, Panel panel, int member, const LineSpec& line, float
                               ? line.secondFamilyCaption
                               : line.caption;
     const float captionHeight = static_cast<float>(LineCount(caption)) * kCaptionLine;
+    float height = captionHeight;
+    if (line.adjustmentBands) {
+        // The factors by overnights below the caption, in two column pairs.
+        for (int pair = 0; pair < 2; ++pair)
+            for (int r = 0; r < 3; ++r) {
+                const auto& [nights, factor] = kAdjustmentBands[pair][r];
+                if (nights == nullptr)
+                    continue;
+                const float x = 600 + static_cast<float>(pair) * 2100;
+                const float rowTop = y + captionHeight + static_cast<float>(r) * kSmallLine;
+                b.Caption(panel, ds::SheetSmallCaption, nights, x, rowTop, 900, kSmallLine);
+                b.Caption(panel, ds::SheetSmallCaption, factor, x + 960, rowTop, 600, kSmallLine);
+            }
+        height += 3 * kSmallLine;
+    }
     const float captionWidth = twoColumns ? kParent2X - 60 - kLeft : kCaptionWidth;
     b.Caption(panel, ds::SheetCaption, caption, kLeft, y, captionWidth, captionHeight);
     const float columns[3] = {twoColumns ? kParent2X : kParent1X, twoColumns ? kCombinedX : kParent2X, kCombinedX};
@@ -312,7 +328,7 @@ float SheetLine(Builder& b, Panel panel, int member, const LineSpec& line, float
                       .Hidden(),
                   1);
     }
-    const float next = y + std::max(kBoxHeight, captionHeight) + kRowGap;
+    const float next = y + std::max(kBoxHeight, height) + kRowGap;
     b.Rule(panel, next - kRowGap / 2);
     return next;
 }
@@ -405,9 +421,9 @@ float Closing(Builder& b, Panel panel, float y, int copy, const char* instructio
     b.Box("Comments", copy, ds::SheetEntryBox, panel, kLeft, y, kWidth, 1500);
     y += 1500 + 120;
     const int maxPreparer = copy == 1 ? 70 : 80;
-    b.Caption(panel, ds::SheetHeading, "Prepared By:", kLeft, y + 30, 1200, kHeadLine);
-    b.Box("Preparedby", 2 * copy, ds::SheetEntryBox, panel, 1500, y, 6300, kBoxHeight, maxPreparer);
-    b.Box("Preparedby", 2 * copy + 1, ds::SheetEntryBox, panel, 1500, y + 345, 6300, kBoxHeight, maxPreparer);
+    b.Caption(panel, ds::SheetHeading, "Prepared By:", kLeft, y + 30, 1440, kHeadLine);
+    b.Box("Preparedby", 2 * copy, ds::SheetEntryBox, panel, 1740, y, 6060, kBoxHeight, maxPreparer);
+    b.Box("Preparedby", 2 * copy + 1, ds::SheetEntryBox, panel, 1740, y + 345, 6060, kBoxHeight, maxPreparer);
     b.Caption(panel, ds::SheetHeading, "Date:", 8040, y + 30, 600, kHeadLine);
     b.Box("Dated", copy, ds::SheetEntryBox, panel, 8640, y, kRight - 8640);
     return y + 345 + kBoxHeight + 180;
@@ -431,25 +447,8 @@ float WorksheetsBAndC(Builder& b, float y)
     const Panel panel = Panel::Frame2;
     const int member = worksheetcalc::kSharedCopy;
     y = ColumnHeads(b, panel, y, 1, 0, 12, 6, 7, "Shared Custody", "Shared Custody");
-    for (const LineSpec& line : kWorksheetB) {
-        const float top = y;
+    for (const LineSpec& line : kWorksheetB)
         y = SheetLine(b, panel, member, line, y);
-        if (line.parent1.array == std::string_view("mNew10")) {
-            // The factors by overnights, below the caption, in two column pairs.
-            const float tableTop = top + 3 * kCaptionLine;
-            for (int pair = 0; pair < 2; ++pair)
-                for (int r = 0; r < 3; ++r) {
-                    const auto& [nights, factor] = kAdjustmentBands[pair][r];
-                    if (nights == nullptr)
-                        continue;
-                    const float x = 1200 + static_cast<float>(pair) * 2400;
-                    const float rowTop = tableTop + static_cast<float>(r) * kSmallLine;
-                    b.Caption(panel, ds::SheetSmallCaption, nights, x, rowTop, 900, kSmallLine);
-                    b.Caption(panel, ds::SheetSmallCaption, factor, x + 960, rowTop, 600, kSmallLine);
-                }
-            y = std::max(y, tableTop + 3 * kSmallLine + kRowGap);
-        }
-    }
     y = Closing(b, panel, y + 90, member, kCommentsInstructionB);
 
     const float instructionHeight = static_cast<float>(LineCount(kWorksheetCInstruction)) * kSmallLine;
