@@ -3,6 +3,7 @@
 // boxes' width limit and the keyboard order.
 #include "WorksheetWindowTest.h"
 
+#include "platform/Printer.h"
 #include "shell/SetUpDisplay.h"
 #include "worksheet/WorksheetSetUp.h"
 #include "worksheetcalc/WorksheetBoxes.h"
@@ -179,6 +180,35 @@ TEST_F(WorksheetWindowBehaviourTest, ReduceSheetSizeAndFullSizeAgain)
     EXPECT_FLOAT_EQ(f9.Comments[0].Width(), commentsWidth);
     ChooseMenu(f9.ZoomOut);  // already full size: nothing
     EXPECT_NEAR(box.Top(), boxTop, 1.0f);
+}
+
+TEST_F(WorksheetWindowBehaviourTest, ChangeFontChangesTheFaceOnScreenAndInPrintKeepingEverySize)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    const Control* controls[] = {&f9.t[13], &f9.t[19], &f9.ValueBox("m1", 0), &f9.Comments[0]};
+    std::vector<float> sizes;
+    for (const Control* c : controls)
+        sizes.push_back(c->FontSize());
+
+    AnswerNextFontDialogCancel();
+    ChooseMenu(f9.ChangeFont);
+    EXPECT_EQ(TheModel().WorksheetFontName, "Tahoma");
+    EXPECT_EQ(f9.t[13].FontName(), "Tahoma");
+
+    FontSpec chosen;
+    chosen.name = QStringLiteral("DejaVu Sans");
+    chosen.size = 10;
+    AnswerNextFontDialog(chosen);
+    ChooseMenu(f9.ChangeFont);
+    EXPECT_EQ(TheModel().WorksheetFontName, "DejaVu Sans");
+    EXPECT_EQ(TheModel().WorksheetPrintFontSize, 10);
+    EXPECT_EQ(Printer().FontName(), "DejaVu Sans");
+    EXPECT_EQ(Printer().FontSize(), 10);
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        EXPECT_EQ(controls[i]->FontName(), "DejaVu Sans");
+        EXPECT_FLOAT_EQ(controls[i]->FontSize(), sizes[i]) << "titles, boxes and small captions keep their sizes";
+    }
 }
 
 TEST_F(WorksheetWindowBehaviourTest, TheWheelScrollsTheFrameOneLineWhileThePageIsActive)
