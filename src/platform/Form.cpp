@@ -324,6 +324,9 @@ void Form::Show()
     Load();
     if (!loaded_)
         return;
+    // A window inside a frame comes with its frame.
+    if (mdiParent_ != nullptr && !mdiParent_->shown_)
+        mdiParent_->Show();
     shown_ = true;
     if (window_) {
         ApplyGeometry();
@@ -405,6 +408,14 @@ void Form::Hide()
     if (mdiParent_ != nullptr)
         mdiParent_->UpdateMdiWorkArea();
     EndModal();
+    // A frame going away takes the window active inside it along.
+    if (Act().active != nullptr && Act().active->mdiParent_ == this) {
+        Form* child = Act().active;
+        Act().active = nullptr;
+        detail::Dispatch([child] { child->Form_Deactivate(); });
+        if (Act().active == nullptr)
+            ActivateNext(nullptr);
+    }
     if (Act().active == this) {
         Act().active = nullptr;
         detail::Dispatch([this] { Form_Deactivate(); });
@@ -484,7 +495,7 @@ void Form::Activate()
         return;
     }
     Activation& a = Act();
-    if (!loaded_ || !shown_ || a.active == this)
+    if (!OnScreen() || a.active == this)
         return;
     Form* previous = a.active;
     a.active = this;
@@ -550,12 +561,12 @@ void Form::TabFrom(Control* from, bool forward)
 void Form::ActivateNext(Form* preferred)
 {
     Form* next = nullptr;
-    if (preferred != nullptr && preferred->loaded_ && preferred->shown_) {
+    if (preferred != nullptr && preferred->OnScreen()) {
         next = preferred;
     } else {
         const std::vector<Form*>& recent = Act().recent;
         for (auto it = recent.rbegin(); it != recent.rend() && next == nullptr; ++it)
-            if ((*it)->loaded_ && (*it)->shown_)
+            if ((*it)->OnScreen())
                 next = *it;
     }
     if (next == nullptr)
@@ -1001,6 +1012,11 @@ float Form::MdiScrollMax() const
     if (!mdiWorkArea_)
         return 0;
     return static_cast<float>(PixelsToTwipsY(static_cast<MdiWorkArea*>(mdiWorkArea_.data())->VerticalMaximum()));
+}
+
+bool Form::OnScreen() const
+{
+    return loaded_ && shown_ && (mdiParent_ == nullptr || mdiParent_->shown_);
 }
 
 Form* Form::ActiveMdiChild() const

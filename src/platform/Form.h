@@ -201,6 +201,7 @@ private:
     int MenuBarHeightPx() const;
     bool HasVisibleTopMenus() const;
     Form* ActiveMdiChild() const;  // the shown child used last, or nullptr
+    bool OnScreen() const;         // shown, and so is the frame it sits in
     void UpdateMdiWorkArea();
 
     QString name_;

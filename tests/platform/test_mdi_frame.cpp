@@ -129,4 +129,29 @@ TEST_F(MdiFrameTest, BringingTheFrameForwardActivatesTheChild)
     EXPECT_EQ(ActiveForm(), &frame) << "without a child shown the frame itself is active";
 }
 
+TEST_F(MdiFrameTest, TheChildComesAndGoesWithItsFrame)
+{
+    Frame& frame = FormInstance<Frame>();
+    Page& page = FormInstance<Page>();
+    page.Embed();
+    page.Show();
+    EXPECT_TRUE(frame.Visible()) << "showing the child shows its frame";
+    EXPECT_EQ(ActiveForm(), &page);
+
+    struct Other : Form {
+        Other() : Form("Other") {}
+    };
+    Other& other = FormInstance<Other>();
+    other.Show();
+    pt::SwitchTo(frame);
+    EXPECT_EQ(ActiveForm(), &page);
+    g_log.clear();
+    frame.Hide();
+    EXPECT_EQ(g_log, QStringList{"Page_Deactivate"});
+    EXPECT_EQ(ActiveForm(), &other) << "the window used before the frame";
+    EXPECT_TRUE(page.Visible());
+    frame.Show();
+    EXPECT_EQ(ActiveForm(), &page) << "the child is back with its frame";
+}
+
 } // namespace
