@@ -210,6 +210,22 @@ public:
         Relayout();
     }
 
+    // Scrolls a control of a child into view (the one taking the keyboard, as the user tabs
+    // down a page).
+    void ShowFocus(QWidget* w)
+    {
+        if (w == nullptr || !viewport_->isAncestorOf(w) || !w->isVisible())
+            return;
+        const QRect r(w->mapTo(viewport_, QPoint(0, 0)), w->size());
+        int dy = 0;
+        if (r.bottom() >= viewport_->height())
+            dy = r.bottom() - viewport_->height() + 1 + kLinePx;
+        if (r.top() - dy < 0)
+            dy = r.top() - kLinePx;
+        if (dy != 0)
+            ScrollBy(0, dy);
+    }
+
     int VerticalValue() const { return needsV() ? vValue_ : 0; }
     int VerticalMaximum() const { return needsV() ? vbar_->maximum() : 0; }
 
@@ -889,6 +905,8 @@ void Form::SetActiveControl(Control* c)
         return;
     Control* old = activeControl_;
     activeControl_ = c;
+    if (c != nullptr && mdiParent_ != nullptr && mdiParent_->mdiWorkArea_ && c->Widget() != nullptr)
+        static_cast<MdiWorkArea*>(mdiParent_->mdiWorkArea_.data())->ShowFocus(c->Widget());
     if (old != nullptr)
         detail::Fire(old->LostFocus);
     if (c != nullptr && activeControl_ == c)

@@ -98,6 +98,20 @@ TEST_F(MdiFrameTest, TheChildSitsBelowTheBarAndScrollsOneLineAtATime)
     EXPECT_LT(page.Top(), 0.0f);
 }
 
+TEST_F(MdiFrameTest, TheControlTakingTheKeyboardComesIntoView)
+{
+    Frame& frame = Shown<Frame>();
+    Page& page = FormInstance<Page>();
+    page.Embed();
+    page.Box.Move(120, 15000, 1500, 300);  // far below the work area
+    page.Show();                           // the box takes the keyboard
+    pt::TypeInto(page.Box, "7");
+    const QPoint at = page.Box.Widget()->mapTo(frame.ClientWidget(), QPoint(0, 0));
+    EXPECT_GE(at.y(), 40);
+    EXPECT_LE(at.y() + page.Box.Widget()->height(), frame.ClientWidget()->height());
+    EXPECT_GT(frame.MdiScrollTop(), 0.0f);
+}
+
 TEST_F(MdiFrameTest, TheChildsMenusStandOnTheFramesMenuBar)
 {
     Frame& frame = Shown<Frame>();
