@@ -4,6 +4,7 @@
 #include "WorksheetWindowTest.h"
 
 #include "platform/Printer.h"
+#include "shell/FormVS.h"
 #include "shell/SetUpDisplay.h"
 #include "worksheet/WorksheetSetUp.h"
 #include "worksheetcalc/WorksheetBoxes.h"
@@ -230,6 +231,24 @@ TEST_F(WorksheetWindowBehaviourTest, TheWheelScrollsTheFrameOneLineWhileThePageI
     const float top = f9.Top();
     Wheel(over, false);
     EXPECT_FLOAT_EQ(f9.Top(), top);
+}
+
+TEST_F(WorksheetWindowBehaviourTest, TheStatuteOpensInThePreviewAndLeavingItBringsTheSheetBackAtItsTop)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    Frame().ScrollOneLine(-1);
+    ASSERT_LT(f9.Top(), 0.0f);
+    ChooseMenu(f9.WSInstructions);
+    FormVS* preview = LoadedInstance<FormVS>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->Visible());
+    EXPECT_EQ(TheModel().PreviewCaller, "Form9");
+    EXPECT_TRUE(f9.Visible()) << "the worksheet stays on screen";
+    ChooseMenu(preview->Exit);
+    EXPECT_TRUE(f9.Visible());
+    EXPECT_TRUE(Frame().Visible());
+    EXPECT_EQ(f9.Top(), 0.0f);
 }
 
 TEST_F(WorksheetWindowBehaviourTest, ClosingAsksWhetherToQuit)
