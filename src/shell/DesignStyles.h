@@ -84,4 +84,11 @@ inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandB
 
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
 
+// A picture box the program prints its results into: white, black text.
+inline constexpr platform::ControlStyle ResultPanel{
+    .kind = ControlKind::PictureBox, .backColor = White, .foreColor = Black};
+// A fixed note in a box: white, black italic text, not editable.
+inline constexpr platform::ControlStyle NoteBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
+
 } // namespace design
