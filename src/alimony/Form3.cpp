@@ -48,7 +48,7 @@ void Refuse(const EntryMessage& message, TextBox& box)
 Form3::Form3() : Form("Form3")
 {
     SetCaption(QStringLiteral("Recommended Alimony"));
-    SetClientSize(12000, 8220);
+    SetClientSize(11880, 8250);  // 12,000 x 9,000 with frame, caption and menus
     SetKeyPreview(true);
     Text1.SetMultiLine(true);
     ApplyLayout(*this, DesignLayout());
