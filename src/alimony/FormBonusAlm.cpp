@@ -37,10 +37,10 @@ constexpr LayoutRow kFormBonusAlmLayout[] = {
     Row("Text2", ds::EntryBox, 4020, 300, 1800, 285).Max(16).Tab(0),
     Row("ButtonPlus2", ds::PushButton, "About This Calculator", 120, 780, 2700, 375).Tab(2),
     Row("ButtonPlus1", ds::PushButton, "Calculate Transfer", 4020, 780, 2700, 375).Tab(1),
-    Row("Frame2", ds::GroupFrame, "Transfer", 120, 1440, 6960, 2760),
+    Row("Frame2", ds::GroupFrame, "Transfer", 120, 1440, 6960, 1980),
     Row("Label1", ds::PlainLabel, "% Of Yearly Bonus To Transfer As Alimony To Claimant ", 120, 345, 4200, 210),
     Row("Text1", ds::LockedBox, 4380, 300, 1440, 285).Tab(3),
-    Row("Picture1", ds::ResultPanel, 120, 720, 6720, 1920).Font(6.0f).Bold(),
+    Row("Picture1", ds::ResultPanel, 120, 720, 6720, 1140).Font(6.0f).Bold(),
 };
 
 constexpr const char* kRefusal = "Please ReEnter The Other Party's Average Yearly Bonus";
@@ -121,7 +121,7 @@ AlimonyBonusFigures& TheAlimonyBonusFigures()
 FormBonusAlm::FormBonusAlm() : Form("FormBonusAlm")
 {
     SetCaption(QStringLiteral("Bonus Calculator"));
-    SetClientSize(7200, 4320);
+    SetClientSize(7200, 3540);
     SetFixedDialog(true);
     SetMinButton(false);
     SetMaxButton(false);
