@@ -1,6 +1,8 @@
 // Every window built from a layout table: the table fits the window (each row names a control of
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
 #include "caseentry/Form1.h"
 
 #include "platform/ControlDump.h"
@@ -26,6 +28,8 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
 {
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
+        {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
