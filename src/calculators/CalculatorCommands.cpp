@@ -74,7 +74,7 @@ void Open72tCalculator(std::int16_t caller)
 {
     TheModel().FinCalcCaller = caller;
     Form72t& calculator = ShowCalculator<Form72t>();
-    calculator.FitScrollRange();
+    calculator.FitTable();
     calculator.Show();
     // The results windows hide themselves too: the calculator fills the screen over them.
     HideIfLoaded({QStringLiteral("Form1"), FinCalcCallerName(caller)});

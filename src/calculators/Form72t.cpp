@@ -73,7 +73,7 @@ constexpr LayoutRow kForm72tLayout[] = {
     Row("About", ds::PushButton, "About These Methods", 3720, 420, 2400, 435).Bold().Tab(9),
     Row("Frame12", ds::GroupFrame, "Projected IRA Account Balance/Yr ", 120, 1440, 6360, 6540),
     Row("Picture2", ds::ResultPicture, 30, 300, 6060, 6120),
-    Row("Picture1", ds::DrawingSheet, -30, -75, 7095, 20000),
+    Row("Picture1", ds::DrawingSheet, -30, -75, 7095, 20000).Font(8.25f),
     Row("VScroll1", ds::VerticalScroll, 6090, 300, 240, 6120),
 };
 
@@ -98,7 +98,8 @@ QString Text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The table's line step: one line of the sheet's font.
+// The table's font size at every display scale, and its line step in twips.
+constexpr float kTableFontSize = 8.25f;
 constexpr float kScrollSmallChange = 195;
 
 } // namespace
@@ -112,7 +113,7 @@ Form72t::Form72t() : Form("Form72t")
     Label9.SetAlignment(2);
     VScroll1.SetMin(0);
     VScroll1.SetSmallChange(static_cast<int>(kScrollSmallChange));
-    FitScrollRange();
+    FitTable();
 
     Run72TReport.Click = [this] { Run72TReport_Click(); };
     About.Click = [this] { About_Click(); };
@@ -139,8 +140,9 @@ void Form72t::Form_Unload(int& /*Cancel*/)
     ShowFinCalcCaller();
 }
 
-void Form72t::FitScrollRange()
+void Form72t::FitTable()
 {
+    Picture1.SetFontSize(kTableFontSize);
     const float beyond = Picture1.Height() - Picture2.ScaleHeight();
     VScroll1.SetMax(static_cast<int>(std::max(0.0f, beyond)));
     VScroll1.SetLargeChange(static_cast<int>(std::max(kScrollSmallChange, Picture2.ScaleHeight())));

@@ -27,8 +27,10 @@ public:
     // The print look of a screen image: help buttons hidden, banner shown, backgrounds white.
     void HideForm72Buttons();
     void MakeForm72White();
-    // The scroll bar's range: the table's height beyond its viewport, in twips (after scaling).
-    void FitScrollRange();
+    // After scaling: the table keeps its design font (its first columns stand at fixed places,
+    // which a larger font would run together), and the scroll bar's range is the table's height
+    // beyond its viewport, in twips.
+    void FitTable();
 
     // Handlers, public so that tests and callers run them as the user's actions do.
     void Run72TReport_Click();

@@ -145,6 +145,19 @@ TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
     }
 }
 
+TEST_F(Form72tTest, TheTableKeepsItsFontOnALargeScreen)
+{
+    SetFakeScreen(ScreenInfo{1920, 1080, 15, 15});
+    Form72t& f = Open();
+    EXPECT_FLOAT_EQ(f.Picture1.FontSize(), 8.25f);
+    Enter(f, "45", "50", "750000", "5", "6");
+    ht::Click(f.Run72TReport);
+    // "Age" and the ages end before the second column starts.
+    const auto lefts = financecalc::ProjectionColumnLefts(f.Picture1.Width());
+    EXPECT_LT(lefts[0] + f.Picture1.TextWidth("Age"), lefts[1]);
+    EXPECT_LT(lefts[0] + f.Picture1.TextWidth("115"), lefts[1]);
+}
+
 TEST_F(Form72tTest, TheScrollBarMovesTheTableAndACalculationKeepsThePlace)
 {
     Form72t& f = Open();
