@@ -5,8 +5,9 @@
 // it makes itself print-friendly (buttons hidden, backgrounds white), captures its client area
 // with CaptureForm into Form6's hidden picture, draws the two stretched previews, shows Form6,
 // hides itself and records its code in PrintScreenCaller. Every way of closing Form6 returns to
-// the caller: the caller's hidden buttons are shown again, its grey-colour method gives it its
-// normal colours back, and it is shown.
+// the caller, when it is still loaded and the program is not quitting: the caller's hidden
+// buttons are shown again, its grey-colour method gives it its normal colours back, and it is
+// shown.
 //
 // Each caller describes itself once with a ScreenImageCaller; the protocol registers it under
 // its code, and Form6 finds it there when it closes. A window added later only has to fill the

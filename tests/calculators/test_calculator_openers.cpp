@@ -185,6 +185,22 @@ TEST_F(CalculatorOpenersTest, QuitAsksAndOnYesEndsWithoutShowingTheCaller)
     }
 }
 
+TEST_F(CalculatorOpenersTest, PrinterSetupPassesOverACancelledDialog)
+{
+    for (const Calculator& calc : Calculators()) {
+        SCOPED_TRACE(calc.name);
+        Form& f = OpenFrom(calc, kCallerCaseWindow);
+        for (const bool ok : {false, true}) {
+            ht::AnswerNextPrinterSetupDialog(ok);
+            ht::ChooseMenu(MenuOf(f, "PrinterSetup"));
+            EXPECT_EQ(ActiveForm(), &f);
+        }
+        EXPECT_EQ(ht::ShownOfKind("PrinterSetup").size(), 2u);
+        DiscardAllForms();
+        ht::ClearLog();
+    }
+}
+
 TEST_F(CalculatorOpenersTest, ClosingWhileTheProgramQuitsLeavesTheCallerHidden)
 {
     for (const Calculator& calc : Calculators()) {

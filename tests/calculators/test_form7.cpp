@@ -140,8 +140,10 @@ TEST_F(Form7Test, WorkedExamplesPrintedIntoTheResultBoxes)
         EXPECT_EQ(f.ResultLine(f.Picture2), e.postTax);
         EXPECT_TRUE(HasInk(f.Picture1));
         EXPECT_EQ(HasInk(f.Picture2), !e.postTax.isEmpty()) << "the box is cleared before each valuation";
+        if (&e == &examples[0]) {
+            EXPECT_EQ(f.PensionAmount.Text(), "$2,000") << "the amount is read from a cleaned copy";
+        }
     }
-    EXPECT_EQ(f.PensionAmount.Text(), "1500");
 }
 
 TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)

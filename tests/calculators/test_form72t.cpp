@@ -67,6 +67,7 @@ TEST_F(Form72tTest, ResultsAndTheTableOfEachMethod)
     const QStringList results = {"$14,620", "$1,218", "$30,807", "$2,567", "$30,409", "$2,534"};
     EXPECT_EQ(Results(f), results);
     EXPECT_EQ(f.Frame12.Caption(), "Projected IRA Account Balance/Yr (Annuity Method)");
+    EXPECT_EQ(f.IRAAmount.Text(), "$500,000") << "the balance is read from a cleaned copy";
 
     struct Method {
         OptionButton Form72t::*option;
