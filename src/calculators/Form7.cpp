@@ -46,7 +46,7 @@ constexpr LayoutRow kForm7Layout[] = {
     Row("Months", ds::PlainLabel, "Months", 1980, 810, 660, 210).Disabled(),
 
     Row("Frame15", ds::GroupFrame, "Holder's Personal And Pension Status", 120, 2760, 5760, 5400),
-    Row("Frame7", ds::PanelFrame, "", 120, 360, 5520, 660),
+    Row("Frame7", ds::HolderFrame, 120, 360, 5520, 660),
     Row("Label1", ds::PlainLabel, "Pension Holder's Name", 120, 255, 1920, 210),
     Row("HolderName", ds::EntryBox, "", 2100, 225, 3300, 285).Tab(8),
     Row("Frame1", ds::PanelFrame, "Gender", 120, 1200, 2700, 1200),
@@ -65,7 +65,7 @@ constexpr LayoutRow kForm7Layout[] = {
     Row("Label7", ds::PlainLabel, "Tax Rate (As a Decimal)", 120, 930, 2640, 210),
     Row("TaxRate", ds::EntryBox, "", 2880, 900, 1200, 285).Tab(16),
 
-    Row("Frame14", ds::PanelFrame, "", 6000, 60, 5880, 1500),
+    Row("Frame14", ds::HolderFrame, 6000, 60, 5880, 1500),
     Row("Frame13", ds::PanelFrame, "Model Type To Use", 120, 120, 3720, 1260),
     Row("ModelDunmerle", ds::Option, "By Gender Only", 120, 300, 3400, 240).Tab(17),
     Row("ModelDB", ds::Option, "By Gender and Race/Ethnicity", 120, 570, 3400, 240).Chosen().Tab(18),
@@ -84,7 +84,7 @@ constexpr LayoutRow kForm7Layout[] = {
     Row("Frame10", ds::PanelFrame, "Post Tax Present Value of Pension", 120, 2820, 5640, 900),
     Row("Picture2", ds::ResultPicture, 1620, 345, 2400, 375).Font(9.75f),
 
-    Row("Frame19", ds::PanelFrame, "", 6000, 5760, 5880, 1200),
+    Row("Frame19", ds::HolderFrame, 6000, 5760, 5880, 1200),
     Row("TradeMark", ds::PrintNoticeFrame, 120, 150, 3480, 930).Hidden(),
     Row("lblCompanyProduct", ds::PrintNoticeLabel, "Defined Benefit Calculator", 120, 90, 3240, 240).Font(9.0f),
     Row("lblProductName", ds::PrintNoticeLabel, "Kestrum 2024 - Maryland", 120, 360, 3240, 240).Font(9.0f),

@@ -26,7 +26,7 @@ namespace ds = design;
 // projected balance table, whose sheet (Picture1) is taller than its viewport (Picture2).
 constexpr LayoutRow kForm72tLayout[] = {
     Row("Frame16", ds::GroupFrame, "IRA Holder's Personal And Account Status", 120, 60, 5100, 4380),
-    Row("Frame7", ds::PanelFrame, "", 120, 300, 4860, 600),
+    Row("Frame7", ds::HolderFrame, 120, 300, 4860, 600),
     Row("Label1", ds::PlainLabel, "IRA Holder's Name", 120, 240, 1560, 210),
     Row("HolderName", ds::EntryBox, "", 1740, 210, 2940, 285).Tab(0),
     Row("Frame2", ds::PanelFrame, "Current Age of IRA Holder", 120, 1020, 4860, 600),
@@ -58,14 +58,14 @@ constexpr LayoutRow kForm72tLayout[] = {
     Row("AnnuityYearly", ds::LockedBox, "", 2460, 1665, 1140, 285).Tab(14),
     Row("AnnuityMonthly", ds::LockedBox, "", 3720, 1665, 1140, 285).Tab(15),
 
-    Row("Frame19", ds::PanelFrame, "", 120, 6840, 5100, 1320),
+    Row("Frame19", ds::HolderFrame, 120, 6840, 5100, 1320),
     Row("TradeMark", ds::PrintNoticeFrame, 120, 150, 2640, 1050).Hidden(),
     Row("lblCompanyProduct", ds::PrintNoticeLabel, "72(t) IRA Withdrawal Calculator", 120, 210, 2400, 240).Font(9.0f),
     Row("lblProductName", ds::PrintNoticeLabel, "Kestrum 2024 - Maryland", 120, 570, 2400, 240).Font(9.0f),
     Row("Run72TReport", ds::PushButton, "Calculate 72(t) Withdrawals", 2880, 150, 2100, 555).Bold().Tab(7),
     Row("Return", ds::PushButton, "Return", 2880, 780, 2100, 435).Bold().Tab(16),
 
-    Row("Frame14", ds::PanelFrame, "", 5280, 60, 6600, 8100),
+    Row("Frame14", ds::HolderFrame, 5280, 60, 6600, 8100),
     Row("Frame13", ds::PanelFrame, "72(t) Method (for projected account balance)", 120, 120, 6360, 1200),
     Row("MethodMin", ds::Option, "Life Expectancy (Minimum)", 120, 300, 3240, 240).Tab(8),
     Row("MethodAmort", ds::Option, "Amortization", 120, 570, 3240, 240),
