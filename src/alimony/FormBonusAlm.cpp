@@ -40,7 +40,7 @@ constexpr LayoutRow kFormBonusAlmLayout[] = {
     Row("Frame2", ds::GroupFrame, "Transfer", 120, 1440, 6960, 1980),
     Row("Label1", ds::PlainLabel, "% Of Yearly Bonus To Transfer As Alimony To Claimant ", 120, 345, 4200, 210),
     Row("Text1", ds::LockedBox, 4380, 300, 1440, 285).Tab(3),
-    Row("Picture1", ds::ResultPanel, 120, 720, 6720, 1140).Font(6.0f).Bold(),
+    Row("Picture1", ds::ResultPicture, 120, 720, 6720, 1140).Font(6.0f).Bold(),
 };
 
 constexpr const char* kRefusal = "Please ReEnter The Other Party's Average Yearly Bonus";
