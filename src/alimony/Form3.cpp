@@ -7,21 +7,18 @@
 #include "alimony/Form4.h"
 #include "alimony/FormBonusAlm.h"
 #include "alimonycalc/AwardEntries.h"
+#include "calculators/CalculatorCommands.h"
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
-#include "platform/Printer.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
-#include "shell/Startup.h"
-
-#include <exception>
 
 using namespace platform;
 
@@ -70,6 +67,9 @@ void Form3::WireHandlers()
     PreviewMaint.Click = [this] { PreviewMaint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     RunAlmBonus.Click = [this] { RunAlmBonus_Click(); };
+    FinCalc.Click = [this] { FinCalc_Click(); };
+    DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
+    linnnnnn.Click = [this] { linnnnnn_Click(); };
     QuitProgram.Click = [this] { QuitProgram_Click(); };
 }
 
@@ -175,8 +175,7 @@ void Form3::PVHelp_Click()
 {
     Form4& help = FormInstance<Form4>();
     ScaleAndThemeForm(help);
-    help.RichTextBox1.SetFontSize(static_cast<float>(12.0 * TheModel().DisplayScaleMin));
-    help.RichTextBox1.SetSelStart(0);
+    SizeHelpText(help.RichTextBox1);
     help.Show();
 }
 
@@ -215,6 +214,7 @@ void Form3::PrintScreenImage_Click()
     ScreenImageCaller me;
     me.Code = 3;
     me.Window = []() -> Form& { return FormInstance<Form3>(); };
+    me.IsLoaded = [] { return IsInstanceLoaded<Form3>(); };
     me.MakeWhite = [] {
         Form3& f = FormInstance<Form3>();
         f.HideForm3Buttons();
@@ -238,14 +238,7 @@ void Form3::PreviewMaint_Click()
 
 void Form3::PrinterSetup_Click()
 {
-    // Every step goes on whatever the one before did, Cancel included.
-    try {
-        CommonDialog1.Flags = cdl::PDPrintSetup;
-        if (CommonDialog1.ShowPrinter())
-            Printer().UsePrinter(SelectedPrinter());
-    } catch (const std::exception&) {
-    }
-    CommonDialog1.Flags = 0;
+    PrinterSetupCommand(CommonDialog1);
 }
 
 // ---- tools and quitting -------------------------------------------------------------------------
@@ -257,12 +250,23 @@ void Form3::RunAlmBonus_Click()
     bonus.ShowModal(this);
 }
 
+void Form3::FinCalc_Click()
+{
+    OpenFinancialCalculator(kCallerAlimony);
+}
+
+void Form3::DefinedBenefitCalculator_Click()
+{
+    OpenDefinedBenefitCalculator(kCallerAlimony);
+}
+
+// The 72(t) calculator hides this window as the other two do; its return shows it again.
+void Form3::linnnnnn_Click()
+{
+    Open72tCalculator(kCallerAlimony);
+}
+
 void Form3::QuitProgram_Click()
 {
-    if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-                    QStringLiteral("Exit")) != 6)
-        return;
-    TheModel().QuitFlag = 1;
-    Try([] { UnloadAllForms(); });
-    EndProgram();
+    QuitProgramCommand();
 }

@@ -40,6 +40,9 @@ public:
     void PreviewMaint_Click();           // the alimony report in the preview
     void PrinterSetup_Click();
     void RunAlmBonus_Click();            // the bonus calculator, modal
+    void FinCalc_Click();                // the side calculators, this window hidden meanwhile
+    void DefinedBenefitCalculator_Click();
+    void linnnnnn_Click();               // 72(t) withdrawals
     void QuitProgram_Click();
 
     // Unloads the window without giving the case window anything back (a new alimony command

@@ -5,10 +5,15 @@
 #include "AlimonyWindowTest.h"
 
 #include "alimony/Form4.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
+#include "calculators/FormFin.h"
 #include "engineui/Form10.h"
 #include "runtime/NumberFormat.h"
 #include "shell/DesignStyles.h"
 #include "shell/Form6.h"
+
+#include <functional>
 
 using namespace platform;
 using namespace platform::testing;
@@ -261,6 +266,34 @@ TEST_F(Form3Test, ScreenImageTakesAPrintLookAndGivesItBack)
         EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
     EXPECT_EQ(f.Frame5.BackColor(), TheModel().PaletteBackColor);
     EXPECT_EQ(f.Label4.BackColor(), TheModel().PaletteBackColor);
+}
+
+TEST_F(Form3Test, SideCalculatorsStandInForTheWindowUntilTheirReturn)
+{
+    struct Case {
+        Menu Form3::*item;
+        std::function<Form*()> calculator;
+        const char* returnButton;
+    };
+    const Case cases[] = {
+        {&Form3::FinCalc, [] { return static_cast<Form*>(LoadedInstance<FormFin>()); }, "cmdReturn"},
+        {&Form3::DefinedBenefitCalculator, [] { return static_cast<Form*>(LoadedInstance<Form7>()); }, "Return"},
+        {&Form3::linnnnnn, [] { return static_cast<Form*>(LoadedInstance<Form72t>()); }, "Return"},
+    };
+    Form3& f = Run();
+    for (const Case& c : cases) {
+        SCOPED_TRACE((f.*c.item).Caption().toStdString());
+        ChooseMenu(f.*c.item);
+        Form* calculator = c.calculator();
+        ASSERT_NE(calculator, nullptr);
+        EXPECT_TRUE(calculator->Visible());
+        EXPECT_FALSE(f.Visible());
+        EXPECT_FALSE(CaseWindow().Visible());
+        EXPECT_EQ(TheModel().FinCalcCaller, 3);
+        Click(*dynamic_cast<CommandButton*>(calculator->FindControl(c.returnButton)));
+        EXPECT_TRUE(f.Visible());
+        EXPECT_FALSE(CaseWindow().Visible());
+    }
 }
 
 TEST_F(Form3Test, QuittingAsksFirst)
