@@ -91,4 +91,8 @@ inline constexpr platform::ControlStyle DrawingSheet{
     .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
 inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
 
+// A fixed note in a box: white, black italic text, not editable.
+inline constexpr platform::ControlStyle NoteBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
+
 } // namespace design
