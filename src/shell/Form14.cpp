@@ -93,6 +93,7 @@ Form14& ShowPreparerWindow()
     }
     Form14& f = FormInstance<Form14>();
     ScaleAndThemeForm(f);
+    f.CenterOnScreen();
     f.Show();
     f.FillFromSettings();
     return f;

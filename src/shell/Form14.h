@@ -42,9 +42,9 @@ public:
     platform::Label Label4{this, "Label4"};
 };
 
-// Opens the preparer window: scaled and themed, shown modeless, filled from the settings. A
-// window already open is brought forward as it is (scaling it again would stretch it twice,
-// and refilling it would drop what the user has typed).
+// Opens the preparer window: scaled and themed, centred, shown modeless, filled from the
+// settings. A window already open is brought forward as it is (scaling it again would stretch
+// it twice, and refilling it would drop what the user has typed).
 Form14& ShowPreparerWindow();
 
 // The preparer settings as the printers use them.

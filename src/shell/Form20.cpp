@@ -365,6 +365,7 @@ void ShowButtonColorWindow(Form* owner)
 {
     Form20& f = FormInstance<Form20>();
     ScaleAndThemeForm(f);
+    f.CenterOnScreen();
     f.ShowModal(owner);
     if (Form20* still = LoadedInstance<Form20>())
         still->Unload();

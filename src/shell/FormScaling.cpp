@@ -75,6 +75,7 @@ void ShowScalingWindow(Form* owner)
 {
     FormScaling& f = FormInstance<FormScaling>();
     ScaleAndThemeForm(f);
+    f.CenterOnScreen();
     f.Adjustment.SetText(ScalingFactorText(QString::fromStdString(prefs::Get(prefs::AppMd, "MonAdj"))));
     f.ShowModal(owner);
     // Closing hides a modal window; it is built afresh the next time.
