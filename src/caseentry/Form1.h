@@ -39,6 +39,11 @@ public:
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
 
+    // The Tools menu's side calculators, opened with the case window as their caller.
+    void DB_Click();
+    void IRA_Click();
+    void FinCalc_Click();
+
     // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
     // file dialogs start, the button colour and display-scaling windows, the help file, and
     // the user manual and the guidelines guide in the preview.
@@ -69,6 +74,7 @@ private:
     void FillLists();
     void BuildMenus();
     void WireHandlers();
+    void WireTools();
     void WirePrefsMenus();
 
 public:

@@ -102,4 +102,11 @@ inline constexpr platform::ControlStyle Tabs{.kind = ControlKind::TabControl};
 
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
 
+// A white box the program prints a result into, and a white sheet without border drawn on
+// inside another picture box (a table that scrolls behind its viewport).
+inline constexpr platform::ControlStyle ResultPicture{.kind = ControlKind::PictureBox, .backColor = White};
+inline constexpr platform::ControlStyle DrawingSheet{
+    .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
+inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
+
 } // namespace design

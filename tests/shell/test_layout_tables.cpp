@@ -3,6 +3,9 @@
 // as built changes nothing, so nothing after the table quietly overrides it.
 #include "ShellTestSupport.h"
 
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
+#include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
 
 #include "platform/ControlDump.h"
@@ -40,6 +43,9 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         Put("Pellanor2024", key, value);
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
+        {"Form7", []() -> Form& { return FormInstance<Form7>(); }, Form7::DesignLayout()},
+        {"Form72t", []() -> Form& { return FormInstance<Form72t>(); }, Form72t::DesignLayout()},
         {"Form14", []() -> Form& { return FormInstance<Form14>(); }, Form14::DesignLayout()},
         {"FormScaling", []() -> Form& { return FormInstance<FormScaling>(); }, FormScaling::DesignLayout()},
         {"Form20", []() -> Form& { return FormInstance<Form20>(); }, Form20::DesignLayout()},
