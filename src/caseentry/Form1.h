@@ -44,6 +44,18 @@ public:
     void IRA_Click();
     void FinCalc_Click();
 
+    // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
+    // file dialogs start, the button colour and display-scaling windows, the help file, and
+    // the user manual and the guidelines guide in the preview.
+    void ChangePrintDefault_Click();
+    void LastLocation_Click();
+    void USerDefault_Click();
+    void Colors_Click();
+    void Scaling_Click();
+    void NewHelp_Click();
+    void ViewManual_Click();
+    void WSInstructions_Click();
+
     // The text of the tax-law note shown by OptionTaxedToPayee_Click.
     static const QString& PayeeTaxNote();
 
@@ -63,6 +75,7 @@ private:
     void BuildMenus();
     void WireHandlers();
     void WireTools();
+    void WirePrefsMenus();
 
 public:
     // ---- controls, in the window's control order ---------------------------------------------

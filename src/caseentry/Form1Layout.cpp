@@ -257,6 +257,7 @@ Form1::Form1() : Form("Form1")
     BuildMenus();
     WireHandlers();
     WireTools();
+    WirePrefsMenus();
 }
 
 Form1::~Form1() = default;

@@ -820,6 +820,14 @@ public:
 
     void UserSelectTab(int t);  // as if the user clicked the tab
 
+    // A filter over the control's own painting (the shell's palette hook): while one is set,
+    // the control paints itself into an image of its size (transparent where it paints
+    // nothing), the filter may change the image's pixels, and the image reaches the screen.
+    // The controls on its pages paint themselves as usual. An empty filter ends it.
+    using PaintFilter = std::function<void(QImage& image)>;
+    void SetPaintFilter(PaintFilter filter);
+    const PaintFilter& GetPaintFilter() const { return paintFilter_; }
+
     std::function<void(int PreviousTab)> Click;
 
     // Platform internals.
@@ -841,6 +849,7 @@ private:
     int tabsPerRow_ = 4;
     float tabHeight_ = 300;
     float tabMaxWidth_ = 0;
+    PaintFilter paintFilter_;
 };
 
 // ---------------------------------------------------------------------------------------------

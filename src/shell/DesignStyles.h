@@ -82,6 +82,24 @@ inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandB
                                                    .buttonStyle = 1,
                                                    .tag = ButtonMarker};
 
+// A push button that keeps its own look: no marker, so the user's button settings pass it by
+// (the samples and colour buttons of the button colour window).
+inline constexpr platform::ControlStyle OwnLookButton{.kind = ControlKind::CommandButton, .buttonStyle = 1};
+// A plain system push button.
+inline constexpr platform::ControlStyle PlainButton{.kind = ControlKind::CommandButton};
+
+// A small bordered box that shows a colour.
+inline constexpr platform::ControlStyle Swatch{.kind = ControlKind::PictureBox, .borderStyle = 1};
+
+// Read-only text on the window's own background (the window sets it multi-line).
+inline constexpr platform::ControlStyle NoteText{.kind = ControlKind::TextBox,
+                                                 .backColor = SystemColor(syscolor::ButtonFace),
+                                                 .foreColor = SystemColor(syscolor::ButtonText),
+                                                 .locked = true,
+                                                 .borderStyle = 0};
+
+inline constexpr platform::ControlStyle Tabs{.kind = ControlKind::TabControl};
+
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
 
 // A white box the program prints a result into, and a white sheet without border drawn on
