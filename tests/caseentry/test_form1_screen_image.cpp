@@ -214,6 +214,19 @@ TEST_F(Form1ScreenImageTest, SharedParentingButtonFollowsTheCustodyAfterThePrint
     }
 }
 
+// A print changes nothing of the case: the caregiver chosen before it is still chosen after it.
+TEST_F(Form1ScreenImageTest, CaregiverChoiceSurvivesThePrint)
+{
+    Form1& f = form();
+    f.NumChild.SetText("2");
+    f.CharOption2.SetValue(true);
+    f.Show();
+    PrintScreenImage_Click(f);
+    ht::Click(FormInstance<Form6>().Command4);
+    EXPECT_TRUE(f.CharOption2.Value());
+    EXPECT_TRUE(f.CharOption2.Visible());
+}
+
 TEST_F(Form1ScreenImageTest, PrinterSetupIgnoresCancelAndResetsTheFlags)
 {
     Form1& f = form();

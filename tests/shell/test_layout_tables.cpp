@@ -2,6 +2,7 @@
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
 #include "caseentry/Form1.h"
+#include "parenting/Form16.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -26,6 +27,7 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
 {
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
