@@ -57,6 +57,7 @@ int Form1::CheckExpenseBox(TextBox& box, float& value)
         if (e.box == &box) {
             FocusOn(box);
             ShowMessage(QString::fromUtf8(e.message), 0, kEntryError);
+            break;
         }
     }
     return 1;

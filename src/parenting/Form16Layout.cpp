@@ -37,17 +37,17 @@ constexpr void FrameContents(std::array<LayoutRow, kRowCount>& rows, std::size_t
                              const char* claimRow, const char* otherRow, bool average)
 {
     constexpr float boxWidth = 900;
-    rows[n++] = Row("Label16", ds::PlainLabel, "As Nights", col.nightsLeft, 270, boxWidth, 210).Element(i);
-    rows[n++] = Row("Label18", ds::PlainLabel, "Per Year", col.nightsLeft, 480, boxWidth, 210).Element(i);
-    rows[n++] = Row("Label17", ds::PlainLabel, "% of Time", col.shareLeft, 270, boxWidth, 210).Element(i);
-    rows[n++] = Row("Label19", ds::PlainLabel, "As a Decimal", col.shareLeft, 480, boxWidth, 210).Element(i);
-    rows[n++] = Row("Label8", ds::PlainLabel, claimRow, 120, 750, col.labelWidth, 405).Wrapped().Element(i);
-    rows[n++] = Row("Label12", ds::PlainLabel, otherRow, 120, 1140, col.labelWidth, 405).Wrapped().Element(i);
+    rows[n++] = Row("Label16", ds::PlainLabel, "As Nights", col.nightsLeft, 210, boxWidth, 210).Element(i);
+    rows[n++] = Row("Label18", ds::PlainLabel, "Per Year", col.nightsLeft, 420, boxWidth, 210).Element(i);
+    rows[n++] = Row("Label17", ds::PlainLabel, "% of Time", col.shareLeft, 210, boxWidth, 210).Element(i);
+    rows[n++] = Row("Label19", ds::PlainLabel, "As a Decimal", col.shareLeft, 420, boxWidth, 210).Element(i);
+    rows[n++] = Row("Label8", ds::PlainLabel, claimRow, 120, 660, col.labelWidth, 405).Wrapped().Element(i);
+    rows[n++] = Row("Label12", ds::PlainLabel, otherRow, 120, 1080, col.labelWidth, 405).Wrapped().Element(i);
     const LayoutRow boxes[] = {
-        Row("ClaimDays", ds::EntryBox, col.nightsLeft, 780, boxWidth, 285),
-        Row("PercentOfTimeValue", ds::EntryBox, col.shareLeft, 780, boxWidth, 285),
-        Row("PayerDays", ds::EntryBox, col.nightsLeft, 1170, boxWidth, 285),
-        Row("PayerPerCent", ds::EntryBox, col.shareLeft, 1170, boxWidth, 285),
+        Row("ClaimDays", ds::EntryBox, col.nightsLeft, 705, boxWidth, 285),
+        Row("PercentOfTimeValue", ds::EntryBox, col.shareLeft, 705, boxWidth, 285),
+        Row("PayerDays", ds::EntryBox, col.nightsLeft, 1125, boxWidth, 285),
+        Row("PayerPerCent", ds::EntryBox, col.shareLeft, 1125, boxWidth, 285),
     };
     // Children's boxes in the keyboard order child by child; the average's are computed, bold,
     // shaded and out of the keyboard order (Form16.cpp takes them off it).
