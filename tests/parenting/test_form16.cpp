@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/RuntimeQt.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
 #include "platform/TestHarness.h"
 #include "shell/ScaleTheme.h"
 #include "shell/SetUpDisplay.h"
@@ -302,13 +303,16 @@ TEST_F(ParentingWindowTest, ClosingTakesTheNightsInAndOnlyHides)
 }
 
 // Start-up loads and scales the window with the other long-lived windows, and leaves it hidden.
+// Under the program's own palette its background is the palette's grey.
 TEST_F(ParentingWindowTest, StartUpSetsTheWindowUp)
 {
+    ASSERT_TRUE(SaveSetting("Pellanor2024", "UserPrefs", "ScreenDefault", "PN"));
     SetUpDisplay();
     Form16* w = LoadedInstance<Form16>();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->Visible());
     EXPECT_EQ(w->WindowState(), Form::Maximized);
+    EXPECT_EQ(w->BackColor(), FromRGB(237, 233, 216));
 }
 
 } // namespace
