@@ -114,6 +114,11 @@ public:
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
 
+    // The Tools menu's side calculators, opened with the case window as their caller.
+    void DB_Click();
+    void IRA_Click();
+    void FinCalc_Click();
+
     // The text of the tax-law note shown by OptionTaxedToPayee_Click.
     static const QString& PayeeTaxNote();
 
@@ -135,6 +140,7 @@ private:
     void BuildMenus();
     void WireHandlers();
     void WireCaseHandlers();
+    void WireTools();
 
     // Layout blocks, each a fixed list of settings (Form1Custody.cpp).
     void ShowExpenseGroups();

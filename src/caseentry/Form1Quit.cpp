@@ -1,37 +1,15 @@
 // Leaving the program goes through the case window: "Quit Program" and closing the window ask
 // the same question, and on Yes every window is unloaded and the program ends. Nothing is saved
-// on the way out; the question reminds the user to save first.
+// on the way out; the question reminds the user to save first. The case window itself refuses
+// to unload, so it stays until the program ends.
 #include "caseentry/Form1.h"
 
+#include "calculators/CalculatorCommands.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
-#include "platform/Forms.h"
-#include "shell/MessageBox.h"
-#include "shell/Startup.h"
-
-namespace {
-
-bool UserWantsToQuit()
-{
-    return ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-                       QStringLiteral("Exit")) == 6;
-}
-
-// From here nothing can stop the end: windows that refuse to unload (this one and the
-// worksheet) stay loaded, failures are passed over.
-void QuitProgram()
-{
-    TheModel().QuitFlag = 1;
-    platform::Try([] { platform::UnloadAllForms(); });
-    EndProgram();
-}
-
-} // namespace
 
 void Form1::Quit_Click()
 {
-    if (UserWantsToQuit())
-        QuitProgram();
+    QuitProgramCommand();
 }
 
 void Form1::Form_Unload(int& Cancel)
@@ -40,6 +18,5 @@ void Form1::Form_Unload(int& Cancel)
     Cancel = 1;
     if (TheModel().QuitFlag == 1)
         return;  // a quit is under way and is unloading the windows
-    if (UserWantsToQuit())
-        QuitProgram();
+    QuitProgramCommand();
 }

@@ -89,4 +89,15 @@ inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandB
 
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
 
+// A white box the program prints a result into, and a white sheet without border drawn on
+// inside another picture box (a table that scrolls behind its viewport).
+inline constexpr platform::ControlStyle ResultPicture{.kind = ControlKind::PictureBox, .backColor = White};
+inline constexpr platform::ControlStyle DrawingSheet{
+    .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
+inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
+
+// A fixed note in a box: white, black italic text, not editable.
+inline constexpr platform::ControlStyle NoteBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
+
 } // namespace design

@@ -1,6 +1,11 @@
 // Every window built from a layout table: the table fits the window (each row names a control of
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
+#include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
 #include "parenting/Form16.h"
 
@@ -28,6 +33,11 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
         {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
+        {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
+        {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
+        {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
+        {"Form7", []() -> Form& { return FormInstance<Form7>(); }, Form7::DesignLayout()},
+        {"Form72t", []() -> Form& { return FormInstance<Form72t>(); }, Form72t::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
