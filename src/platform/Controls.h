@@ -489,7 +489,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Combo box. Style 0 drop-down combo (editable), 2 drop-down list. Text need not be one of the
-// items. Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
+// items (a drop-down list with no item picked shows its text as a prompt). Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
 // item from the list (UserPick), Change when the user types in the edit part (no completion,
 // and Enter picks nothing); DropDown when the list opens.
 class ComboBox : public Control {

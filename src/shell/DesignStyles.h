@@ -47,12 +47,17 @@ inline constexpr platform::ControlStyle LockedBox{
 // A drop-down combo the user may also type into.
 inline constexpr platform::ControlStyle EntryCombo{
     .kind = ControlKind::ComboBox, .comboStyle = platform::ComboBox::DropDownCombo};
+// A drop-down list the user only picks from; its text before a pick is a prompt, not an entry.
+inline constexpr platform::ControlStyle PickList{
+    .kind = ControlKind::ComboBox, .comboStyle = platform::ComboBox::DropDownList};
 
 // A captioned group, and a captioned panel inside a group (smaller caption).
 inline constexpr platform::ControlStyle GroupFrame{
     .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = GroupFontSize, .fontBold = true};
 inline constexpr platform::ControlStyle PanelFrame{
     .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = PanelFontSize, .fontBold = true};
+// A captioned frame in the window's own font and colours.
+inline constexpr platform::ControlStyle PlainFrame{.kind = ControlKind::Frame};
 // A frame without caption or border that only holds a group of options.
 inline constexpr platform::ControlStyle HolderFrame{.kind = ControlKind::Frame, .borderStyle = 0};
 // A frame whose caption the program writes later, in blue.

@@ -9,6 +9,7 @@
 #include "calculators/Form7.h"
 #include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
+#include "parenting/Form16.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -45,6 +46,7 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         Put("Pellanor2024", key, value);
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
         {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
         {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
         {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
