@@ -38,6 +38,7 @@ void Form1::WireCaseHandlers()
     SharedOption.Click = [this] { SharedOption_Click(); };
     NumChild.Change = [this] { NumChild_Change(); };
     MinChild.Change = [this] { MinChild_Change(); };
+    EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
 
     // Split and shared custody.
     SplitOption.Click = [this] { SplitOption_Click(); };

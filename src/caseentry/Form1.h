@@ -52,6 +52,8 @@ public:
     // refused at once.
     void NumChild_Change();
     void MinChild_Change();
+    // Shows the education and skills reference table beside the case window (not modal).
+    void EdSkillsCommand_Click();
 
     // ---- split custody (Form1Split.cpp) --------------------------------------------------------
     // One row per minor, youngest first; fewer than two minors turns the case back to sole custody.

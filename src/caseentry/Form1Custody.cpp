@@ -7,8 +7,11 @@
 #include "caseentry/Form1.h"
 
 #include "caseentry/EntryText.h"
+#include "platform/Forms.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form2.h"
 #include "shell/MessageBox.h"
+#include "shell/ScaleTheme.h"
 
 #include <initializer_list>
 
@@ -238,4 +241,12 @@ void Form1::MinChild_Change()
         ClaimChild_Click(0);
     }
     ApplyCustodyLayout();
+}
+
+void Form1::EdSkillsCommand_Click()
+{
+    // For reference while the score is typed: the case window stays usable beside it.
+    Form2& table = platform::FormInstance<Form2>();
+    ScaleAndThemeTabForm(table);
+    table.Show();
 }

@@ -522,3 +522,19 @@ TEST_F(SharedCustodyTest, FractionsOutsideTheYearAreEmptied)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CustodyLayoutTest, SkillsTableButtonOpensTheTableBesideTheCaseWindow)
+{
+    Form1& f = form();
+    ht::Click(f.EdSkillsCommand);
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("Form2")));
+    EXPECT_TRUE(FindForm(QStringLiteral("Form2"))->Visible());
+    EXPECT_FALSE(FindForm(QStringLiteral("Form2"))->IsModalShown());
+    // Not modal: the case window takes typing while the table is up.
+    ht::TypeInto(f.EdSkillScore, QStringLiteral("7"));
+    EXPECT_EQ(f.EdSkillScore.Text(), QStringLiteral("7"));
+}
+
+} // namespace
