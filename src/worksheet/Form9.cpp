@@ -2,6 +2,7 @@
 // commands of its menus (the size and font commands are in Form9Zoom.cpp).
 #include "worksheet/Form9.h"
 
+#include "calculators/CalculatorCommands.h"
 #include "caseentry/Form1.h"
 #include "model/TheModel.h"
 #include "platform/Errors.h"
@@ -11,9 +12,8 @@
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
 #include "shell/Prefs.h"
-#include "shell/Startup.h"
+#include "shell/Form14.h"
 #include "shell/WheelHook.h"
-#include "worksheet/Extrapolation.h"
 #include "worksheet/Form9Design.h"
 #include "worksheet/MDIForm1.h"
 
@@ -49,37 +49,7 @@ QImage SealImage()
     return seal;
 }
 
-// The quit question; Yes ends the program after every window is unloaded.
-void AskToQuit()
-{
-    if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-                    QStringLiteral("Exit")) != 6)
-        return;
-    TheModel().QuitFlag = 1;
-    Try([] { UnloadAllForms(); });
-    EndProgram();
-}
-
-void CheckExtrapolationItems(Form& f, ExtrapolationItem item)
-{
-    const std::pair<const char*, ExtrapolationItem> items[] = {
-        {"dont", ExtrapolationItem::dont}, {"Curve", ExtrapolationItem::Curve}, {"Linear", ExtrapolationItem::Linear}};
-    for (const auto& [name, which] : items)
-        if (auto* menu = dynamic_cast<Menu*>(f.FindControl(QString::fromLatin1(name))))
-            menu->SetChecked(which == item);
-}
-
 } // namespace
-
-void ChooseExtrapolation(ExtrapolationItem item)
-{
-    TheModel().ExtrapolateFlag = item == ExtrapolationItem::dont ? 0 : 1;
-    CheckExtrapolationItems(FormInstance<Form9>(), item);
-    CheckExtrapolationItems(FormInstance<Form1>(), item);
-    // The results window copies the case window's choice when it opens; an open one follows.
-    if (Form* results = FindForm(QStringLiteral("Form5")))
-        CheckExtrapolationItems(*results, item);
-}
 
 Form9::Form9() : Form("Form9")
 {
@@ -180,6 +150,7 @@ void Form9::WireHandlers()
     Linear.Click = [this] { Linear_Click(); };
     NoCents.Click = [this] { NoCents_Click(); };
     ShowCents.Click = [this] { ShowCents_Click(); };
+    ChangeName.Click = [this] { ChangeName_Click(); };
     WSInstructions.Click = [this] { WSInstructions_Click(); };
 
     // The one-line caption boxes of the court caption refuse typing once they are full.
@@ -282,43 +253,38 @@ void Form9::Form_Unload(int& Cancel)
     UnhookWheel(*this);
     Cancel = 1;
     if (TheModel().QuitFlag != 1)
-        AskToQuit();
+        QuitProgramCommand();
 }
 
 // ---- menu commands ------------------------------------------------------------------------------
 
 void Form9::Quit_Click()
 {
-    AskToQuit();
+    QuitProgramCommand();
 }
 
 void Form9::PrinterSetup_Click()
 {
-    // Every step goes on whatever the one before did, Cancel included.
-    try {
-        CommonDialog1.Flags = cdl::PDPrintSetup;
-        if (CommonDialog1.ShowPrinter())
-            Printer().UsePrinter(SelectedPrinter());
-    } catch (const std::exception&) {
-    }
-    CommonDialog1.Flags = 0;
+    PrinterSetupCommand(CommonDialog1);
 }
 
+// The choice is the case window's command, which keeps the three windows in step; the worksheet
+// then recomputes with it.
 void Form9::dont_Click()
 {
-    ChooseExtrapolation(ExtrapolationItem::dont);
+    FormInstance<Form1>().dont_Click();
     FormInstance<MDIForm1>().CalculateWS();
 }
 
 void Form9::Curve_Click()
 {
-    ChooseExtrapolation(ExtrapolationItem::Curve);
+    FormInstance<Form1>().Curve_Click();
     FormInstance<MDIForm1>().CalculateWS();
 }
 
 void Form9::Linear_Click()
 {
-    ChooseExtrapolation(ExtrapolationItem::Linear);
+    FormInstance<Form1>().Linear_Click();
     FormInstance<MDIForm1>().CalculateWS();
 }
 
@@ -336,6 +302,11 @@ void Form9::ShowCents_Click()
     ShowCents.SetChecked(true);
     prefs::Save(prefs::AppMd, "WSRounding", "ShowCents");
     FormInstance<MDIForm1>().CalculateWS();
+}
+
+void Form9::ChangeName_Click()
+{
+    ShowPreparerWindow();
 }
 
 void Form9::WSInstructions_Click()

@@ -51,6 +51,7 @@ public:
     void Linear_Click();
     void NoCents_Click();
     void ShowCents_Click();
+    void ChangeName_Click();
     void WSInstructions_Click();
 
     // Back to full size (also after a case file is read while the sheet is reduced); shows the

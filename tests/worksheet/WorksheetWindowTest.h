@@ -64,21 +64,26 @@ protected:
     static Form9& Page() { return platform::FormInstance<Form9>(); }
     static MDIForm1& Frame() { return platform::FormInstance<MDIForm1>(); }
 
-    // The case window on screen with its custody option, the Claimant as Parent 1 or 2 and the
-    // children counts (under split custody one minor with each party).
-    static Form1& Case(CaseCustody custody, bool claimantIsParent1, const char* minors = "1")
+    // The case window on screen, filled in as the user does: the Claimant as Parent 1 or 2, the
+    // children counts (one minor, two under split custody), the custody option and, under split
+    // custody, the youngest minor with the Claimant and the next with the Other party.
+    static Form1& Case(CaseCustody custody, bool claimantIsParent1, const char* minors = nullptr)
     {
+        using namespace platform::testing;
+        if (minors == nullptr)
+            minors = custody == CaseCustody::Split ? "2" : "1";
         Form1& f1 = CaseWindow();
         f1.Show();
-        (claimantIsParent1 ? f1.OptionMother : f1.OptionFather).SetValue(true);
+        ChooseOption(claimantIsParent1 ? f1.OptionMother : f1.OptionFather);
+        ReplaceText(f1.NumChild, QString::fromLatin1(minors));
+        ReplaceText(f1.MinChild, custody == CaseCustody::NoMinors ? QStringLiteral("0") : QString::fromLatin1(minors));
         platform::OptionButton* options[] = {&f1.NoMinorOption, &f1.CustodialOption, &f1.NonCustodialOption,
                                              &f1.SharedOption, &f1.SplitOption};
-        options[static_cast<int>(custody)]->SetValue(true);
-        f1.NumChild.SetText(QString::fromLatin1(minors));
-        f1.MinChild.SetText(QString::fromLatin1(minors));
+        if (custody != CaseCustody::NoMinors)
+            ChooseOption(*options[static_cast<int>(custody)]);
         if (custody == CaseCustody::Split) {
-            f1.ClaimantPossessionSplit.SetText(QStringLiteral("1"));
-            f1.OtherPossessionSplit.SetText(QStringLiteral("1"));
+            ChooseOption(f1.ClaimChild[0]);
+            ChooseOption(f1.OtherChild[1]);
         }
         return f1;
     }
@@ -98,10 +103,15 @@ protected:
         other.AddIncomeVars();
     }
 
-    // "Run A Maryland Worksheet", then the frame's buttons.
+    // "Run A Maryland Worksheet", then the frame's buttons. Without minor children the case
+    // window offers no worksheet button; its command still lays the sheet out.
     static Form9& OpenWorksheet()
     {
-        platform::testing::Click(CaseWindow().RunWaWs);
+        Form1& f1 = CaseWindow();
+        if (f1.NoMinorOption.Value())
+            f1.RunWaWs_Click();
+        else
+            platform::testing::Click(f1.RunWaWs);
         return Page();
     }
     static void Import() { platform::testing::Click(Frame().GetDataFromCommand); }

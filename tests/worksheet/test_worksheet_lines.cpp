@@ -197,10 +197,12 @@ TEST_F(WorksheetLinesTest, EntryErrorsStopTheCalculationWithTheirMessage)
         SCOPED_TRACE(c.name);
         DiscardAllForms();
         ClearLog();
-        Case(CaseCustody::Custodial, true);
-        CaseWindow().MinChild.SetText(QString::fromLatin1(c.minors));
-        CaseWindow().NumChild.SetText(QStringLiteral("2"));
+        Case(CaseCustody::Custodial, true, "2");
         OpenWorksheet();
+        // Counts the case window's boxes would not take come from a case file.
+        if (std::string_view(c.minors) == "40000")
+            CaseWindow().NumChild.SetText(QString::fromLatin1(c.minors));
+        CaseWindow().MinChild.SetText(QString::fromLatin1(c.minors));
         Enter("m1", 0, c.income);
         Page().ValueBox("m13", 0).SetText(QStringLiteral("$ 77"));  // an earlier line 6
         const int beeps = BeepCount();
