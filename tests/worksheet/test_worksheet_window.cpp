@@ -4,6 +4,7 @@
 #include "WorksheetWindowTest.h"
 
 #include "platform/Printer.h"
+#include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/SetUpDisplay.h"
 #include "worksheet/WorksheetSetUp.h"
@@ -249,6 +250,20 @@ TEST_F(WorksheetWindowBehaviourTest, TheStatuteOpensInThePreviewAndLeavingItBrin
     EXPECT_TRUE(f9.Visible());
     EXPECT_TRUE(Frame().Visible());
     EXPECT_EQ(f9.Top(), 0.0f);
+}
+
+TEST_F(WorksheetWindowBehaviourTest, ThePreparerWindowOpensAsFromEveryOtherWindow)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    ChooseMenu(f9.ChangeName);
+    Form14* preparer = LoadedInstance<Form14>();
+    ASSERT_NE(preparer, nullptr);
+    EXPECT_TRUE(preparer->Visible());
+    EXPECT_EQ(preparer->PrintShadedCheck.Value(), 0) << "shading is on only when it was chosen";
+    EXPECT_EQ(preparer->PrintNameCheck.Value(), 1);
+    CloseByUser(*preparer);
+    EXPECT_EQ(Get("Kestrum_Md", "ShadedCheck"), "No") << "opening and closing chose nothing";
 }
 
 TEST_F(WorksheetWindowBehaviourTest, ClosingAsksWhetherToQuit)
