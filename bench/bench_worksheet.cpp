@@ -27,9 +27,9 @@ void SharedCase()
 {
     Form1& f1 = platform::FormInstance<Form1>();
     f1.OptionMother.SetValue(true);
-    f1.SharedOption.SetValue(true);
     f1.NumChild.SetText(QStringLiteral("2"));
     f1.MinChild.SetText(QStringLiteral("2"));
+    f1.SharedOption.SetValue(true);
     f1.ClaimDays.SetText(QStringLiteral("200"));
     f1.PayerDays.SetText(QStringLiteral("165"));
     f1.ClaimDayCare.SetText(QStringLiteral("450"));
