@@ -40,15 +40,15 @@ constexpr float kTitleLine = 345;  // a 12 point title
 
 enum class Kind { None, Entry, Computed, ComputedOpen, Shaded, ShadedOpen };
 
-struct BoxSpec {
+struct SheetBox {
     const char* array = nullptr;
     Kind kind = Kind::None;
     int member = -1;  // -1: the sheet copy's own member
 };
 
-struct LineSpec {
+struct SheetRow {
     const char* caption;
-    BoxSpec parent1, parent2, combined;
+    SheetBox parent1, parent2, combined;
     bool mark = false;                          // the "*Extrapolated*" mark stands beside it
     const char* secondFamilyCaption = nullptr;  // the second family's wording where it differs
     bool adjustmentBands = false;               // the factors by overnights follow the caption
@@ -59,7 +59,7 @@ constexpr Kind C = Kind::Computed;
 constexpr Kind S = Kind::Shaded;
 
 // Worksheet A, primary physical custody (the first family's copy and the second family's).
-const LineSpec kWorksheetA[] = {
+const SheetRow kWorksheetA[] = {
     {"1. MONTHLY ACTUAL INCOME (Before taxes)\n(Code, Family Law Article 12-204 (b))", {"m1", E}, {"f1", E}, {"com1", S}},
     {"a. Minus preexisting child support payment\nactually paid", {"m2", E}, {"f2", E}, {"com2", S}},
     {"b. Minus alimony actually paid", {"m3", E}, {"f3", E}, {"com3", S}},
@@ -95,7 +95,7 @@ const LineSpec kWorksheetA[] = {
 
 // Worksheet B, shared physical custody (member 2). Line 10's table of overnights follows its
 // caption separately.
-const LineSpec kWorksheetB[] = {
+const SheetRow kWorksheetB[] = {
     {"1. MONTHLY ACTUAL INCOME (Before taxes)\n(Code, Family Law Article 12-201 (b))", {"m1", E}, {"f1", E}, {"com1", S}},
     {"a. Minus preexisting child support payment actually paid", {"m2", E}, {"f2", E}, {"com2", S}},
     {"b. Minus alimony actually paid", {"m3", E}, {"f3", E}, {"com3", S}},
@@ -151,7 +151,7 @@ const LineSpec kWorksheetB[] = {
 };
 
 // Worksheet C (member 2): two columns, no Combined.
-const LineSpec kWorksheetC[] = {
+const SheetRow kWorksheetC[] = {
     {"a. Total amount of direct payments for Line 13a expenses multiplied by\neach parent's percentage of income "
      "(line 3, WORKSHEET B)",
      {"m22", C}, {"f22", C}, {}},
@@ -291,7 +291,7 @@ const ControlStyle& StyleOf(Kind k)
 // One line of a sheet: its caption, its boxes, the mark beside line 4 and the rule below. The
 // columns are those of Worksheets A and B, or, for Worksheet C, Parent 1 and Parent 2 moved to
 // the right to leave its long captions room. Returns the next line's top.
-float SheetLine(Builder& b, Panel panel, int member, const LineSpec& line, float y, bool twoColumns = false)
+float SheetLine(Builder& b, Panel panel, int member, const SheetRow& line, float y, bool twoColumns = false)
 {
     const char* caption = member == worksheetcalc::kSecondFamilyCopy && line.secondFamilyCaption
                               ? line.secondFamilyCaption
@@ -315,7 +315,7 @@ float SheetLine(Builder& b, Panel panel, int member, const LineSpec& line, float
     const float captionWidth = twoColumns ? kParent2X - 60 - kLeft : kCaptionWidth;
     b.Caption(panel, ds::SheetCaption, caption, kLeft, y, captionWidth, captionHeight);
     const float columns[3] = {twoColumns ? kParent2X : kParent1X, twoColumns ? kCombinedX : kParent2X, kCombinedX};
-    const BoxSpec* boxes[3] = {&line.parent1, &line.parent2, &line.combined};
+    const SheetBox* boxes[3] = {&line.parent1, &line.parent2, &line.combined};
     for (int c = 0; c < 3; ++c)
         if (boxes[c]->kind != Kind::None)
             b.Box(boxes[c]->array, boxes[c]->member >= 0 ? boxes[c]->member : member, StyleOf(boxes[c]->kind), panel,
@@ -436,7 +436,7 @@ float WorksheetA(Builder& b, Panel panel, int member, float y)
     b.Member(Row(first ? "ParentLabel1" : "ParentLabel3", ds::SheetHeading, "", kLeft, y, 6000, kHeadLine).Hidden());
     y = ColumnHeads(b, panel, y + kHeadLine, first ? 18 : 26, first ? 25 : 27, first ? 81 : 9, first ? 19 : 11,
                     first ? 22 : 10, "Custodial Parent", "Non-Custodial Parent");
-    for (const LineSpec& line : kWorksheetA)
+    for (const SheetRow& line : kWorksheetA)
         y = SheetLine(b, panel, member, line, y);
     return Closing(b, panel, y + 90, member, kCommentsInstructionA);
 }
@@ -447,7 +447,7 @@ float WorksheetsBAndC(Builder& b, float y)
     const Panel panel = Panel::Frame2;
     const int member = worksheetcalc::kSharedCopy;
     y = ColumnHeads(b, panel, y, 1, 0, 12, 6, 7, "Shared Custody", "Shared Custody");
-    for (const LineSpec& line : kWorksheetB)
+    for (const SheetRow& line : kWorksheetB)
         y = SheetLine(b, panel, member, line, y);
     y = Closing(b, panel, y + 90, member, kCommentsInstructionB);
 
@@ -457,7 +457,7 @@ float WorksheetsBAndC(Builder& b, float y)
     b.Caption(panel, ds::SheetSubTitle, "WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B", kLeft, y, kWidth,
               kTitleLine, 2, 2);
     y = ColumnHeads(b, panel, y + kTitleLine + 60, 3, 4, -1, -1, -1, nullptr, nullptr, true);
-    for (const LineSpec& line : kWorksheetC)
+    for (const SheetRow& line : kWorksheetC)
         y = SheetLine(b, panel, member, line, y, true);
     return y + 240;
 }
