@@ -103,6 +103,9 @@ public:
     void Curve_Click();
     void Linear_Click();
     void ProposedTables_Click();
+    // "Run A Maryland Worksheet": the court worksheet over the case window, laid out for the
+    // custody chosen (Form1Worksheet.cpp).
+    void RunWaWs_Click();
 
     // The income buttons open the party's income window; "Print Income PopUp" prints both
     // parties' income detail.
