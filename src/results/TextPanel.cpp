@@ -39,7 +39,7 @@ QStringList TextPanel::Lines() const
         for (std::size_t k = 0; k < line.size(); ++k) {
             // Widths are whole pixels in twips; a position within a pixel of the end counts as
             // the text running on.
-            if (k > 0 && std::fabs(line[k].x - end) > 1.0f)
+            if (std::fabs(line[k].x - end) > 1.0f)
                 text += QLatin1Char('\t');
             text += line[k].text;
             end = line[k].x + line[k].width;

@@ -37,7 +37,8 @@ public:
     float TextWidth(const QString& text) const { return box_.TextWidth(text); }
 
     // The lines written since the last Clear, each as its pieces joined; where a piece does not
-    // start where the one before it ended (the position was moved), a tab stands between them.
+    // start where the one before it ended (or, first on its line, at the left edge), the position
+    // was moved: a tab stands before it.
     // A line still open at the end is included when it holds text.
     QStringList Lines() const;
     // The same lines as pieces.
