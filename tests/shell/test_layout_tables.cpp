@@ -2,6 +2,9 @@
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
 #include "caseentry/Form1.h"
+#include "results/Form18.h"
+#include "results/Form5.h"
+#include "results/FormBonusCS.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -26,6 +29,9 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
 {
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form5", []() -> Form& { return FormInstance<Form5>(); }, Form5::DesignLayout()},
+        {"FormBonusCS", []() -> Form& { return FormInstance<FormBonusCS>(); }, FormBonusCS::DesignLayout()},
+        {"Form18", []() -> Form& { return FormInstance<Form18>(); }, Form18::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
