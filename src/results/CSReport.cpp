@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 using platform::DocumentSurface;
 using runtime::Format;
 namespace lay = csreport;
@@ -228,11 +230,15 @@ void TransferAndNotes(DocumentSurface& vs, const CaseModel& m, CSReportContext::
     const ChildSupportResult& cs = m.CSResult;
     vs.PrintParagraph();
     SetFont(vs, 14, true);
+    const double headingTop = vs.CurrentY();
+    const double headingHeight = vs.TextHeight();
     vs.PrintText(QStringLiteral("Child Support Transfer "));
     SetFont(vs, 12, true);
     vs.PrintText(QStringLiteral("(Using The Post 7/1/22 Tables)"));
     SetFont(vs, 10, false);
     vs.PrintParagraph();
+    // The line is as tall as its largest text, not as the small font that ends it.
+    vs.SetCurrentY(std::max(vs.CurrentY(), headingTop + headingHeight));
 
     vs.PrintParagraph(QStringLiteral("Child Support Is ") + Q(Format(cs.CSTransferMo, "$###,##0")) +
                       QStringLiteral(" Per Month. "));

@@ -15,6 +15,7 @@
 #include "shell/Form17.h"
 #include "shell/FormVS.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <chrono>
@@ -123,6 +124,11 @@ TEST_F(CSReportTest, SoleCustodyPageFromTitleToFooter)
     EXPECT_EQ(Op("(Using The Post 7/1/22 Tables)").font.size, 12.0);
     EXPECT_EQ(Op("Negative Numbers In Support Amounts Indicate Transfers From Claimant To Other Parent.").font.size, 8.0);
     EXPECT_EQ(Op("Claimant ").font.name, "Tahoma");
+
+    // A heading line is as tall as its largest text: the sentence under it does not overlap it.
+    EXPECT_GE(Op("Child Support Is $554 Per Month. ").rect.top(), Op("Child Support Transfer ").rect.bottom() - 0.5);
+    EXPECT_GE(Op(" Claimant's Expenses Obligation ").rect.top(),
+              Op("Presumed Monthly Child Support Calculation").rect.bottom() - 0.5);
 }
 
 TEST_F(CSReportTest, AmountsEndAtTheirColumnsAndTheColumnsStandLevel)
@@ -376,6 +382,10 @@ TEST_F(CSReportTest, SavedAsPdfTheLinesReadInOrder)
     ht::ChooseMenu(vs.SaveAsPDF);
     ht::Click(FormInstance<Form17>().OK);
     runtime::SetTodayForTesting(std::nullopt);
+    if (const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR"); !dir.isEmpty()) {
+        QFile::remove(dir + QStringLiteral("/child_support_report.pdf"));
+        QFile::copy(pdf, dir + QStringLiteral("/child_support_report.pdf"));
+    }
 
     // pdftotext gives the "fi" the font draws as one glyph as its ligature character.
     const QString text = pdftools::Text(pdf).replace(QChar(0xFB01), QStringLiteral("fi"));
