@@ -83,5 +83,6 @@ void ShowBonusHelp(Form* owner)
     Try([&] { help.RichTextBox1.SetFontSize(static_cast<float>(12.0 * TheModel().DisplayScaleMin)); });
     help.RichTextBox1.SetSelStart(0);
     help.RichTextBox1.SetSelLength(0);
+    help.CenterOnScreen();
     help.ShowModal(owner);
 }

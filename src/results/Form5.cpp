@@ -236,6 +236,7 @@ void Form5::RunCSBonus_Click()
 {
     FormBonusCS& bonus = FormInstance<FormBonusCS>();
     ScaleAndThemeForm(bonus);
+    bonus.CenterOnScreen();
     bonus.ShowModal(this);
 }
 
