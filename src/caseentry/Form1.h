@@ -39,6 +39,11 @@ public:
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
 
+    // The Tools menu's side calculators, opened with the case window as their caller.
+    void DB_Click();
+    void IRA_Click();
+    void FinCalc_Click();
+
     // The text of the tax-law note shown by OptionTaxedToPayee_Click.
     static const QString& PayeeTaxNote();
 
@@ -57,6 +62,7 @@ private:
     void FillLists();
     void BuildMenus();
     void WireHandlers();
+    void WireTools();
 
 public:
     // ---- controls, in the window's control order ---------------------------------------------

@@ -256,6 +256,7 @@ Form1::Form1() : Form("Form1")
     ApplyLayout(*this, kForm1Layout);
     BuildMenus();
     WireHandlers();
+    WireTools();
 }
 
 Form1::~Form1() = default;

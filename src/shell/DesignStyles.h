@@ -84,6 +84,12 @@ inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandB
 
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
 
+// A white box the program prints a result into, and a white sheet without border drawn on
+// inside another picture box (a table that scrolls behind its viewport).
+inline constexpr platform::ControlStyle ResultPicture{.kind = ControlKind::PictureBox, .backColor = White};
+inline constexpr platform::ControlStyle DrawingSheet{
+    .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
+inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
 // A panel the program writes its figures into as lines of text: white, bold black text.
 inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::PictureBox,
                                                     .backColor = White,
