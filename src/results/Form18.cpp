@@ -1,7 +1,6 @@
 #include "results/Form18.h"
 
-#include "model/TheModel.h"
-#include "platform/Errors.h"
+#include "calculators/CalculatorCommands.h"
 #include "platform/Forms.h"
 #include "shell/DesignStyles.h"
 #include "shell/ScaleTheme.h"
@@ -80,9 +79,7 @@ void ShowBonusHelp(Form* owner)
 {
     Form18& help = FormInstance<Form18>();
     ScaleAndThemeForm(help);
-    Try([&] { help.RichTextBox1.SetFontSize(static_cast<float>(12.0 * TheModel().DisplayScaleMin)); });
-    help.RichTextBox1.SetSelStart(0);
-    help.RichTextBox1.SetSelLength(0);
+    SizeHelpText(help.RichTextBox1);
     help.CenterOnScreen();
     help.ShowModal(owner);
 }

@@ -2,25 +2,21 @@
 // Form5Layout.cpp, the drawing in ShowCSResults.cpp.
 #include "results/Form5.h"
 
+#include "calculators/CalculatorCommands.h"
 #include "caseentry/Form1.h"
 #include "engineui/ChildSupportRun.h"
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
-#include "platform/Printer.h"
 #include "runtime/NumberFormat.h"
 #include "results/CSReport.h"
 #include "results/FormBonusCS.h"
 #include "shell/DesignStyles.h"
 #include "shell/FormVS.h"
-#include "shell/MessageBox.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
-#include "shell/Startup.h"
 
-#include <exception>
 #include <stdexcept>
 
 using namespace platform;
@@ -88,7 +84,7 @@ void Form5::BuildMenus()
     }
 
     // Tools that are not part of the program yet stay visible but cannot be chosen.
-    for (Menu* unwired : {&ChangeName, &DefinedBenefitCalculator, &FinCalc, &t72, &ONE, &FlipCalc})
+    for (Menu* unwired : {&ChangeName, &ONE, &FlipCalc})
         unwired->SetEnabled(false);
 }
 
@@ -102,6 +98,9 @@ void Form5::WireHandlers()
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     RunCSBonus.Click = [this] { RunCSBonus_Click(); };
+    FinCalc.Click = [this] { FinCalc_Click(); };
+    DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
+    t72.Click = [this] { t72_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     ClaimCreditButton.Click = [this] { ClaimCreditButton_Click(); };
@@ -220,14 +219,7 @@ void Form5::PrintScreenImage_Click()
 
 void Form5::PrinterSetup_Click()
 {
-    // Every step goes on whatever the one before did, Cancel included.
-    try {
-        CommonDialog1.Flags = cdl::PDPrintSetup;
-        if (CommonDialog1.ShowPrinter())
-            Printer().UsePrinter(SelectedPrinter());
-    } catch (const std::exception&) {
-    }
-    CommonDialog1.Flags = 0;
+    PrinterSetupCommand(CommonDialog1);
 }
 
 // ---- tools -------------------------------------------------------------------------------------
@@ -238,6 +230,22 @@ void Form5::RunCSBonus_Click()
     ScaleAndThemeForm(bonus);
     bonus.CenterOnScreen();
     bonus.ShowModal(this);
+}
+
+// Each calculator hides this window while it is up and shows it again, as it was, when left.
+void Form5::FinCalc_Click()
+{
+    OpenFinancialCalculator(kCallerChildSupport);
+}
+
+void Form5::DefinedBenefitCalculator_Click()
+{
+    OpenDefinedBenefitCalculator(kCallerChildSupport);
+}
+
+void Form5::t72_Click()
+{
+    Open72tCalculator(kCallerChildSupport);
 }
 
 void Form5::ClaimCreditButton_Click()
@@ -270,12 +278,7 @@ void Form5::Form_Unload(int& /*Cancel*/)
 
 void Form5::QuitProgram_Click()
 {
-    if (ShowMessage(QStringLiteral("Have You Saved Your Case Data? -  Do You Want To Quit Program?"), 4,
-                    QStringLiteral("Exit")) != 6)
-        return;
-    TheModel().QuitFlag = 1;
-    Try([] { UnloadAllForms(); });
-    EndProgram();
+    QuitProgramCommand();
 }
 
 void Form5::Form_KeyPress(int& KeyAscii)

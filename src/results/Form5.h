@@ -36,6 +36,9 @@ public:
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
     void RunCSBonus_Click();
+    void FinCalc_Click();
+    void DefinedBenefitCalculator_Click();
+    void t72_Click();
     void ReturnToDataCommand_Click();
     void QuitProgram_Click();
     void ClaimCreditButton_Click();

@@ -3,6 +3,9 @@
 // the screen image, printer set-up, return, quit and the typed double quote.
 #include "ResultsTestSupport.h"
 
+#include "calculators/Form7.h"
+#include "calculators/Form72t.h"
+#include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
 #include "platform/Settings.h"
@@ -14,6 +17,8 @@
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 #include "shell/Startup.h"
+
+#include <functional>
 
 using namespace platform;
 namespace ht = platform::testing;
@@ -317,12 +322,49 @@ TEST_F(Form5Test, ATypedDoubleQuoteBecomesAnApostrophe)
 TEST_F(Form5Test, ToolsThatAreNotThereYetCannotBeChosen)
 {
     Form5& f = Results();
-    for (Menu* item : {&f.ChangeName, &f.DefinedBenefitCalculator, &f.FinCalc, &f.t72, &f.ONE, &f.FlipCalc}) {
+    for (Menu* item : {&f.ChangeName, &f.ONE, &f.FlipCalc}) {
         EXPECT_TRUE(item->Visible()) << item->Name().toStdString();
         EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
     }
     EXPECT_TRUE(f.RunCSBonus.Enabled());
     EXPECT_EQ(f.CSBonus.Caption(), " Bonus Calculator");
+}
+
+// Each side calculator hides the results window while it is up and gives it back, with
+// everything it showed, when the user leaves it.
+TEST_F(Form5Test, SideCalculatorsReturnToTheResults)
+{
+    struct Case {
+        const char* name;
+        std::function<Menu&(Form5&)> item;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"FormFin", [](Form5& f) -> Menu& { return f.FinCalc; },
+         [] { ht::Click(FormInstance<FormFin>().cmdReturn); }},
+        {"Form7", [](Form5& f) -> Menu& { return f.DefinedBenefitCalculator; },
+         [] { ht::Click(FormInstance<Form7>().Return); }},
+        {"Form72t", [](Form5& f) -> Menu& { return f.t72; },
+         [] { ht::Click(FormInstance<Form72t>().Return); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form5& f = OpenWithRun();
+        const QStringList shown = Lines(f.Picture3);
+        ht::ChooseMenu(c.item(f));
+        EXPECT_EQ(TheModel().FinCalcCaller, 5);
+        Form* calculator = FindForm(QString::fromLatin1(c.name));
+        ASSERT_NE(calculator, nullptr);
+        EXPECT_TRUE(calculator->Visible());
+        EXPECT_FALSE(f.Visible());
+        EXPECT_FALSE(FormInstance<Form1>().Visible());
+        c.leave();
+        EXPECT_FALSE(IsFormLoaded(QString::fromLatin1(c.name)));
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(Lines(f.Picture3), shown);
+        f.Unload();
+        FlushUnloadedForms();
+    }
 }
 
 } // namespace
