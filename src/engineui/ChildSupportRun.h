@@ -28,6 +28,12 @@ EngineWindowHooks& TheEngineWindowHooks();
 ChildSupportInputs ReadChildSupportInputs();
 
 // CalculateCS as the windows start it: reads the inputs, runs the engine on TheModel(), draws
-// the results into Form5 (building it hidden when it is not loaded), shows the notice (when sole custody would give less), writes the transfer into
-// the case window's ChildSupport box (not during an alimony run). Returns the engine's outcome.
+// the results into Form5 (building it hidden when it is not loaded), shows the notice (when sole
+// custody would give less), writes the transfer into the case window's ChildSupport box (not
+// during an alimony run). Returns the engine's outcome.
 ChildSupportOutcome CalculateCS();
+
+// What the windows show after an engine run, in this order: the results drawn, the notice
+// (when sole custody would give less), the transfer in the case window's ChildSupport box
+// (when the run left one). The alimony computation's own engine run is shown this way too.
+void ShowChildSupportOutcome(const ChildSupportOutcome& out);

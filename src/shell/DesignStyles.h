@@ -90,6 +90,7 @@ inline constexpr platform::ControlStyle ResultPicture{.kind = ControlKind::Pictu
 inline constexpr platform::ControlStyle DrawingSheet{
     .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
 inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
+
 // A panel the program writes its figures into as lines of text: white, bold black text.
 inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::PictureBox,
                                                     .backColor = White,
@@ -102,5 +103,9 @@ inline constexpr platform::ControlStyle BorderlessBox{
 // A box of fixed help text: read-only, scrolled, white.
 inline constexpr platform::ControlStyle HelpTextBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .locked = true};
+
+// A fixed note in a box: white, black italic text, not editable.
+inline constexpr platform::ControlStyle NoteBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
 
 } // namespace design

@@ -1,6 +1,8 @@
 // Every window built from a layout table: the table fits the window (each row names a control of
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
 #include "calculators/Form72t.h"
 #include "calculators/Form7.h"
 #include "calculators/FormFin.h"
@@ -35,6 +37,8 @@ TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         {"Form5", []() -> Form& { return FormInstance<Form5>(); }, Form5::DesignLayout()},
         {"FormBonusCS", []() -> Form& { return FormInstance<FormBonusCS>(); }, FormBonusCS::DesignLayout()},
         {"Form18", []() -> Form& { return FormInstance<Form18>(); }, Form18::DesignLayout()},
+        {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
+        {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
         {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
         {"Form7", []() -> Form& { return FormInstance<Form7>(); }, Form7::DesignLayout()},
         {"Form72t", []() -> Form& { return FormInstance<Form72t>(); }, Form72t::DesignLayout()},
