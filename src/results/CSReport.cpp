@@ -1,5 +1,6 @@
 #include "results/CSReport.h"
 
+#include "alimony/AlimonyTexts.h"
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "results/CSResultRows.h"

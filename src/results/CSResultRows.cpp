@@ -87,14 +87,3 @@ std::vector<PartyColumnRow> IncomeColumnRows(const CaseModel& m, PartyColumnsFor
                          Format(cs.PayerIncomeShare, "##.#0%")));
     return rows;
 }
-
-std::string FilingStatusCode(const std::string& status)
-{
-    if (status == "Single")
-        return "S";
-    if (status == "Head")
-        return "HH";
-    if (status == "MarriedSep")
-        return "MFS";
-    return {};
-}

@@ -24,6 +24,3 @@ enum class PartyColumnsFor { Screen, Report };
 // credits and net incomes, the monthly support and expenses, and each party's income share.
 // The report leaves one more empty line under the twenty-dash rule than the window does.
 std::vector<PartyColumnRow> IncomeColumnRows(const CaseModel& m, PartyColumnsFor where);
-
-// " Claimant's File Status: " and the like take "S", "HH" or "MFS"; any other status nothing.
-std::string FilingStatusCode(const std::string& status);

@@ -1,5 +1,6 @@
 #include "results/ShowCSResults.h"
 
+#include "alimony/AlimonyTexts.h"
 #include "caseentry/Form1.h"
 #include "model/TheModel.h"
 #include "platform/Forms.h"
