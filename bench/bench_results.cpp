@@ -4,6 +4,9 @@
 //   drawn - the results window built, scaled and shown, both income records refreshed, the
 //   engine run (a shared case of six minors, compared with sole custody: three engine runs) and
 //   every panel drawn, and the window system's pending paints done.
+//   BM_RedrawResults: one drawing of every panel into the results window already open, with its
+//   paint, as every later run pays it (an extrapolation choice, the bonus calculator, the alimony
+//   road).
 //   BM_ReportToPdf: from the report command to the PDF file written - the preview window opened,
 //   the report drawn, the document written as a PDF file.
 //
@@ -22,6 +25,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 #include "results/Form5.h"
+#include "results/ShowCSResults.h"
 #include "shell/FormVS.h"
 
 #include <QApplication>
@@ -83,14 +87,21 @@ void PressChildSupportButton()
     QCoreApplication::processEvents();
 }
 
+// A window still loaded would be scaled again by the next opening: each benchmark run starts
+// from an unloaded one, as the program's results window always does.
+void UnloadResults()
+{
+    if (Form5* open = platform::LoadedInstance<Form5>())
+        open->Unload();
+    platform::FlushUnloadedForms();
+}
+
 void BM_ChildSupportButtonToResultsDrawn(benchmark::State& state)
 {
     SetSharedCase();
     for (auto _ : state) {
         state.PauseTiming();
-        if (Form5* open = platform::LoadedInstance<Form5>())
-            open->Unload();
-        platform::FlushUnloadedForms();
+        UnloadResults();
         FormInstance<Form1>().Show();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -103,10 +114,26 @@ void BM_ChildSupportButtonToResultsDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_ChildSupportButtonToResultsDrawn)->Unit(benchmark::kMillisecond);
 
+void BM_RedrawResults(benchmark::State& state)
+{
+    UnloadResults();
+    SetSharedCase();
+    FormInstance<Form1>().Show();
+    PressChildSupportButton();
+    for (auto _ : state) {
+        ShowCSResults();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(FormInstance<Form5>().Panel(FormInstance<Form5>().Picture8).Lines().size());
+    }
+}
+BENCHMARK(BM_RedrawResults)->Unit(benchmark::kMillisecond);
+
 void BM_ReportToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    UnloadResults();
     SetSharedCase();
     FormInstance<Form1>().Show();
     PressChildSupportButton();
