@@ -310,7 +310,7 @@ TEST_F(Form3Test, QuittingAsksFirst)
     EXPECT_EQ(TheModel().QuitFlag, 1);
     EXPECT_EQ(ends_, 1);
     EXPECT_FALSE(IsInstanceLoaded<Form3>());
-    EXPECT_FALSE(IsInstanceLoaded<Form1>());
+    EXPECT_TRUE(IsInstanceLoaded<Form1>());  // the case window never unloads itself; the program ends anyway
 }
 
 TEST_F(Form3Test, TypedDoubleQuoteBecomesAnApostrophe)

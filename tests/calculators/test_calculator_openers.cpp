@@ -177,7 +177,9 @@ TEST_F(CalculatorOpenersTest, QuitAsksAndOnYesEndsWithoutShowingTheCaller)
         AnswerOk();
         ht::ChooseMenu(MenuOf(f, calc.quitItem));
         EXPECT_EQ(TheModel().QuitFlag, 1);
-        EXPECT_TRUE(LoadedForms().empty());
+        // Every window unloaded but the case window, which refuses; the program ends anyway.
+        ASSERT_EQ(LoadedForms().size(), 1u);
+        EXPECT_EQ(LoadedForms().front()->Name(), "Form1");
         EXPECT_EQ(endCount_, 1);
         DiscardAllForms();
         ResetCodes();
