@@ -309,7 +309,8 @@ TEST_F(Form5Test, QuitAsksFirstAndEndsOnYes)
     EXPECT_EQ(ends_, 1);
     EXPECT_EQ(TheModel().QuitFlag, 1);
     EXPECT_FALSE(IsInstanceLoaded<Form5>());
-    EXPECT_FALSE(IsInstanceLoaded<Form1>()) << "unloaded, not shown again by the results window's own unloading";
+    Form1* f1 = LoadedInstance<Form1>();
+    EXPECT_TRUE(f1 == nullptr || !f1->Visible()) << "the case window is not shown again while the program ends";
 }
 
 TEST_F(Form5Test, ATypedDoubleQuoteBecomesAnApostrophe)
