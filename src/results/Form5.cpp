@@ -12,6 +12,7 @@
 #include "results/CSReport.h"
 #include "results/FormBonusCS.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
@@ -84,7 +85,7 @@ void Form5::BuildMenus()
     }
 
     // Tools that are not part of the program yet stay visible but cannot be chosen.
-    for (Menu* unwired : {&ChangeName, &ONE, &FlipCalc})
+    for (Menu* unwired : {&ONE, &FlipCalc})
         unwired->SetEnabled(false);
 }
 
@@ -97,6 +98,7 @@ void Form5::WireHandlers()
     PreviewCS.Click = [this] { PreviewCS_Click(); };
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    ChangeName.Click = [this] { ChangeName_Click(); };
     RunCSBonus.Click = [this] { RunCSBonus_Click(); };
     FinCalc.Click = [this] { FinCalc_Click(); };
     DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
@@ -220,6 +222,11 @@ void Form5::PrintScreenImage_Click()
 void Form5::PrinterSetup_Click()
 {
     PrinterSetupCommand(CommonDialog1);
+}
+
+void Form5::ChangeName_Click()
+{
+    ShowPreparerWindow();
 }
 
 // ---- tools -------------------------------------------------------------------------------------

@@ -35,6 +35,7 @@ public:
     void PreviewCS_Click();
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
+    void ChangeName_Click();
     void RunCSBonus_Click();
     void FinCalc_Click();
     void DefinedBenefitCalculator_Click();

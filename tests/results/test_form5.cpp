@@ -12,6 +12,7 @@
 #include "platform/TestHarness.h"
 #include "runtime/NumberFormat.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form14.h"
 #include "shell/Form6.h"
 #include "shell/FormVS.h"
 #include "shell/ScaleTheme.h"
@@ -320,10 +321,26 @@ TEST_F(Form5Test, ATypedDoubleQuoteBecomesAnApostrophe)
     EXPECT_EQ(f.ClaimantName.Text(), " A'B");
 }
 
+TEST_F(Form5Test, PreparerDefaultsOpenFilledFromTheSettings)
+{
+    SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "Pat Preparer");
+    SaveSetting("Kestrum_Md", "UserPrefs", "ShadedCheck", "No");
+    Form5& f = OpenWithRun();
+    ht::ChooseMenu(f.ChangeName);
+    ASSERT_TRUE(IsInstanceLoaded<Form14>());
+    Form14& p = FormInstance<Form14>();
+    EXPECT_TRUE(p.Visible());
+    EXPECT_TRUE(f.Visible()) << "the results stay beneath it";
+    EXPECT_EQ(p.PreparerName.Text(), "Pat Preparer");
+    EXPECT_EQ(p.PreparerOffice.Text(), "");
+    EXPECT_EQ(p.PrintNameCheck.Value(), 1) << "an empty setting counts as on";
+    EXPECT_EQ(p.PrintShadedCheck.Value(), 0);
+}
+
 TEST_F(Form5Test, ToolsThatAreNotThereYetCannotBeChosen)
 {
     Form5& f = Results();
-    for (Menu* item : {&f.ChangeName, &f.ONE, &f.FlipCalc}) {
+    for (Menu* item : {&f.ONE, &f.FlipCalc}) {
         EXPECT_TRUE(item->Visible()) << item->Name().toStdString();
         EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
     }
