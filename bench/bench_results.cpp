@@ -1,9 +1,10 @@
 // The child support road as the user waits for it, offscreen on a 1920 x 1080 screen:
 //
-//   BM_ChildSupportButtonToResultsDrawn: from the child support command to the results window
-//   drawn - the results window built, scaled and shown, both income records refreshed, the
-//   engine run (a shared case of six minors, compared with sole custody: three engine runs) and
-//   every panel drawn, and the window system's pending paints done.
+//   BM_ChildSupportButtonToResultsDrawn: from the case window's child support button to the
+//   results window drawn - the case checked and parsed, the results window built, scaled and
+//   shown, both income records and the parenting time refreshed, the engine run (a shared case of
+//   six minors, compared with sole custody: three engine runs) and every panel drawn, and the
+//   window system's pending paints done.
 //   BM_RedrawResults: one drawing of every panel into the results window already open, with its
 //   paint, as every later run pays it (an extrapolation choice, the bonus calculator, the alimony
 //   road).
@@ -14,12 +15,10 @@
 //
 //   build/default/bench/bench_results
 #include "caseentry/Form1.h"
-#include "engineui/ChildSupportRun.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
-#include "income/Form26.h"
-#include "income/Form27.h"
 #include "model/TheModel.h"
+#include "parenting/Form16.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
@@ -31,59 +30,63 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <utility>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using platform::FormInstance;
 
-// The case window's part of a shared case of six minors, as its checks leave the model.
-void SetSharedCase()
+// A shared case of six minors entered as a user leaves it in the windows: the case window's
+// boxes and options, both parties' wages and interest in their income windows, 265 nights a
+// year with the Claimant for every child in the parenting-time window.
+void EnterSharedCase()
 {
-    CaseModel& m = TheModel();
-    m.CustodyType = "Shared";
-    m.MinorChildren = m.ChildrenOfMarriage = 6;
-    m.ClaimFilingStatus = "Head";
-    m.PayerFilingStatus = "Single";
-    m.ClaimStateExemptions = 4;
-    m.PayerStateExemptions = 1;
-    m.ClaimChildrenUnder17 = 3;
-    m.PayerChildrenUnder17 = 1;
-    m.ClaimChildrenUnder6 = 1;
-    m.ClaimCareChildren = 2;
-    m.ClaimDayCareMo = 600.0f;
-    m.PayerHealthInsMo = 250.0f;
-    m.ClaimCountyCode = "5R";
-    m.PayerCountyCode = "7R";
-    for (int k = 1; k <= 6; ++k) {
-        m.ClaimTierNights[k] = 265.0f;
-        m.PayerTierNights[k] = 100.0f;
-    }
-    m.ClaimOvernightsYr = 265.0f;
-    m.PayerOvernightsYr = 100.0f;
-    FormInstance<Form12>().Yearly_Click();
-    FormInstance<Form13>().Yearly_Click();
-    FormInstance<Form12>().ClaimEarned.SetText(QStringLiteral("48000"));
-    FormInstance<Form12>().ClaimST.SetText(QStringLiteral("500"));
-    FormInstance<Form13>().PayerEarned.SetText(QStringLiteral("96000"));
-    FormInstance<Form13>().PayerST.SetText(QStringLiteral("1500"));
-    FormInstance<Form1>().ClaimantName.SetText(QStringLiteral("Smith v. Smith"));
-}
+    Form1& f = FormInstance<Form1>();
+    f.ClaimantName.SetText(QStringLiteral("Smith v. Smith"));
+    f.NumChild.SetText(QStringLiteral("6"));
+    f.MinChild.SetText(QStringLiteral("6"));
+    f.SharedOption.SetValue(true);
+    f.ClaimHeadHouse.SetValue(true);
+    f.PayerSingle.SetValue(true);
+    const std::pair<platform::TextBox*, const char*> boxes[] = {
+        {&f.ClaimDependents, "4"}, {&f.PayerDependents, "1"},  {&f.ClaimDepend17, "3"},    {&f.ClaimDepend6, "1"},
+        {&f.PayerDepend17, "1"},   {&f.PayerDepend6, "0"},     {&f.ClaimDayCare, "600"},   {&f.ClaimNumCare, "2"},
+        {&f.OtherDayCare, "0"},    {&f.OtherNumCare, "0"},     {&f.OtherHealthCare, "250"}, {&f.ClaimHealthCare, "0"},
+        {&f.ClaimExtraord, "0"},   {&f.OtherExtraord, "0"},    {&f.ClaimMed, "0"},         {&f.OtherMed, "0"},
+        {&f.ClaimSpecial, "0"},    {&f.OtherSpecial, "0"},
+    };
+    for (const auto& [box, text] : boxes)
+        box->SetText(QString::fromLatin1(text));
 
-// The child support command from the opening of the results window to the drawing.
-void PressChildSupportButton()
-{
-    OpenForm5ForRun();
     Form12& f12 = FormInstance<Form12>();
     Form13& f13 = FormInstance<Form13>();
-    f12.AssignPopUpVars();
+    f12.Yearly_Click();
+    f13.Yearly_Click();
+    f12.ClaimEarned.SetText(QStringLiteral("48000"));
+    f12.ClaimST.SetText(QStringLiteral("500"));
+    f13.PayerEarned.SetText(QStringLiteral("96000"));
+    f13.PayerST.SetText(QStringLiteral("1500"));
+    f12.AssignPopUpVars();  // as the income windows' keys keep them
     f13.AssignPopUpVars();
-    f12.AddIncomeVars();
-    f12.AssignDeductVars();
-    f13.AddIncomeVars();
-    f13.AssignDeductVars();
-    TheModel().CompareSoleFlag = 1;
-    CalculateCS();
+
+    TheModel().MinorChildren = 6;
+    Form16& f16 = FormInstance<Form16>();
+    for (int i = 0; i < 6; ++i) {
+        f16.ClaimDays[i].SetText(QStringLiteral("265"));
+        f16.ClaimDays_KeyUp(i);
+    }
+    f16.AssignTierVars();
+    f16.CalculateAvTime();
+    f16.CalculateTierTotal();
+}
+
+// The case window's child support button, and the window system's paints after it.
+void PressChildSupportButton()
+{
+    FormInstance<Form1>().ChildSupportButton_Click();
     QCoreApplication::processEvents();
 }
 
@@ -98,7 +101,7 @@ void UnloadResults()
 
 void BM_ChildSupportButtonToResultsDrawn(benchmark::State& state)
 {
-    SetSharedCase();
+    EnterSharedCase();
     for (auto _ : state) {
         state.PauseTiming();
         UnloadResults();
@@ -109,15 +112,16 @@ void BM_ChildSupportButtonToResultsDrawn(benchmark::State& state)
         PressChildSupportButton();
         benchmark::DoNotOptimize(FormInstance<Form5>().Panel(FormInstance<Form5>().Picture3).Lines().size());
     }
-    if (FormInstance<Form5>().Panel(FormInstance<Form5>().Picture8).Lines().size() != 6)
-        state.SkipWithError("the tiers were not drawn");
+    if (!platform::IsInstanceLoaded<Form5>() ||
+        FormInstance<Form5>().Panel(FormInstance<Form5>().Picture8).Lines().size() != 6)
+        state.SkipWithError("the case did not reach the results window");
 }
 BENCHMARK(BM_ChildSupportButtonToResultsDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawResults(benchmark::State& state)
 {
     UnloadResults();
-    SetSharedCase();
+    EnterSharedCase();
     FormInstance<Form1>().Show();
     PressChildSupportButton();
     for (auto _ : state) {
@@ -134,7 +138,7 @@ void BM_ReportToPdf(benchmark::State& state)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
     UnloadResults();
-    SetSharedCase();
+    EnterSharedCase();
     FormInstance<Form1>().Show();
     PressChildSupportButton();
     for (auto _ : state) {
@@ -167,7 +171,11 @@ int main(int argc, char** argv)
     // A "Case Type Notice" would wait for a user: answer every message box at once.
     platform::testing::SetTestMode(true);
     platform::testing::SetFailureHook([](const QString&) {});
-    platform::testing::AnswerEveryModal(QStringLiteral("Box"), platform::testing::ClickButtonAnswer(QStringLiteral("Command1")));
+    platform::testing::AnswerEveryModal(QStringLiteral("Box"), [](platform::Form& box) {
+        if (box.Caption() != QLatin1String("Case Type Notice"))
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(box.Caption()));
+        platform::testing::ClickButtonAnswer(QStringLiteral("Command1"))(box);
+    });
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
