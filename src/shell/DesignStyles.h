@@ -114,6 +114,19 @@ inline constexpr platform::ControlStyle DrawingSheet{
     .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
 inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
 
+// A panel the program writes its figures into as lines of text: white, bold black text.
+inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::PictureBox,
+                                                    .backColor = White,
+                                                    .foreColor = Black,
+                                                    .fontSize = PanelFontSize,
+                                                    .fontBold = true};
+// A box the user may type into, drawn without a border (a case name heading a results window).
+inline constexpr platform::ControlStyle BorderlessBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0};
+// A box of fixed help text: read-only, scrolled, white.
+inline constexpr platform::ControlStyle HelpTextBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .locked = true};
+
 // A fixed note in a box: white, black italic text, not editable.
 inline constexpr platform::ControlStyle NoteBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
