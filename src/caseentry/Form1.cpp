@@ -27,6 +27,7 @@ void Form1::WireHandlers()
     PrintPopUp.Click = [this] { PrintPopUp_Click(); };
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    WireFileMenu();
     WireCaseHandlers();
 }
 

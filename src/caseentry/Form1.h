@@ -101,8 +101,20 @@ public:
     // The county tax code of a county list entry, exactly as listed; empty for any other text.
     static QString CountyTaxCode(const QString& county);
 
+    // ---- the case data file (Form1File.cpp) -----------------------------------------------------
+    // "Save Client Data To File" and "Open Client Data From File": the file dialog, then the
+    // whole case written or read; the case window is shown afterwards.
+    void Save_Click();
+    void Open_Click();
+    // Writes the whole case into the file (complete, or the file is left as it was); reads a
+    // case file back into every window. Each tells a failure in a message and returns false.
+    bool SaveData(const QString& FileName);
+    bool OpenData(const QString& FileName);
+
     // ---- clear, quit and the options menus (Form1Clear.cpp, Form1Quit.cpp, Form1Menus.cpp) -----
     void ClearAll_Click();
+    // What "Clear All Data" clears, without asking (reading a case file starts from it).
+    void ClearCaseEntries();
     void Quit_Click();
     void dont_Click();
     void Curve_Click();
@@ -164,6 +176,7 @@ private:
     void WireCaseHandlers();
     void WireTools();
     void WirePrefsMenus();
+    void WireFileMenu();
     void WireHandOff();
 
     // Layout blocks, each a fixed list of settings (Form1Custody.cpp).

@@ -138,6 +138,8 @@ void Form9::FinishControls()
 
 void Form9::WireHandlers()
 {
+    SaveWorksheet.Click = [this] { SaveWorksheet_Click(); };
+    OpenWorksheet.Click = [this] { OpenWorksheet_Click(); };
     Quit.Click = [this] { Quit_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeFont.Click = [this] { ChangeFont_Click(); };

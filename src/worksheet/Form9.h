@@ -41,6 +41,10 @@ public:
     std::vector<platform::TextBox*> ValueBoxes() const;
 
     // ---- menu commands -----------------------------------------------------------------------
+    // "Save Worksheet To File" and "Open Worksheet From File": the whole case, as the case
+    // window's commands save and open it; the worksheet stays in front (Form9File.cpp).
+    void SaveWorksheet_Click();
+    void OpenWorksheet_Click();
     void Quit_Click();
     void PrinterSetup_Click();
     void ChangeFont_Click();
