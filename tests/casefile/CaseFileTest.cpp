@@ -1,5 +1,10 @@
 #include "CaseFileTest.h"
 
+#include "casefilecalc/CaseFileItems.h"
+
+#include <string_view>
+#include <vector>
+
 #include <utility>
 
 using namespace platform;
@@ -60,7 +65,46 @@ void FillBusinessWindow(BusinessWindow& w, bool claimant)
     w.ExitOut_Click();  // closing hands the total to the income window
 }
 
+std::vector<std::string> Spelled(const QByteArray& bytes)
+{
+    using casefilecalc::Item;
+    std::vector<std::string> out;
+    for (const Item& item : casefilecalc::ReadItems(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                                    casefilecalc::kFieldCount)
+                                .items) {
+        switch (item.form) {
+        case Item::Form::Text: out.push_back(casefilecalc::SpellText(item.text)); break;
+        case Item::Form::True: out.push_back("#TRUE#"); break;
+        case Item::Form::False: out.push_back("#FALSE#"); break;
+        case Item::Form::Number: out.push_back(item.text); break;
+        case Item::Form::Nothing: out.emplace_back(); break;
+        }
+    }
+    return out;
+}
+
+QByteArray Joined(const std::vector<std::string>& items, std::size_t count)
+{
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += (i > 0 ? "," : "") + items[i];
+    out += "\r\n";
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
 } // namespace
+
+QByteArray CaseFileTest::WithField(const QByteArray& bytes, int number, const std::string& item)
+{
+    std::vector<std::string> items = Spelled(bytes);
+    items.at(static_cast<std::size_t>(number - 1)) = item;
+    return Joined(items, items.size());
+}
+
+QByteArray CaseFileTest::CutAfter(const QByteArray& bytes, int length)
+{
+    return Joined(Spelled(bytes), static_cast<std::size_t>(length));
+}
 
 void CaseFileTest::FillCase(Custody custody)
 {

@@ -35,6 +35,28 @@
 
 enum class Custody { NoMinors, Custodial, NonCustodial, Shared, Split };
 
+// What reading derives afresh rather than restores: the parenting-time averages of the case
+// window and of the parenting-time window, recomputed from the children's nights.
+inline const std::set<int> kAverages = {16, 45, 46, 47, 379, 380, 381, 382};
+
+// What the reading's recomputation writes again in the windows' own formats: the averages, the
+// monthly gross incomes, the income and business windows' amounts and the indicators that
+// follow them, the split counts (recounted from the children's rows).
+inline std::set<int> RewrittenByReading()
+{
+    std::set<int> fields = kAverages;
+    for (int n : {15, 17, 20, 21, 24, 25, 26, 29, 30, 33, 39, 42, 202, 203})
+        fields.insert(n);
+    for (int n = 95; n <= 134; ++n)
+        fields.insert(n);
+    for (int n = 190; n <= 206; ++n)
+        fields.insert(n);
+    for (int n = 399; n <= 486; ++n)
+        fields.insert(n);
+    return fields;
+}
+
+
 class CaseFileTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
@@ -82,6 +104,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
+
+    // A saved record with field `number` spelled as `item` (bytes as they stand in the file), or
+    // cut after field `length`, as an earlier version wrote it.
+    static QByteArray WithField(const QByteArray& bytes, int number, const std::string& item);
+    static QByteArray CutAfter(const QByteArray& bytes, int length);
 
     static Form1& CaseWindow() { return platform::FormInstance<Form1>(); }
     static Form9& Worksheet() { return platform::FormInstance<Form9>(); }

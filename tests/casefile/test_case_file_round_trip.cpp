@@ -16,27 +16,6 @@ namespace {
 
 class CaseFileRoundTripTest : public CaseFileTest {};
 
-// What reading derives afresh rather than restores: the parenting-time averages of the case
-// window and of the parenting-time window, recomputed from the children's nights.
-const std::set<int> kAverages = {16, 45, 46, 47, 379, 380, 381, 382};
-
-// What the reading's recomputation writes again in the windows' own formats: the averages, the
-// monthly gross incomes, the income and business windows' amounts and the indicators that
-// follow them, the split counts (recounted from the children's rows).
-std::set<int> RewrittenByReading()
-{
-    std::set<int> fields = kAverages;
-    for (int n : {15, 17, 20, 21, 24, 25, 26, 29, 30, 33, 39, 42, 202, 203})
-        fields.insert(n);
-    for (int n = 95; n <= 134; ++n)
-        fields.insert(n);
-    for (int n = 190; n <= 206; ++n)
-        fields.insert(n);
-    for (int n = 399; n <= 486; ++n)
-        fields.insert(n);
-    return fields;
-}
-
 // The items of two saved files that differ, by field number.
 std::set<int> DifferingFields(const QByteArray& a, const QByteArray& b)
 {
