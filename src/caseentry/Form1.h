@@ -163,7 +163,8 @@ public:
     static std::span<const platform::LayoutRow> DesignLayout();
 
 protected:
-    // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
+    // Typing keeps to what the case file holds: a double quote becomes an apostrophe, a
+    // character the file's code page lacks is refused.
     void Form_KeyPress(int& KeyAscii) override;
     // The window never closes by itself: closing it asks whether to quit the program.
     void Form_Unload(int& Cancel) override;

@@ -83,7 +83,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
-    // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
+    // Typing keeps to what the case file holds: a double quote becomes an apostrophe, a
+    // character the file's code page lacks is refused.
     void Form_KeyPress(int& KeyAscii) override;
     // The page never closes by itself: closing it asks whether to quit the program.
     void Form_Unload(int& Cancel) override;
