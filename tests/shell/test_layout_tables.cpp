@@ -10,6 +10,8 @@
 #include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
 #include "parenting/Form16.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -47,6 +49,8 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
         {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
+        {"FormDepends", []() -> Form& { return FormInstance<FormDepends>(); }, FormDepends::DesignLayout()},
+        {"FormOnight", []() -> Form& { return FormInstance<FormOnight>(); }, FormOnight::DesignLayout()},
         {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
         {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
         {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
