@@ -183,7 +183,9 @@ void OpenOvernightEstimator()
     // Scaling again would stretch an open estimator a second time.
     const bool fresh = !::IsFormLoaded(QStringLiteral("FormOnight"));
     FormOnight& estimator = FormInstance<FormOnight>();
-    if (fresh)
+    if (fresh) {
         ScaleAndThemeForm(estimator);
+        estimator.CenterOnScreen();
+    }
     estimator.Show();
 }

@@ -89,6 +89,7 @@ public:
     Menu PrintImage{&Print, "PrintImage", "Print Screen Image"};
 };
 
-// Opens the estimator from a tools menu: scaled once when it is not loaded, then shown not
-// modal; an estimator already open comes up again with its entries.
+// Opens the estimator from a tools menu: scaled and centred on the screen once when it is not
+// loaded, then shown not modal; an estimator already open comes up again with its entries where
+// the user left it.
 void OpenOvernightEstimator();
