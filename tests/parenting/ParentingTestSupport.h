@@ -16,9 +16,11 @@
 
 class ParentingToolTest : public AlimonyWindowTest {
 protected:
-    // A child support run as the button makes it: the transfer in the case window's box.
+    // A child support run as the button makes it after its checks: the income figures
+    // refreshed, the transfer in the case window's box.
     static void RunChildSupport()
     {
+        RefreshBothIncomes();
         TheModel().AlimonyRunFlag = 0;
         CalculateCS();
     }

@@ -148,6 +148,7 @@ TEST_F(DependsCalculatorTest, DrawsTheDifferencesAndLeavesTheCaseAsItWas)
         const DependsComparison expected = CompareDependsChange(before, ReadChildSupportInputs(), revised, true);
         EXPECT_EQ(w.OrigChildSupportMo, static_cast<float>(runtime::Val(entry::Cleaned(supportBox).toStdString())));
         EXPECT_EQ(w.OrigChildSupportMo, expected.OrigChildSupportMo);
+        EXPECT_GT(w.OrigChildSupportMo, 0.0f) << "the Other party pays";
         EXPECT_EQ(w.PanelLines(w.Picture4), expected.SupportLines);
         EXPECT_EQ(w.PanelLines(w.Picture2), expected.Notes);
         EXPECT_EQ(w.PanelLines(w.Pictures[0]), PartyLines(expected, kClaimantPicture));
