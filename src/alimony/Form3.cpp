@@ -11,6 +11,7 @@
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
+#include "parenting/FormOnight.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
@@ -70,6 +71,7 @@ void Form3::WireHandlers()
     FinCalc.Click = [this] { FinCalc_Click(); };
     DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
     linnnnnn.Click = [this] { linnnnnn_Click(); };
+    ONC.Click = [this] { ONC_Click(); };
     QuitProgram.Click = [this] { QuitProgram_Click(); };
 }
 
@@ -264,6 +266,11 @@ void Form3::DefinedBenefitCalculator_Click()
 void Form3::linnnnnn_Click()
 {
     Open72tCalculator(kCallerAlimony);
+}
+
+void Form3::ONC_Click()
+{
+    OpenOvernightEstimator();
 }
 
 void Form3::QuitProgram_Click()

@@ -43,6 +43,7 @@ public:
     void FinCalc_Click();                // the side calculators, this window hidden meanwhile
     void DefinedBenefitCalculator_Click();
     void linnnnnn_Click();               // 72(t) withdrawals
+    void ONC_Click();                    // the overnight estimator beside this window
     void QuitProgram_Click();
 
     // Unloads the window without giving the case window anything back (a new alimony command

@@ -128,6 +128,8 @@ public:
     void DB_Click();
     void IRA_Click();
     void FinCalc_Click();
+    // The overnight estimator beside the case window (Form1Onight.cpp).
+    void OnightE_Click();
 
     // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
     // file dialogs start, the button colour and display-scaling windows, the help file, and
