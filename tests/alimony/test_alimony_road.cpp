@@ -10,6 +10,8 @@
 #include "AlimonyWindowTest.h"
 
 #include "parenting/Form16.h"
+#include "worksheet/Form9.h"
+#include "worksheet/MDIForm1.h"
 
 #include <QRegularExpression>
 
@@ -247,12 +249,19 @@ TEST_F(AlimonyRoadTest, ARefusedRunLeavesTheCaseWindowWithItsCurrentAlimony)
         EXPECT_EQ(TheModel().AlimonyRunFlag, 1);
     }
 
-    // Mended, the case runs, and leaving the results by the close box keeps the case's alimony.
+    // Mended, the case runs, the worksheet open beside it going out of sight with the case window;
+    // leaving the results by the close box keeps the case's alimony.
     Form1& f = FormInstance<Form1>();
     TypeNights(f, {"219", "219"});
+    ht::Click(f.RunWaWs);
+    ASSERT_TRUE(FormInstance<MDIForm1>().Visible());
+    ht::SwitchTo(f);
     ht::Click(f.AlimonyButton);
     ASSERT_TRUE(IsInstanceLoaded<Form3>());
     EXPECT_TRUE(Results().Visible());
+    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(FormInstance<MDIForm1>().Visible());
+    EXPECT_FALSE(FormInstance<Form9>().Visible());
     EXPECT_EQ(f.CurrentMaintTransfer.Text(), "");
     ht::CloseByUser(Results());
     EXPECT_EQ(f.CurrentMaintTransfer.Text(), "$700");
