@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
@@ -67,6 +68,7 @@ void Form3::WireHandlers()
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PreviewMaint.Click = [this] { PreviewMaint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    ChangeName.Click = [this] { ChangeName_Click(); };
     RunAlmBonus.Click = [this] { RunAlmBonus_Click(); };
     FinCalc.Click = [this] { FinCalc_Click(); };
     DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
@@ -241,6 +243,11 @@ void Form3::PreviewMaint_Click()
 void Form3::PrinterSetup_Click()
 {
     PrinterSetupCommand(CommonDialog1);
+}
+
+void Form3::ChangeName_Click()
+{
+    ShowPreparerWindow();
 }
 
 // ---- tools and quitting -------------------------------------------------------------------------

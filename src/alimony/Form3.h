@@ -39,6 +39,7 @@ public:
     void PrintScreenImage_Click();       // a screen image of this window (caller code 3)
     void PreviewMaint_Click();           // the alimony report in the preview
     void PrinterSetup_Click();
+    void ChangeName_Click();             // the preparer window
     void RunAlmBonus_Click();            // the bonus calculator, modal
     void FinCalc_Click();                // the side calculators, this window hidden meanwhile
     void DefinedBenefitCalculator_Click();
