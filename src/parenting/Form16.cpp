@@ -268,6 +268,9 @@ void Form16::Form_Resize()
 
 void Form16::Form_Unload(int& Cancel)
 {
+    // Ending the program unloads every window; otherwise the window only hides.
+    if (TheModel().QuitFlag == 1)
+        return;
     Cancel = 1;
     CaseModel& m = TheModel();
     for (int i = 0; i < Minors(); ++i)
