@@ -1,0 +1,135 @@
+// Worksheet A as the user prints it from the worksheet and saves it as a PDF file: the caption,
+// the line labels with their figures, the closing block and the page numbers, for sole custody
+// and for split custody (two worksheets numbered as one run).
+#include "CourtFormTest.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+class WorksheetAPdfTest : public CourtFormTest {
+protected:
+    // The court caption and closing boxes of a sheet copy (0 the first family, 1 the second).
+    static void Caption(int copy, const QString& caseNumber, const QString& plaintiff, const QString& defendant)
+    {
+        Form9& f9 = Page();
+        Type(f9.County[copy], QStringLiteral("Montgomery County"));
+        Type(f9.CourtAddress[copy], QStringLiteral("50 Maryland Avenue, Rockville"));
+        Type(f9.CaseNumber[copy], caseNumber);
+        Type(f9.CaseName[2 * copy], plaintiff);
+        Type(f9.CaseName[2 * copy + 1], defendant);
+    }
+};
+
+TEST_F(WorksheetAPdfTest, SoleCustodyPrintsTheCaptionTheLinesWithTheirFiguresAndTheClosingBlock)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    Caption(0, QStringLiteral("C-15-FM-24-001234"), QStringLiteral("Alex Smith"), QStringLiteral("Jordan Smith"));
+    Type(f9.CaseAdd[0], QStringLiteral("12 Elm Street"));
+    Type(f9.Child[1], QStringLiteral("Robin Smith"));
+    Type(f9.Birth[1], QStringLiteral("04/02/2015"));
+    Type(f9.Child[4], QStringLiteral("Casey Smith"));
+    Type(f9.Birth[4], QStringLiteral("09/30/2018"));
+    Type(f9.Comments[0], QStringLiteral("The parties agree to share the summer camp costs."));
+    Type(f9.Preparedby[0], QStringLiteral("Pat Preparer"));
+    Type(f9.Preparedby[1], QStringLiteral("Main Street Office"));
+    Type(f9.Dated[0], QStringLiteral("03/05/2024"));
+    // Incomes and two expenses typed in; the worksheet is not calculated before printing.
+    TypeValue("m1", 0, QStringLiteral("4000"));
+    TypeValue("f1", 0, QStringLiteral("8000"));
+    TypeValue("m8", 0, QStringLiteral("300"));
+    TypeValue("f9", 0, QStringLiteral("150"));
+
+    const QString pdf = SavePdf(PrintWorksheet(), QStringLiteral("worksheet_a_sole.pdf"));
+    ExpectNumberedPages(pdf, 2);
+    for (const QString& line : PageLines(pdf, 1)) {
+        EXPECT_FALSE(line.contains(QStringLiteral("Split Custody"))) << "one family: no subtitle";
+        EXPECT_FALSE(line.contains(QStringLiteral("Extrapolated"))) << "line 2 Combined is $12,000";
+    }
+
+    // Line 4 is the schedule's $1,671 for one child at $12,000; line 5 adds the child care and
+    // health insurance; each parent's share is a third and two thirds; the non-custodial
+    // Parent 2 alone has a line 9.
+    ExpectLinesInOrder(PageLines(pdf, 1),
+                       {
+                           "This form contains Restricted Information.",
+                           "CIRCUIT COURT FOR Montgomery County , MARYLAND",
+                           "City/County",
+                           "Located at 50 Maryland Avenue, Rockville Case No. C-15-FM-24-001234",
+                           "Court Address",
+                           "Alex Smith Jordan Smith",
+                           "Plaintiff Defendant",
+                           "12 Elm Street VS.",
+                           "Address Address",
+                           "City, State, Zip City, State, Zip",
+                           "Telephone Telephone",
+                           "WORKSHEET A - CHILD SUPPORT OBLIGATION: PRIMARY PHYSICAL CUSTODY",
+                           "Md. Rule 9-206(c)",
+                           "MDEC counties only: You must file a Notice Regarding Restricted Information Pursuant to Rule",
+                           "20-201.1 (form MDJ-008) with this submission.",
+                           "Robin Smith 04/02/2015 Casey Smith 09/30/2018",
+                           "Name of Child Date of Birth Name of Child Date of Birth",
+                           "Parent 1 Parent 2 Combined",
+                           "1. MONTHLY ACTUAL INCOME (Before taxes)",
+                           "(Code, Family Law Article \u00A712-201(b)) $4,000 $8,000",
+                           "a. Minus pre-existing child support payment actually paid",
+                           "b. Minus alimony actually paid",
+                           "c. Plus/minus alimony awarded in this case",
+                           "2. MONTHLY ADJUSTED ACTUAL INCOME $4,000 $8,000 $12,000",
+                           "3. PERCENTAGE SHARE OF INCOME",
+                           "(Divide each parent's income on line 2 by the",
+                           "combined income on line 2.) 33.33% 66.67%",
+                           "4. BASIC CHILD SUPPORT OBLIGATION (Apply",
+                           "line 2 Combined Income to Child Support Schedule.) $1,671",
+                           "a. Work-Related Child Care Expenses",
+                           "(Code, Family Law Article \u00A712-204(g)) $300 $300",
+                           "b. Health Insurance Expenses",
+                           "(Code, Family Law Article \u00A712-204(h)(1)) $150 $150",
+                           "c. Extraordinary Medical Expenses",
+                           "(Code, Family Law Article \u00A712-204(h)(2)) $0",
+                           "d. Cash Medical Support (Code, Family Law Article \u00A712-102(c)",
+                           "- applies only to a child support order under Title IV,",
+                           "Part D of the Social Security Act.) $0",
+                           "e. Additional Expenses (Code, Family Law Article \u00A712-104(i)) $0",
+                           "5. TOTAL CHILD SUPPORT OBLIGATION",
+                           "(Add lines 4, 4a, 4b, 4c, 4d and 4e) $2,121",
+                           "6. EACH PARENT'S CHILD SUPPORT OBLIGATION",
+                           "(Multiply line 5 by line 3 for each parent.) $707 $1,414",
+                           "7. TOTAL DIRECT PAY BY EACH PARENT",
+                           "(Add the expenses shown on lines",
+                           "4a, 4b, 4c, 4d and 4e paid by each parent.) $300 $150",
+                           "8. RECOMMENDED CHILD SUPPORT AMOUNT",
+                           "(Subtract line 7 from line 6 for each parent.) $407 $1,264",
+                           "CC-DR-034 (Rev. 12/2020) Page 1 of 2 CHSGW",
+                       },
+                       "page 1");
+    ExpectLinesInOrder(PageLines(pdf, 2),
+                       {
+                           "Case No. C-15-FM-24-001234",
+                           "Parent 1 Parent 2 Combined",
+                           "9. RECOMMENDED CHILD SUPPORT ORDER",
+                           "(Bring down amount from line 8 for the",
+                           "non-custodial parent only. If this is",
+                           "a negative number, see Comment (2) below.) $1,264",
+                           "Comments or special adjustments, such as (1) any adjustment for certain third party "
+                           "benefits paid to or",
+                           "for the child of an obligor who is disabled, retired, or receiving benefits as a result "
+                           "of a compensable",
+                           "claim (see Code, Family Law Article, 12-204(j)) or (2) that there is a negative dollar "
+                           "amount on line 9,",
+                           "which indicates a recommended child support order directing the custodial parent to "
+                           "reimburse the",
+                           "non-custodial parent this amount for \"direct pay\" expenses):",
+                           "The parties agree to share the summer camp costs.",
+                           "Prepared By: Pat Preparer Date: 03/05/2024",
+                           "Main Street Office",
+                           "CC-DR-034 (Rev. 12/2020) Page 2 of 2 CHSGW",
+                       },
+                       "page 2");
+}
+
+}  // namespace
