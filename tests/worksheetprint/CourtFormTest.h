@@ -100,5 +100,26 @@ protected:
         }
     }
 
+    // Numbered comment lines; typed into a comments box, one paragraph each (Enter after each).
+    static QStringList NumberedComments(int count)
+    {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("Comment line %1").arg(i, 3, 10, QLatin1Char('0'));
+        return lines;
+    }
+    static QString Typed(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+    // The numbered comment lines of pages first to last, in document order.
+    static QStringList CommentLinesOn(const QString& pdf, int first, int last)
+    {
+        QStringList found;
+        for (int page = first; page <= last; ++page)
+            for (const QString& line : PageLines(pdf, page))
+                if (line.startsWith(QStringLiteral("Comment line ")))
+                    found << line;
+        return found;
+    }
+
     QTemporaryDir pdfDir_;
 };

@@ -133,3 +133,94 @@ TEST_F(WorksheetAPdfTest, SoleCustodyPrintsTheCaptionTheLinesWithTheirFiguresAnd
 }
 
 }  // namespace
+
+namespace {
+
+// Split custody: one Worksheet A for each parent's family in one document, the Claimant's
+// family first. Both families' lines read 1 to 1c from their own boxes; here Parent 1 earns a
+// third of the combined income in both. The first family's line 9 is the Other party's, the
+// second's the Claimant's.
+struct SplitCase {
+    bool claimantIsParent1;
+    const char* firstSubtitle;
+    const char* secondSubtitle;
+    const char* firstLine9;
+    const char* secondLine9;
+};
+
+class SplitCustodyPdfTest : public WorksheetAPdfTest, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitCustodyPdfTest, TwoWorksheetsEachWithItsFamilysFiguresNumberedAsOneRun)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    const SplitCase& c = GetParam();
+    Case(CaseCustody::Split, c.claimantIsParent1);
+    OpenWorksheet();
+    Caption(0, QStringLiteral("FAMILY-ONE-1"), QStringLiteral("Alex Smith"), QStringLiteral("Jordan Smith"));
+    Caption(1, QStringLiteral("FAMILY-TWO-2"), QStringLiteral("Jordan Smith"), QStringLiteral("Alex Smith"));
+    TypeValue("m1", 0, QStringLiteral("4000"));
+    TypeValue("f1", 0, QStringLiteral("8000"));
+    TypeValue("m1", 1, QStringLiteral("3000"));
+    TypeValue("f1", 1, QStringLiteral("6000"));
+    // The first family's comments run onto a continuation page before the second worksheet.
+    Type(Page().Comments[0], Typed(NumberedComments(80)));
+
+    const QString pdf = SavePdf(PrintWorksheet(), QStringLiteral("worksheet_a_split.pdf"));
+    ASSERT_EQ(PageCount(pdf), 5);
+    ExpectNumberedPages(pdf, 5);
+
+    ExpectLinesInOrder(PageLines(pdf, 1),
+                       {"Located at 50 Maryland Avenue, Rockville Case No. FAMILY-ONE-1", "Alex Smith Jordan Smith",
+                        "WORKSHEET A - CHILD SUPPORT OBLIGATION: PRIMARY PHYSICAL CUSTODY", "Md. Rule 9-206(c)",
+                        c.firstSubtitle,
+                        "MDEC counties only: You must file a Notice Regarding Restricted Information Pursuant to Rule",
+                        "(Code, Family Law Article \u00A712-201(b)) $4,000 $8,000",
+                        "line 2 Combined Income to Child Support Schedule.) $1,671",
+                        "(Multiply line 5 by line 3 for each parent.) $557 $1,114", "CC-DR-034 (Rev. 12/2020) Page 1 of 5 CHSGW"},
+                       "first family, page 1");
+    ExpectLinesInOrder(PageLines(pdf, 2),
+                       {"Case No. FAMILY-ONE-1", c.firstLine9,
+                        "non-custodial parent this amount for \"direct pay\" expenses):", "Comment line 001",
+                        "CC-DR-034 (Rev. 12/2020) Page 2 of 5 CHSGW"},
+                       "first family, page 2");
+    ExpectLinesInOrder(PageLines(pdf, 3),
+                       {"Comments or Special Adjustments (Continued)", "Comment line 080",
+                        "CC-DR-034 (Rev. 12/2020) Page 3 of 5 CHSGW"},
+                       "first family's continuation page");
+    EXPECT_EQ(CommentLinesOn(pdf, 1, 5), NumberedComments(80))
+        << "every comment line once, in order";
+
+    ExpectLinesInOrder(PageLines(pdf, 4),
+                       {"This form contains Restricted Information.",
+                        "Located at 50 Maryland Avenue, Rockville Case No. FAMILY-TWO-2", "Jordan Smith Alex Smith",
+                        "WORKSHEET A - CHILD SUPPORT OBLIGATION: PRIMARY PHYSICAL CUSTODY", c.secondSubtitle,
+                        "MDEC counties only: You must file a Notice Regarding Restricted Information Pursuant to",
+                        "Rule 20-201.1 (form MDJ-008) with this submission.",
+                        "(Code, FL \u00A712-201 (b)) $3,000 $6,000",
+                        "line 2 Combined Income to Child Support Schedule.) $1,278",
+                        "e. Additional Expenses (Code, Family Law Article \u00A712-204(i)) $0",
+                        "(Multiply line 5 by line 3 for each parent) $426 $852", "CC-DR-034 (Rev. 12/2020) Page 4 of 5 CHSGW"},
+                       "second family, page 1");
+    const QStringList last = PageLines(pdf, 5);
+    ExpectLinesInOrder(last,
+                       {"Parent 1 Parent 2 Combined", c.secondLine9,
+                        "non-custodial parent this amount for \"direct pay\" expenses:",
+                        "CC-DR-034 (Rev. 12/2020) Page 5 of 5 CHSGW"},
+                       "second family, page 2");
+    EXPECT_FALSE(last.join(QLatin1Char('\n')).contains(QStringLiteral("Case No."))) << "the case number is in its caption";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByParent, SplitCustodyPdfTest,
+    ::testing::Values(SplitCase{true, "(Parent 1's Family - Split Custody)", "(Parent 2's Family - Split Custody)",
+                                "a negative number, see Comment (2) below.) $1,114",
+                                "a negative number, see Comment (2) below.) $426"},
+                      SplitCase{false, "(Parent 2's Family - Split Custody)", "(Parent 1's Family - Split Custody)",
+                                "a negative number, see Comment (2) below.) $557",
+                                "a negative number, see Comment (2) below.) $852"}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) {
+        return info.param.claimantIsParent1 ? std::string("ClaimantIsParent1") : std::string("ClaimantIsParent2");
+    });
+
+}  // namespace
