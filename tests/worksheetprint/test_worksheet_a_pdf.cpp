@@ -148,6 +148,11 @@ struct SplitCase {
     const char* secondLine9;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << (c.claimantIsParent1 ? "Claimant is Parent 1" : "Claimant is Parent 2");
+}
+
 class SplitCustodyPdfTest : public WorksheetAPdfTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(SplitCustodyPdfTest, TwoWorksheetsEachWithItsFamilysFiguresNumberedAsOneRun)

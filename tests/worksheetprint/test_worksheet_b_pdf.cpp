@@ -178,3 +178,33 @@ TEST_F(WorksheetBPdfTest, SharedCustodyPrintsWorksheetBOnTwoPagesAndWorksheetCOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorksheetBPdfTest, CommentsTooLongForTheSecondPageContinueBeforeWorksheetC)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    Case(CaseCustody::Shared, true);
+    Form9& f9 = OpenWorksheet();
+    TypeValue("m1", 2, QStringLiteral("5400"));
+    TypeValue("f1", 2, QStringLiteral("3600"));
+    TypeValue("m9", 2, QStringLiteral("182.5"));
+    TypeValue("f9", 2, QStringLiteral("182.5"));
+    Type(f9.Comments[2], Typed(NumberedComments(60)));
+
+    const QString pdf = SavePdf(PrintWorksheet(), QStringLiteral("worksheet_b_continued.pdf"));
+    ASSERT_EQ(PageCount(pdf), 4);
+    ExpectNumberedPages(pdf, 4);
+    EXPECT_EQ(CommentLinesOn(pdf, 1, 4), NumberedComments(60)) << "every comment line once, in order";
+    ExpectLinesInOrder(PageLines(pdf, 3),
+                       {"Comments or Special Adjustments (Continued)", "Comment line 060",
+                        "CC-DR-035 (Rev. 07/01/2021) Page 3 of 4 CHSGW"},
+                       "continuation page");
+    ExpectLinesInOrder(PageLines(pdf, 4),
+                       {"WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B",
+                        "CC-DR-035 (Rev. 07/01/2021) Page 4 of 4 CHSGW"},
+                       "Worksheet C last");
+}
+
+}  // namespace
