@@ -14,7 +14,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace worksheetprint {
@@ -103,7 +107,6 @@ enum class Keep {
     Line13eBottom,
     Line9Rule,
     Line16Bottom,
-    LineLBottom,
     Count
 };
 

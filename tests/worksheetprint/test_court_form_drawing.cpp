@@ -270,9 +270,11 @@ TEST_P(ContinuationTest, AContinuationPageIsAddedOnlyWhileLinesRemain)
             const int last = c.commentsPage + s.pages - base;
             EXPECT_EQ(CommentOps(last), s.lastPageLines);
             EXPECT_NE(Find(last, QStringLiteral("Comments or Special Adjustments (Continued)")), nullptr);
-            for (const DrawOp& op : Ops(last))
-                if (op.text.startsWith(QStringLiteral("Comment line ")))
-                    EXPECT_LT(op.rect.bottom(), 14400 + 1) << "above the continuation page's limit";
+            for (const DrawOp& op : Ops(last)) {
+                if (op.text.startsWith(QStringLiteral("Comment line "))) {
+                    EXPECT_LE(op.rect.bottom(), 14400) << "above the continuation page's limit";
+                }
+            }
         }
         int printed = 0;
         for (int page = 1; page <= doc_.PageCount(); ++page)
@@ -294,9 +296,11 @@ INSTANTIATE_TEST_SUITE_P(ByForm, ContinuationTest,
 // sets only the vertical unit, so 24 points moves the banner up and spreads the rows.
 TEST_F(CourtFormDrawingTest, APrintFontSizeOutsideSixToTwentyFourPointsDrawsAsTen)
 {
+    const QString banner = QStringLiteral("  This form contains Restricted Information.  ");
     in_.PrintFontSize = 10;
     Draw(Form::A);
     const std::vector<DrawOp> atTen = Ops(1);
+    const double bannerAtTen = Find(1, banner)->rect.top();
     for (double size : {0.0, 5.5, 24.5, 500.0}) {
         in_.PrintFontSize = size;
         Draw(Form::A);
@@ -306,11 +310,8 @@ TEST_F(CourtFormDrawingTest, APrintFontSizeOutsideSixToTwentyFourPointsDrawsAsTe
     }
     in_.PrintFontSize = 24;
     Draw(Form::A);
-    const QString banner = QStringLiteral("  This form contains Restricted Information.  ");
-    EXPECT_LT(Find(1, banner)->rect.top(), atTen.front().rect.top());
-    for (const DrawOp& op : Ops(1))
-        if (op.text == banner)
-            EXPECT_DOUBLE_EQ(op.font.size, 8) << "the texts keep their sizes";
+    EXPECT_LT(Find(1, banner)->rect.top(), bannerAtTen);
+    EXPECT_DOUBLE_EQ(Find(1, banner)->font.size, 8) << "the texts keep their sizes";
 }
 
 // ---- Worksheet B's line 13 shading -----------------------------------------------------------------

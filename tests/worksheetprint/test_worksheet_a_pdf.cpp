@@ -224,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{false, "(Parent 2's Family - Split Custody)", "(Parent 1's Family - Split Custody)",
                                 "a negative number, see Comment (2) below.) $557",
                                 "a negative number, see Comment (2) below.) $852"}),
-    [](const ::testing::TestParamInfo<SplitCase>& info) {
-        return info.param.claimantIsParent1 ? std::string("ClaimantIsParent1") : std::string("ClaimantIsParent2");
+    [](const ::testing::TestParamInfo<SplitCase>& p) {
+        return p.param.claimantIsParent1 ? std::string("ClaimantIsParent1") : std::string("ClaimantIsParent2");
     });
 
 }  // namespace
