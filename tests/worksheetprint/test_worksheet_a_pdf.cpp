@@ -44,7 +44,13 @@ TEST_F(WorksheetAPdfTest, SoleCustodyPrintsTheCaptionTheLinesWithTheirFiguresAnd
     TypeValue("m8", 0, QStringLiteral("300"));
     TypeValue("f9", 0, QStringLiteral("150"));
 
-    const QString pdf = SavePdf(PrintWorksheet(), QStringLiteral("worksheet_a_sole.pdf"));
+    FormVS& preview = PrintWorksheet();
+    EXPECT_TRUE(preview.Visible());
+    EXPECT_FALSE(f9.Visible()) << "the preview stands in for the worksheet";
+    EXPECT_EQ(TheModel().PreviewCaller, "Form9");
+    const QString pdf = SavePdf(preview, QStringLiteral("worksheet_a_sole.pdf"));
+    ChooseMenu(preview.Exit);
+    EXPECT_TRUE(f9.Visible()) << "leaving the preview brings the worksheet back";
     ExpectNumberedPages(pdf, 2);
     for (const QString& line : PageLines(pdf, 1)) {
         EXPECT_FALSE(line.contains(QStringLiteral("Split Custody"))) << "one family: no subtitle";
