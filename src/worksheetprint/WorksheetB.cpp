@@ -224,7 +224,8 @@ std::vector<FormRow> SecondPageRows()
          "m18", "f18", "com18", &WC::WsB13eParent1, &WC::WsB13eParent2, &WC::WsB13eCombined},
     };
     for (const Expense& e : expenses) {
-        r = {rows.back().Rule ? kGap : 0, {PlainLine(kLabelX, e.label)},
+        // Item a follows the heading directly.
+        r = {&e == &expenses[0] ? 0 : kGap, {PlainLine(kLabelX, e.label)},
              {c.Money(c.p1, e.m, e.p1, kInput), c.Money(c.p2, e.f, e.p2, kInput),
               c.Money(c.combined, e.com, e.combined, kComputed)}};
         for (std::size_t i = 0; i < e.cite.size(); ++i)
