@@ -14,6 +14,7 @@
 #include "shell/WheelHook.h"
 #include "worksheet/Form9Design.h"
 #include "worksheet/MDIForm1.h"
+#include "worksheetprint/WorksheetPrintCommand.h"
 
 #include <QImage>
 #include <QPainter>
@@ -139,6 +140,7 @@ void Form9::FinishControls()
 void Form9::WireHandlers()
 {
     Quit.Click = [this] { Quit_Click(); };
+    PReviewPrint.Click = [this] { PReviewPrint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeFont.Click = [this] { ChangeFont_Click(); };
     ZoomIn.Click = [this] { ZoomIn_Click(); };
@@ -259,6 +261,11 @@ void Form9::Form_Unload(int& Cancel)
 void Form9::Quit_Click()
 {
     QuitProgramCommand();
+}
+
+void Form9::PReviewPrint_Click()
+{
+    PrintWorksheetCommand();
 }
 
 void Form9::PrinterSetup_Click()

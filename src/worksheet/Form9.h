@@ -42,6 +42,7 @@ public:
 
     // ---- menu commands -----------------------------------------------------------------------
     void Quit_Click();
+    void PReviewPrint_Click();
     void PrinterSetup_Click();
     void ChangeFont_Click();
     void ZoomIn_Click();
