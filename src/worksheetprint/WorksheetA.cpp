@@ -137,8 +137,7 @@ std::vector<FormRow> GuidelineRows(bool second)
          "m17", "f17", "com17", &WC::WsA4dB13cParent1, &WC::WsA4dB13cParent2, &WC::WsA4dB13cCombined,
          &WC::WsA4dParent1Fam2, &WC::WsA4dParent2Fam2, &WC::WsA4dCombinedFam2, 0, Keep::None},
         {{Plain(kLabelX, QStringLiteral("e. Additional Expenses ")),
-          Plain(-1, second ? QStringLiteral("(Code, Family Law Article \u00A712-204(i))")
-                           : QStringLiteral("(Code, Family Law Article \u00A712-104(i))"))},
+          Plain(-1, QStringLiteral("(Code, Family Law Article \u00A712-204(i))"))},
          "m11", "f11", "com11", &WC::WsA4eParent1, &WC::WsA4eParent2, &WC::WsA4eCombined, &WC::WsA4eParent1Fam2,
          &WC::WsA4eParent2Fam2, &WC::WsA4eCombinedFam2, kEighth, Keep::Line4eBottom},
     };

@@ -58,7 +58,7 @@ TEST_F(PrintCalculatesTest, AWorksheetAPrintedAfterASharedRunCarriesItsOwnLinesN
                            "line 2 Combined Income to Child Support Schedule.) $1,671",
                            "(Code, Family Law Article \u00A712-204(g)) $0", "(Code, Family Law Article \u00A712-204(h)(1)) $0",
                            "(Code, Family Law Article \u00A712-204(h)(2)) $0", "Part D of the Social Security Act.) $0",
-                           "e. Additional Expenses (Code, Family Law Article \u00A712-104(i)) $0",
+                           "e. Additional Expenses (Code, Family Law Article \u00A712-204(i)) $0",
                            "(Add lines 4, 4a, 4b, 4c, 4d and 4e) $1,671",
                            "(Multiply line 5 by line 3 for each parent.) $557 $1,114",
                            "4a, 4b, 4c, 4d and 4e paid by each parent.) $0 $0",

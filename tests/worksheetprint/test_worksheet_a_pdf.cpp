@@ -100,7 +100,7 @@ TEST_F(WorksheetAPdfTest, SoleCustodyPrintsTheCaptionTheLinesWithTheirFiguresAnd
                            "d. Cash Medical Support (Code, Family Law Article \u00A712-102(c)",
                            "- applies only to a child support order under Title IV,",
                            "Part D of the Social Security Act.) $0",
-                           "e. Additional Expenses (Code, Family Law Article \u00A712-104(i)) $0",
+                           "e. Additional Expenses (Code, Family Law Article \u00A712-204(i)) $0",
                            "5. TOTAL CHILD SUPPORT OBLIGATION",
                            "(Add lines 4, 4a, 4b, 4c, 4d and 4e) $2,121",
                            "6. EACH PARENT'S CHILD SUPPORT OBLIGATION",
