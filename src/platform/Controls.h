@@ -822,6 +822,20 @@ public:
 
     std::function<void(int PreviousTab)> Click;
 
+    // Pages selected only to find where the controls lie (the scaler's walk): while a
+    // QuietPages lives, SetTab only notes the page, running no Click and showing nothing; the
+    // page selected last is shown when it ends.
+    class QuietPages {
+    public:
+        explicit QuietPages(TabControl& tab) : tab_(tab) { ++tab_.quiet_; }
+        ~QuietPages();
+        QuietPages(const QuietPages&) = delete;
+        QuietPages& operator=(const QuietPages&) = delete;
+
+    private:
+        TabControl& tab_;
+    };
+
     // Platform internals.
     void RegisterChild(Control* c);
     void UnregisterChild(Control* c);
@@ -838,6 +852,7 @@ private:
     std::vector<bool> tabEnabled_;
     std::vector<bool> tabVisible_;
     int tab_ = 0;
+    int quiet_ = 0;
     int tabsPerRow_ = 4;
     float tabHeight_ = 300;
     float tabMaxWidth_ = 0;

@@ -289,6 +289,7 @@ bool Form::Unload(int unloadMode)
     EndModal();
     loaded_ = false;
     unloaded_ = true;
+    scaled_ = false;
     activeControl_ = nullptr;
     unloading_ = false;
     // An unloaded window is not deactivated; the next one is activated.
@@ -554,9 +555,22 @@ void Form::SetClientSize(float innerWidth, float innerHeight)
 
 void Form::CenterOnScreen()
 {
-    left_ = static_cast<float>((ScreenWidthTwips() - width_) / 2.0);
-    top_ = static_cast<float>((ScreenHeightTwips() - height_) / 2.0);
+    const WorkArea a = ScreenWorkArea();
+    left_ = static_cast<float>(a.left + (a.width - width_) / 2.0);
+    top_ = static_cast<float>(a.top + (a.height - height_) / 2.0);
     ApplyGeometry();
+}
+
+void Form::KeepInWorkArea()
+{
+    // Moved in, never resized here: the scaler sizes windows to fit. One still larger than the
+    // work area shows its top-left corner, where its caption and menus are.
+    const WorkArea a = ScreenWorkArea();
+    auto inside = [](double at, double size, double start, double room) {
+        return static_cast<float>(std::max(start, std::min(at, start + room - size)));
+    };
+    left_ = inside(left_, width_, a.left, a.width);
+    top_ = inside(top_, height_, a.top, a.height);
 }
 
 void Form::SetWindowState(int s)
@@ -644,6 +658,9 @@ void Form::ApplyGeometry()
 {
     if (!window_)
         return;
+    // A window on the screen lies wholly within the work area, frame and caption included.
+    if (shown_ && windowState_ == Normal && mdiParent_ == nullptr)
+        KeepInWorkArea();
     auto* w = static_cast<FormWindow*>(window_.data());
     w->syncing = true;
     const ScreenInfo s = CurrentScreen();

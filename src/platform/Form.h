@@ -14,6 +14,8 @@
 // Geometry: Left/Top/Width/Height in twips are the outer size, frame and caption included (a
 // fixed frame of 4 pixels a side, a caption of 22 pixels and, when the window has a visible
 // menu bar, 20 pixels more); ScaleWidth/ScaleHeight are the inner area where controls sit.
+// A window on the screen is kept within the screen's work area: moved in when it sticks out
+// (Left and Top read back where it is shown).
 #pragma once
 
 #include "platform/Controls.h"
@@ -66,6 +68,11 @@ public:
     bool Visible() const { return shown_; }   // shown (by Show/ShowModal) and not hidden since
     void SetVisible(bool v);
     bool IsModalShown() const { return modalDepth_ > 0; }
+    // Fitted to the screen since it was loaded. The scaler (ScaleAndThemeForm) multiplies the
+    // window's geometry, so it scales a window once per load and only marks it here; showing a
+    // window that is still loaded again only shows it. Unloading forgets the mark.
+    bool Scaled() const { return scaled_; }
+    void SetScaled() { scaled_ = true; }
 
     // ---- properties -----------------------------------------------------------------------
     const QString& Caption() const { return caption_; }
@@ -96,7 +103,7 @@ public:
     float ScaleWidth() const;   // inner
     float ScaleHeight() const;  // inner
     void SetClientSize(float innerWidth, float innerHeight);
-    void CenterOnScreen();
+    void CenterOnScreen();  // in the screen's work area
     float FrameWidthTwips() const;   // Width - ScaleWidth
     float FrameHeightTwips() const;  // Height - ScaleHeight
 
@@ -181,6 +188,7 @@ private:
     void RequestActivation();             // asks the window system to bring the window forward
     void FocusOnShow();                   // the focus a window shows with
     void ApplyGeometry();
+    void KeepInWorkArea();
     void ApplyFlags();
     void ApplyColors();
     void UpdateMenuBarVisibility();
@@ -203,6 +211,7 @@ private:
     bool shown_ = false;
     bool unloading_ = false;
     bool unloaded_ = false;
+    bool scaled_ = false;
     int modalDepth_ = 0;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;

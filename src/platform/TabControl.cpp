@@ -210,10 +210,20 @@ bool TabControl::SetTab(int t)
         return true;
     const int previous = tab_;
     tab_ = t;
+    if (quiet_ > 0)
+        return true;
     ApplyTabs();
     ApplyChildren();
     Fire(Click, previous);
     return true;
+}
+
+TabControl::QuietPages::~QuietPages()
+{
+    if (--tab_.quiet_ > 0)
+        return;
+    tab_.ApplyTabs();
+    tab_.ApplyChildren();
 }
 
 QString TabControl::TabCaption(int i) const
