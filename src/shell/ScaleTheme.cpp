@@ -10,6 +10,7 @@
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
 
+#include <algorithm>
 #include <optional>
 
 using platform::Control;
@@ -177,30 +178,45 @@ void SwapControlPalette(Control& c, const std::string& screenDefault)
     }
 }
 
-void ScaleAndThemeForm(Form& Frm)
+namespace {
+
+void SetScreenFactors()
 {
     CaseModel& m = TheModel();
     const ScreenFactors f = ReadScreenFactors();
     m.DisplayScaleY = f.y;
     m.DisplayScaleX = f.x;
     m.DisplayScaleMin = f.min;
+}
 
-    LoadIfNeeded(Frm);
-    const double unadjustedMin = m.DisplayScaleMin;
-    const QString& name = Frm.Name();
-
-    // The results window's fonts are tuned for one common screen.
-    if (name == QLatin1String("Form5") && m.ScreenWidthPx == 1280.0f && m.ScreenHeightPx == 960.0f) {
-        if (m.ScreenTwipsPerPixelX == 12.0f)
-            m.DisplayScaleMin = 1.24;
-        else if (m.ScreenTwipsPerPixelX == 15.0f)
-            m.DisplayScaleMin = 1.58;
+// A window stretched by the factors must still fit the screen's work area, frame and caption
+// included: where it would not, the factors that window is scaled with (and that the caller
+// reads afterwards) are lowered to what fits, so the window and its contents shrink alike.
+void FitFactorsToWorkArea(const Form& Frm)
+{
+    if (Frm.WindowState() != Form::Normal || Frm.MdiParent() != nullptr)
+        return;
+    CaseModel& m = TheModel();
+    const platform::WorkArea area = platform::ScreenWorkArea();
+    const double width = Frm.Width(), height = Frm.Height();
+    bool limited = false;
+    if (width > 0 && width * m.DisplayScaleX > area.width) {
+        m.DisplayScaleX = area.width / width;
+        limited = true;
     }
+    if (height > 0 && height * m.DisplayScaleY > area.height) {
+        m.DisplayScaleY = area.height / height;
+        limited = true;
+    }
+    if (limited)
+        m.DisplayScaleMin = std::min({m.DisplayScaleMin, m.DisplayScaleX, m.DisplayScaleY});
+}
 
-    // The preview is laid out for the real screen; it applies the adjustment when it closes.
-    if (name != QLatin1String("FormVS"))
-        ApplyAdjustment();
-
+void ScaleFormAndControls(Form& Frm)
+{
+    CaseModel& m = TheModel();
+    const QString& name = Frm.Name();
+    FitFactorsToWorkArea(Frm);
     ScaleWindow(Frm);
     const ButtonSettings buttons = ButtonSettings::Read();
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
@@ -243,8 +259,6 @@ void ScaleAndThemeForm(Form& Frm)
                 p4->SetBackColor(OwnBackGrey);
             if (Control* p5 = Frm.FindControl(QStringLiteral("Picture5")))
                 p5->SetBackColor(SysButtonFace);
-        } else if (name == QLatin1String("Form5")) {
-            m.DisplayScaleMin = unadjustedMin;
         } else if (name == QLatin1String("FormVS")) {
             if (Control* vs = Frm.FindControl(QStringLiteral("VS")))
                 vs->SetBackColor(design::White);
@@ -254,21 +268,21 @@ void ScaleAndThemeForm(Form& Frm)
     });
 }
 
-void ScaleAndThemeTabForm(Form& Frm)
+// The tab control keeps the controls of the pages not shown far to the left: the walk selects
+// the pages in turn until the control's Left reads 0 or more, and scales it there. It only looks
+// where the controls lie, so the pages are selected quietly: no tab Click runs (a Click handler
+// may build other windows), and the page the walk ends on is shown once at the end.
+void ScaleTabFormControls(Form& Frm, const ButtonSettings& buttons)
 {
     CaseModel& m = TheModel();
-    const ScreenFactors f = ReadScreenFactors();
-    m.DisplayScaleY = f.y;
-    m.DisplayScaleX = f.x;
-    m.DisplayScaleMin = f.min;
-    const ButtonSettings buttons = ButtonSettings::Read();
-
-    LoadIfNeeded(Frm);
-    ApplyAdjustment();
+    FitFactorsToWorkArea(Frm);
     ScaleWindow(Frm);
 
     auto* tab = dynamic_cast<platform::TabControl*>(Frm.FindControl(QStringLiteral("SSTab1")));
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
+    std::optional<platform::TabControl::QuietPages> quiet;
+    if (tab != nullptr)
+        quiet.emplace(*tab);
     auto selectTab = [&](int t) { return tab != nullptr && tab->SetTab(t); };
 
     const std::vector<Control*> controls = Frm.Controls();
@@ -291,8 +305,7 @@ void ScaleAndThemeTabForm(Form& Frm)
             if (HasButtonMarker(*c))
                 ApplyButtonSettings(*c, buttons);
         });
-        // Controls of the pages not shown are parked at a negative Left: find the page that
-        // shows the control, trying the first four.
+        // Try the first four pages.
         if (c->HasGeometry()) {
             Try([&] {
                 for (int page = 0; page <= 4; ++page) {
@@ -311,12 +324,12 @@ void ScaleAndThemeTabForm(Form& Frm)
         }
         Try([&] { SwapControlPalette(*c, screenDefault); });
     }
+    quiet.reset();
 
     if (tab != nullptr) {
         Try([&] { tab->SetTabMaxWidth(static_cast<float>(tab->TabMaxWidth() * m.DisplayScaleX)); });
         Try([&] { tab->SetTabHeight(static_cast<float>(tab->TabHeight() * m.DisplayScaleY)); });
-        // The tab strip's font was scaled with the controls already and is scaled once more.
-        Try([&] { tab->SetFontSize(static_cast<float>(tab->FontSize() * m.DisplayScaleMin)); });
+        // The tab captions' font was scaled with the controls, once, like every other font.
         if (static_cast<float>(m.DisplayScaleX) == 0.8f)
             Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.8)); });
         if (static_cast<float>(m.DisplayScaleX) == 0.64f)
@@ -324,4 +337,51 @@ void ScaleAndThemeTabForm(Form& Frm)
     }
     MaximiseIfLoaded("Form12");
     MaximiseIfLoaded("Form13");
+}
+
+} // namespace
+
+void ScaleAndThemeForm(Form& Frm)
+{
+    CaseModel& m = TheModel();
+    SetScreenFactors();
+
+    LoadIfNeeded(Frm);
+    const double unadjustedMin = m.DisplayScaleMin;
+    const QString& name = Frm.Name();
+
+    // The results window's fonts are tuned for one common screen.
+    if (name == QLatin1String("Form5") && m.ScreenWidthPx == 1280.0f && m.ScreenHeightPx == 960.0f) {
+        if (m.ScreenTwipsPerPixelX == 12.0f)
+            m.DisplayScaleMin = 1.24;
+        else if (m.ScreenTwipsPerPixelX == 15.0f)
+            m.DisplayScaleMin = 1.58;
+    }
+
+    // The preview is laid out for the real screen; it applies the adjustment when it closes.
+    if (name != QLatin1String("FormVS"))
+        ApplyAdjustment();
+
+    // A window still loaded keeps the scaling it got when it was loaded; the factors above
+    // are those it was scaled with, for the caller to size what it adds.
+    if (!Frm.Scaled()) {
+        Frm.SetScaled();
+        ScaleFormAndControls(Frm);
+    }
+
+    if (name == QLatin1String("Form5"))
+        m.DisplayScaleMin = unadjustedMin;
+}
+
+void ScaleAndThemeTabForm(Form& Frm)
+{
+    SetScreenFactors();
+    const ButtonSettings buttons = ButtonSettings::Read();
+
+    LoadIfNeeded(Frm);
+    ApplyAdjustment();
+    if (!Frm.Scaled()) {
+        Frm.SetScaled();
+        ScaleTabFormControls(Frm, buttons);
+    }
 }

@@ -6,10 +6,12 @@
 // button look and swaps the colours between the program's own palette and the system palette.
 //
 // Afterwards the model's DisplayScaleX / DisplayScaleY / DisplayScaleMin (TheModel()) hold the
-// factors just applied, for code that sizes what it draws.
+// factors just applied, for code that sizes what it draws. A window that would not fit the
+// screen's work area at the screen's factors is scaled with smaller ones, which fit it.
 //
-// Scaling multiplies the current geometry: a window still loaded from an earlier call is
-// stretched again.
+// Scaling multiplies the current geometry, so a window is scaled once per load: passing a
+// window that is still loaded and scaled again only sets the factors (the window keeps its
+// size); a window unloaded and loaded again is scaled afresh.
 
 #include "platform/Colors.h"
 
