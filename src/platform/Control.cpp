@@ -40,6 +40,10 @@ Control::Control(Parent parent, ControlKind kind, QString name, int index)
         if (container_->Kind() != ControlKind::TabControl)
             tabPage_ = -1;
         container_->children_.push_back(this);
+        // A picture box holding controls is a panel: the Tab key passes it by, as its design
+        // sets it on Windows (TabStop off).
+        if (container_->Kind() == ControlKind::PictureBox && container_->children_.size() == 1)
+            container_->SetTabStop(false);
     }
     if (form_ != nullptr)
         form_->RegisterControl(this);

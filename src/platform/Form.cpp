@@ -727,6 +727,10 @@ void Form::SetActiveControl(Control* c)
         return;
     Control* old = activeControl_;
     activeControl_ = c;
+    // Controls that draw their own focus frame redraw it.
+    for (Control* changed : {old, c})
+        if (changed != nullptr)
+            changed->Refresh();
     if (old != nullptr)
         detail::Fire(old->LostFocus);
     if (c != nullptr && activeControl_ == c)

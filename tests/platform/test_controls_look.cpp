@@ -141,4 +141,78 @@ TEST_F(ControlsLookTest, PictureBoxMakesItsDrawingImageOnlyWhenDrawnOn)
     EXPECT_EQ(qGray(f.Drawing.Image().pixel(50, 50)), 0);
 }
 
+// A picture box that holds controls is a panel the Tab key passes by; one used for drawing
+// keeps its tab stop.
+TEST_F(ControlsLookTest, TabPassesByAPictureBoxHoldingControls)
+{
+    class PanelForm : public Form {
+    public:
+        PanelForm() : Form("PanelForm")
+        {
+            SetClientSize(9000, 6000);
+            Panel.Move(120, 120, 4000, 2000);
+            First.Move(120, 120, 1500, 315);
+            Second.Move(120, 600, 1500, 315);
+            After.Move(120, 2400, 1500, 315);
+            Drawing.Move(4500, 120, 3000, 3000);
+        }
+        PictureBox Panel{this, "Panel"};
+        TextBox First{&Panel, "First"};
+        TextBox Second{&Panel, "Second"};
+        TextBox After{this, "After"};
+        PictureBox Drawing{this, "Drawing"};
+    };
+    PanelForm f;
+    f.Show();
+    EXPECT_FALSE(f.Panel.TabStop());
+    EXPECT_TRUE(f.Drawing.TabStop());
+    ASSERT_EQ(f.ActiveControl(), &f.First);
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        pt::PressKey(f, keys::Tab);
+        visited << f.ActiveControl()->Name();
+    }
+    EXPECT_EQ(visited.join(' '), "Second After Drawing First");
+}
+
+// A button drawn in the user's button look shows the dotted focus frame while it has the
+// focus, as Windows draws it, and none without it.
+TEST_F(ControlsLookTest, ButtonShowsItsFocusFrame)
+{
+    class ButtonForm : public Form {
+    public:
+        ButtonForm() : Form("ButtonForm")
+        {
+            SetClientSize(6000, 3000);
+            for (CommandButton* b : {&Yes, &No}) {
+                b->SetBackColor(FromRGB(255, 192, 192));
+                b->SetForeColor(0);
+                b->SetStyle(1);
+                b->SetCaption("Go");
+            }
+            Yes.Move(120, 120, 1050, 420);
+            No.Move(1500, 120, 1050, 420);
+        }
+        CommandButton Yes{this, "Yes"};
+        CommandButton No{this, "No"};
+    };
+    // The dark pixels of the row just inside the border, where the frame runs.
+    auto frameDots = [](const CommandButton& b) {
+        const QImage img = b.Widget()->grab().toImage();
+        int dark = 0;
+        for (int x = 4; x < img.width() - 4; ++x)
+            dark += qGray(img.pixel(x, 3)) < 100 ? 1 : 0;
+        return dark;
+    };
+    ButtonForm f;
+    f.Show();
+    ASSERT_TRUE(f.Yes.HasFocus());
+    EXPECT_GT(frameDots(f.Yes), 10);
+    EXPECT_EQ(frameDots(f.No), 0);
+    pt::PressKey(f, keys::Tab);
+    ASSERT_TRUE(f.No.HasFocus());
+    EXPECT_EQ(frameDots(f.Yes), 0);
+    EXPECT_GT(frameDots(f.No), 10);
+}
+
 } // namespace
