@@ -60,9 +60,9 @@ Control::~Control()
     if (form_ != nullptr)
         form_->UnregisterControl(this);
     if (widget_) {
-        widget_->setProperty("platformControl", QVariant());
+        ForgetPart(widget_.data());
         for (QWidget* part : widget_->findChildren<QWidget*>())
-            part->setProperty("platformControl", QVariant());
+            ForgetPart(part);
         delete widget_.data();
     }
 }
@@ -80,6 +80,7 @@ QWidget* Control::ParentWidget() const
 void Control::SetWidget(QWidget* w)
 {
     widget_ = w;
+    paintedFill_ = -1;
     if (w == nullptr)
         return;
     w->setObjectName(index_ >= 0 ? QStringLiteral("%1_%2").arg(name_).arg(index_) : name_);
@@ -290,8 +291,19 @@ void Control::SetForeColor(OleColor c)
 
 void Control::ApplyColors()
 {
-    if (widget_ && HasColors())
-        SetPaletteColors(widget_, backColor_, foreColor_);
+    PaintColors(true);
+}
+
+void Control::PaintColors(bool fill)
+{
+    if (!widget_ || !HasColors())
+        return;
+    if (paintedFill_ == int(fill) && paintedBack_ == backColor_ && paintedFore_ == foreColor_)
+        return;
+    SetPaletteColors(widget_, backColor_, foreColor_, fill);
+    paintedBack_ = backColor_;
+    paintedFore_ = foreColor_;
+    paintedFill_ = int(fill);
 }
 
 bool Control::CanTakeFocus() const

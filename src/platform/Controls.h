@@ -260,6 +260,8 @@ protected:
     virtual void ApplyColors();
     virtual void ApplyEnabled();
     void ApplyFocusPolicy();
+    // Gives the widget the control's colours, unless it shows them already.
+    void PaintColors(bool fill);
     bool ParkedOnTab() const;
     // The control's own key handlers, for the kinds that have them.
     virtual void RaiseKeyDown(int& /*keyCode*/, int /*shift*/) {}
@@ -284,6 +286,10 @@ protected:
     OleColor foreColor_ = SystemColor(syscolor::ButtonText);
     QPointer<QWidget> widget_;
     std::vector<Control*> children_;
+
+private:
+    OleColor paintedBack_ = 0, paintedFore_ = 0;
+    int paintedFill_ = -1;  // -1: the widget has not been given colours
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -102,8 +102,7 @@ void Label::FitToCaption()
 
 void Label::ApplyColors()
 {
-    if (widget_)
-        SetPaletteColors(widget_, backColor_, foreColor_, backStyle_ != 0);
+    PaintColors(backStyle_ != 0);
 }
 
 void Label::ApplyGeometry() { Control::ApplyGeometry(); }
