@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     if (benchmark && !(benchmarkExit && benchmarkExit->Painted()))
         rc = 3;
     benchmarkExit.reset();
-    // Ending drops every window without its unload handlers.
-    platform::DiscardAllForms();
+    // Ending leaves every window as it is, without its unload handlers; the settings are saved.
+    platform::AbandonAllForms();
     return rc;
 }

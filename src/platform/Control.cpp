@@ -235,38 +235,51 @@ void Control::SetToolTipText(const QString& t)
         widget_->setToolTip(t);
 }
 
+// Setting what a control has already changes nothing on screen: the widget is left alone.
 void Control::SetFont(const FontSpec& f)
 {
+    if (f == font_)
+        return;
     font_ = f;
     ApplyFont();
 }
 
 void Control::SetFontName(const QString& n)
 {
+    if (font_.name == n)
+        return;
     font_.name = n;
     ApplyFont();
 }
 
 void Control::SetFontSize(float s)
 {
+    if (font_.size == s)
+        return;
     font_.size = s;
     ApplyFont();
 }
 
 void Control::SetFontBold(bool b)
 {
+    if (font_.bold == b)
+        return;
     font_.bold = b;
     ApplyFont();
 }
 
 void Control::SetFontItalic(bool b)
 {
+    if (font_.italic == b)
+        return;
     font_.italic = b;
     ApplyFont();
 }
 
 void Control::SetFontUnderline(bool b)
 {
+    if (font_.underline == b)
+        return;
     font_.underline = b;
     ApplyFont();
 }
@@ -279,13 +292,26 @@ void Control::ApplyFont()
 
 void Control::SetBackColor(OleColor c)
 {
+    if (c == backColor_)
+        return;
     backColor_ = c;
     ApplyColors();
 }
 
 void Control::SetForeColor(OleColor c)
 {
+    if (c == foreColor_)
+        return;
     foreColor_ = c;
+    ApplyColors();
+}
+
+void Control::SetColors(OleColor back, OleColor fore)
+{
+    if (back == backColor_ && fore == foreColor_)
+        return;
+    backColor_ = back;
+    foreColor_ = fore;
     ApplyColors();
 }
 

@@ -211,6 +211,8 @@ public:
     OleColor ForeColor() const { return foreColor_; }
     virtual void SetBackColor(OleColor c);
     virtual void SetForeColor(OleColor c);
+    // Both at once, shown once.
+    void SetColors(OleColor back, OleColor fore);
 
     // Focus: moves the form's active control, running LostFocus on the old one and GotFocus on
     // this one. A control that cannot take the focus refuses it with a RuntimeError (Errors.h),

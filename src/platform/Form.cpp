@@ -447,12 +447,16 @@ void Form::SetCaption(const QString& c)
 
 void Form::SetBackColor(OleColor c)
 {
+    if (c == backColor_)
+        return;  // the window's colours reach every control on it: only a change is applied
     backColor_ = c;
     ApplyColors();
 }
 
 void Form::SetForeColor(OleColor c)
 {
+    if (c == foreColor_)
+        return;
     foreColor_ = c;
     ApplyColors();
 }

@@ -161,21 +161,24 @@ void SwapControlPalette(Control& c, const std::string& screenDefault)
 {
     if (!c.HasColors())
         return;
+    OleColor fore = c.ForeColor();
+    OleColor back = c.BackColor();
     if (screenDefault == "PN") {
-        if (c.ForeColor() == SysTitleBar)
-            c.SetForeColor(OwnTitleBlue);
-        if (c.BackColor() == SysButtonFace)
-            c.SetBackColor(OwnBackGrey);
-        if (c.ForeColor() == SysButtonText)
-            c.SetForeColor(OwnTextBlack);
+        if (fore == SysTitleBar)
+            fore = OwnTitleBlue;
+        if (back == SysButtonFace)
+            back = OwnBackGrey;
+        if (fore == SysButtonText)
+            fore = OwnTextBlack;
     } else if (screenDefault == "Sys") {
-        if (c.ForeColor() == OwnTitleBlue)
-            c.SetForeColor(SysTitleBar);
-        if (c.BackColor() == OwnBackGrey)
-            c.SetBackColor(SysButtonFace);
-        if (c.ForeColor() == OwnTextBlack)
-            c.SetForeColor(SysButtonText);
+        if (fore == OwnTitleBlue)
+            fore = SysTitleBar;
+        if (back == OwnBackGrey)
+            back = SysButtonFace;
+        if (fore == OwnTextBlack)
+            fore = SysButtonText;
     }
+    c.SetColors(back, fore);  // one change on screen for both
 }
 
 namespace {
