@@ -138,7 +138,17 @@ void ComboBox::AddItem(const QString& item, int index)
     newIndex_ = pos;
     if (listIndex_ >= pos)
         ++listIndex_;
-    ApplyItems();
+    // The one new item goes into the list shown; lists are filled an item at a time.
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    if (w == nullptr)
+        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(w);
+        w->insertItem(pos, item);
+    }
+    syncing_ = false;
+    ApplyTextAndIndex();
 }
 
 void ComboBox::RemoveItem(int index)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include <QStringList>
 #include <QWidget>
 
@@ -231,6 +233,22 @@ TEST_F(ControlsTest, SortedComboInsertsInOrder)
         items << f.County.List(i);
     EXPECT_EQ(items, (QStringList{"Allegany County", "Baltimore City", "Baltimore County", "Kent County", "NonResident"}));
     EXPECT_EQ(f.County.NewIndex(), 2);
+
+    // The list the user opens is the same, and an item added before the chosen one leaves the
+    // choice where it was.
+    f.County.SetListIndex(1);
+    f.County.AddItem("Anne Arundel County");
+    items.insert(1, "Anne Arundel County");
+    const auto* shown = qobject_cast<QComboBox*>(f.County.Widget());
+    ASSERT_NE(shown, nullptr);
+    QStringList shownItems;
+    for (int i = 0; i < shown->count(); ++i)
+        shownItems << shown->itemText(i);
+    EXPECT_EQ(shownItems, items);
+    EXPECT_EQ(f.County.ListIndex(), 2);
+    EXPECT_EQ(f.County.Text(), "Baltimore City");
+    EXPECT_EQ(shown->currentIndex(), 2);
+    EXPECT_EQ(shown->currentText(), "Baltimore City");
 }
 
 TEST_F(ControlsTest, HiddenControlsKeepTheirState)
