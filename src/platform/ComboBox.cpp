@@ -71,15 +71,22 @@ ComboBox::ComboBox(Parent parent, QString name, int index) : Control(parent, Con
 {
     backColor_ = SystemColor(syscolor::WindowBackground);
     foreColor_ = SystemColor(syscolor::WindowText);
+    MakeWidgetWhenNeeded();
+}
+
+void ComboBox::MakeWidget()
+{
     auto* w = new ComboWidget(this, ParentWidget());
-    w->setEditable(true);
+    w->setEditable(style_ != DropDownList);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
         if (!syncing_)
             UserPick(i);
     });
     SetWidget(w);
-    SetStyle(0);
+    styleApplied_ = false;
+    SetStyle(style_);
+    SetLocked(locked_);
 }
 
 void ComboBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }

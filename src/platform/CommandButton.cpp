@@ -134,10 +134,16 @@ private:
 CommandButton::CommandButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::CommandButton, std::move(name), index)
 {
+    MakeWidgetWhenNeeded();
+}
+
+void CommandButton::MakeWidget()
+{
     auto* w = new ButtonWidget(this, ParentWidget());
     w->setAutoDefault(false);
     QObject::connect(w, &QPushButton::clicked, w, [this] { UserClick(); });
     SetWidget(w);
+    SetCaption(caption_);
 }
 
 void CommandButton::SetCaption(const QString& c)
@@ -205,7 +211,7 @@ void CommandButton::UserClick()
 
 QStringList CommandButton::CaptionLines() const
 {
-    if (const auto* w = static_cast<const ButtonWidget*>(widget_.data()))
+    if (const auto* w = static_cast<const ButtonWidget*>(Widget()))
         return w->ShownLines();
     return SplitVbLines(WithoutMnemonics(caption_));
 }

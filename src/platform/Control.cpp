@@ -67,14 +67,42 @@ Control::~Control()
     }
 }
 
-QWidget* Control::Widget() const { return widget_.data(); }
+QWidget* Control::Widget() const
+{
+    if (!widget_) {
+        if (form_ != nullptr)
+            form_->MakeWidgets();
+        const_cast<Control*>(this)->EnsureWidget();
+    }
+    return widget_.data();
+}
+
 QWidget* Control::ContentWidget() const { return widget_.data(); }
 
 QWidget* Control::ParentWidget() const
 {
-    if (container_ != nullptr)
+    if (container_ != nullptr) {
+        container_->EnsureWidget();
         return container_->ContentWidget();
+    }
     return form_ != nullptr ? form_->ClientWidget() : nullptr;
+}
+
+void Control::EnsureWidget()
+{
+    if (widget_ || makingWidget_)
+        return;
+    makingWidget_ = true;
+    if (container_ != nullptr)
+        container_->EnsureWidget();
+    MakeWidget();
+    makingWidget_ = false;
+}
+
+void Control::MakeWidgetWhenNeeded()
+{
+    if (form_ == nullptr || form_->WidgetsMade())
+        EnsureWidget();
 }
 
 void Control::SetWidget(QWidget* w)
@@ -83,6 +111,8 @@ void Control::SetWidget(QWidget* w)
     paintedFill_ = -1;
     if (w == nullptr)
         return;
+    if (form_ != nullptr && !form_->WidgetsMade())
+        form_->NoteWidgetMadeEarly();
     w->setObjectName(index_ >= 0 ? QStringLiteral("%1_%2").arg(name_).arg(index_) : name_);
     WatchAsPartOf(w, this);
     ApplyFocusPolicy();

@@ -227,8 +227,13 @@ public:
     // Redraw now (mostly a no-op; Qt repaints itself).
     void Refresh();
 
-    // The Qt widget mirroring this control (platform internals, tests, capture).
+    // The Qt widget mirroring this control (platform internals, tests, capture). A window's
+    // widgets are made when it is first shown (or captured, or one of them is asked for here),
+    // all at once and in control order, from what the controls hold: a window that is built and
+    // scaled but not shown yet costs no widgets, and each property reaches its widget once.
     QWidget* Widget() const;
+    // Makes the widget now (and its containers'), when it has none yet (platform internals).
+    void EnsureWidget();
 
     // The widget into which child controls are placed (containers only).
     virtual QWidget* ContentWidget() const;
@@ -255,8 +260,13 @@ public:
     bool EnabledInWindow() const;
 
 protected:
+    // Each kind makes its widget here, giving it every property the control holds; SetWidget
+    // gives it those all kinds share. The end of each kind's constructor calls
+    // MakeWidgetWhenNeeded: the widget is made then if the window has its widgets already.
+    virtual void MakeWidget() {}
+    void MakeWidgetWhenNeeded();
     void SetWidget(QWidget* w);  // takes ownership (through the Qt parent) and applies all properties
-    QWidget* ParentWidget() const;
+    QWidget* ParentWidget() const;  // the container's widget, made first when needed
     virtual void ApplyGeometry();
     virtual void ApplyFont();
     virtual void ApplyColors();
@@ -292,6 +302,7 @@ protected:
 private:
     OleColor paintedBack_ = 0, paintedFore_ = 0;
     int paintedFill_ = -1;  // -1: the widget has not been given colours
+    bool makingWidget_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -348,6 +359,7 @@ public:
     void SyncSelection(int start, int length);
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
@@ -395,6 +407,7 @@ public:
     std::function<void()> DblClick;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void ApplyGeometry() override;
 
@@ -422,6 +435,7 @@ public:
     std::function<void()> Click;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
 
 private:
@@ -454,6 +468,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -485,6 +500,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -546,6 +562,7 @@ public:
     std::function<void(int& KeyCode, int Shift)> KeyUp;
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
@@ -603,6 +620,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -673,6 +691,7 @@ public:
     QWidget* ContentWidget() const override;
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
 
@@ -723,6 +742,7 @@ public:
     void SetHeight(float) override {}
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
 
 private:
@@ -745,6 +765,9 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int b);
     std::function<void()> Click;
+
+protected:
+    void MakeWidget() override;
 
 private:
     void ApplyPicture();
@@ -773,6 +796,9 @@ public:
 
     std::function<void()> Change;
     std::function<void()> Scroll;
+
+protected:
+    void MakeWidget() override;
 
 private:
     void ApplyRange();
@@ -849,6 +875,7 @@ public:
     void UnregisterChild(Control* c);
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyFont() override;
     void ApplyColors() override;

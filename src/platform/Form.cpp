@@ -173,6 +173,7 @@ void Form::Show()
     Load();
     if (!loaded_)
         return;
+    MakeWidgets();
     shown_ = true;
     if (window_) {
         ApplyGeometry();
@@ -195,6 +196,7 @@ void Form::ShowModal(Form* owner)
     if (!loaded_)
         return;
     testing::Log(QStringLiteral("Modal"), caption_, name_);
+    MakeWidgets();
     detail::DispatchScope scope;
     auto alive = alive_;
     // The window active before comes back when this one closes.
@@ -780,6 +782,7 @@ QImage Form::CaptureClientArea()
 {
     if (client_ == nullptr)
         return {};
+    MakeWidgets();
     ApplyGeometry();
     const ScreenInfo s = CurrentScreen();
     const int w = std::max(1, static_cast<int>(std::lround(ScaleWidth() / s.twipsPerPixelX)));
@@ -809,6 +812,23 @@ void Form::SetMdiParent(Form* frame)
 }
 
 QWidget* Form::Window() const { return window_.data(); }
+
+void Form::MakeWidgets()
+{
+    if (widgetsMade_)
+        return;
+    widgetsMade_ = true;
+    const std::vector<Control*> controls = controls_;
+    for (Control* c : controls)
+        c->EnsureWidget();
+    // Widgets stack in the order they are made: one made ahead of the others goes back to its
+    // place in control order.
+    if (madeEarly_) {
+        for (Control* c : controls)
+            if (QWidget* w = c->Widget())
+                w->raise();
+    }
+}
 QWidget* Form::ClientWidget() const { return client_; }
 
 QMenuBar* Form::MenuBar()

@@ -148,6 +148,11 @@ public:
 
     // ---- Qt side (platform internals) ------------------------------------------------------
     QWidget* Window() const;        // the top-level widget
+    // Makes the widgets of every control (see Control::Widget); done when the window is first
+    // shown or captured.
+    void MakeWidgets();
+    bool WidgetsMade() const { return widgetsMade_; }
+    void NoteWidgetMadeEarly() { madeEarly_ = true; }
     QWidget* ClientWidget() const;  // the inner area where controls sit
     QMenuBar* MenuBar();            // created on first use
 
@@ -212,6 +217,8 @@ private:
     bool unloading_ = false;
     bool unloaded_ = false;
     bool scaled_ = false;
+    bool widgetsMade_ = false;
+    bool madeEarly_ = false;  // a control's widget was made before the window's (to measure it)
     int modalDepth_ = 0;
     std::vector<Control*> controls_;
     Control* activeControl_ = nullptr;

@@ -183,8 +183,13 @@ TabControl::TabControl(Parent parent, QString name, int index)
 {
     width_ = 4800;
     height_ = 3600;
-    SetWidget(new TabWidget(this, ParentWidget()));
     SetTabs(3);
+    MakeWidgetWhenNeeded();
+}
+
+void TabControl::MakeWidget()
+{
+    SetWidget(new TabWidget(this, ParentWidget()));
 }
 
 void TabControl::SetTabs(int n)
@@ -294,9 +299,10 @@ std::vector<Control*> TabControl::ControlsOnTab(int i) const
 
 QRect TabControl::TabRect(int i) const
 {
-    if (!widget_)
+    const QWidget* w = Widget();
+    if (w == nullptr)
         return {};
-    const TabStrip strip = LayOutTabs(*this, widget_->width());
+    const TabStrip strip = LayOutTabs(*this, w->width());
     const TabPlace* place = strip.Find(i);
     return place != nullptr ? place->rect : QRect();
 }
@@ -323,7 +329,7 @@ QStringList TabControl::TabCaptionLines(int i) const
 {
     if (i < 0 || i >= Tabs())
         return {};
-    if (const auto* w = static_cast<const TabWidget*>(widget_.data()))
+    if (const auto* w = static_cast<const TabWidget*>(Widget()))
         return w->CaptionLinesOf(i);
     return SplitVbLines(WithoutMnemonics(captions_[static_cast<size_t>(i)]));
 }
