@@ -3,6 +3,7 @@
 
 #include "caseentry/Form1ScreenImage.h"
 #include "income/IncomeButtons.h"
+#include "platform/Errors.h"
 #include "runtime/Helpers.h"
 #include "shell/HelpersQt.h"
 #include "shell/MessageBox.h"
@@ -25,6 +26,47 @@ void Form1::WireHandlers()
     PrintPopUp.Click = [this] { PrintPopUp_Click(); };
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    WireCaseHandlers();
+}
+
+void Form1::WireCaseHandlers()
+{
+    // Custody layout and the counts.
+    NoMinorOption.Click = [this] { NoMinorOption_Click(); };
+    CustodialOption.Click = [this] { CustodialOption_Click(); };
+    NonCustodialOption.Click = [this] { NonCustodialOption_Click(); };
+    SharedOption.Click = [this] { SharedOption_Click(); };
+    NumChild.Change = [this] { NumChild_Change(); };
+    MinChild.Change = [this] { MinChild_Change(); };
+    EdSkillsCommand.Click = [this] { EdSkillsCommand_Click(); };
+
+    // Split and shared custody.
+    SplitOption.Click = [this] { SplitOption_Click(); };
+    ClaimChild.Click = [this](int Index) { ClaimChild_Click(Index); };
+    OtherChild.Click = [this](int Index) { OtherChild_Click(Index); };
+    ClaimantPossessionSplit.Change = [this] { ClaimantPossessionSplit_Change(); };
+    OtherPossessionSplit.Change = [this] { OtherPossessionSplit_Change(); };
+    SharedCalc.Click = [this] { SharedCalc_Click(); };
+    ClaimDays.KeyUp = [this](int& KeyCode, int Shift) { ClaimDays_KeyUp(KeyCode, Shift); };
+    PayerDays.KeyUp = [this](int& KeyCode, int Shift) { PayerDays_KeyUp(KeyCode, Shift); };
+    PercentOfTimeValue.KeyUp = [this](int& KeyCode, int Shift) { PercentOfTimeValue_KeyUp(KeyCode, Shift); };
+    PayerPerCent.KeyUp = [this](int& KeyCode, int Shift) { PayerPerCent_KeyUp(KeyCode, Shift); };
+    PercentOfTimeValue.Change = [this] { PercentOfTimeValue_Change(); };
+    PayerPerCent.Change = [this] { PayerPerCent_Change(); };
+
+    // Tax jurisdiction.
+    ClaimStateTaxCombo.Click = [this] { ClaimStateTaxCombo_Click(); };
+    PayerStateTaxCombo.Click = [this] { PayerStateTaxCombo_Click(); };
+    ClaimLocalTaxCombo.Click = [this] { ClaimLocalTaxCombo_Click(); };
+    PayerLocalTaxCombo.Click = [this] { PayerLocalTaxCombo_Click(); };
+
+    // Clear, quit and the computation options.
+    ClearAll.Click = [this] { ClearAll_Click(); };
+    Quit.Click = [this] { Quit_Click(); };
+    dont.Click = [this] { dont_Click(); };
+    Curve.Click = [this] { Curve_Click(); };
+    Linear.Click = [this] { Linear_Click(); };
+    ProposedTables.Click = [this] { ProposedTables_Click(); };
 }
 
 void Form1::EnterClaimIncome_Click()
@@ -76,6 +118,11 @@ void Form1::OptionTaxedToPayee_Click()
 {
     // The choice stands; the note only warns that the post-2018 rule is the usual one.
     ShowMessage(PayeeTaxNote(), 0, QStringLiteral("Entry Information"));
+}
+
+void Form1::FocusOn(Control& box)
+{
+    platform::Try([&] { box.SetFocus(); });
 }
 
 void Form1::Form_KeyPress(int& KeyAscii)

@@ -15,6 +15,18 @@
 
 class Form1 : public platform::Form {
 public:
+    using Control = platform::Control;
+    using Frame = platform::Frame;
+    using Label = platform::Label;
+    using TextBox = platform::TextBox;
+    using OptionButton = platform::OptionButton;
+    using CheckBox = platform::CheckBox;
+    using ComboBox = platform::ComboBox;
+    using CommandButton = platform::CommandButton;
+    using Menu = platform::Menu;
+    template <class T>
+    using ControlArray = platform::ControlArray<T>;
+
     Form1();
     ~Form1() override;
 
@@ -26,6 +38,71 @@ public:
 
     // Choosing "Alimony Taxable to Payee" shows a note about the 2019 tax change.
     void OptionTaxedToPayee_Click();
+
+    // ---- custody layout and the children counts (Form1Custody.cpp) ----------------------------
+    // Shows the groups the chosen arrangement and counts make meaningful. Every pass clears the
+    // caregiver choice, except the one that gives the window back after a screen image.
+    enum class CaregiverChoice { Clear, Keep };
+    void ApplyCustodyLayout(CaregiverChoice caregiver = CaregiverChoice::Clear);
+    void NoMinorOption_Click();
+    void CustodialOption_Click();
+    void NonCustodialOption_Click();
+    void SharedOption_Click();
+    // The two counts lay the window out as they change; minors above the children born are
+    // refused at once.
+    void NumChild_Change();
+    void MinChild_Change();
+    // Shows the education and skills reference table beside the case window (not modal).
+    void EdSkillsCommand_Click();
+
+    // ---- split custody (Form1Split.cpp) --------------------------------------------------------
+    // One row per minor, youngest first; fewer than two minors turns the case back to sole custody.
+    void SplitOption_Click();
+    // Recounts the shown rows into each party's children and the counts by family size (Index
+    // is not used).
+    void ClaimChild_Click(int Index);
+    void OtherChild_Click(int Index);
+    void ClaimantPossessionSplit_Change();
+    void OtherPossessionSplit_Change();
+
+    // ---- shared custody (Form1Shared.cpp) ------------------------------------------------------
+    // Prepares the parenting-time window for the number of minors, shows it and takes its
+    // averages back into the shared panel.
+    void SharedCalc_Click();
+    // Keep each pair of nights and fractions consistent (key codes are not read).
+    void ClaimDays_KeyUp(int KeyCode = 0, int Shift = 0);
+    void PayerDays_KeyUp(int KeyCode = 0, int Shift = 0);
+    void PercentOfTimeValue_KeyUp(int KeyCode = 0, int Shift = 0);
+    void PayerPerCent_KeyUp(int KeyCode = 0, int Shift = 0);
+    // A fraction outside 0 to 1, or no number, is emptied after its message.
+    void PercentOfTimeValue_Change();
+    void PayerPerCent_Change();
+
+    // ---- validation and parsing (Form1Checks.cpp, Form1CareChecks.cpp, Form1AlimonyChecks.cpp)
+    // Each returns 1 when it refused an entry (its message shown, the focus on the refused box
+    // where there is one) and 0 when the case may go on; what was accepted before a refusal
+    // stays parsed into the model.
+    int CheckDataEntry1();  // the case: children, custody, incomes, tax status, day care
+    int CheckDataEntry2();  // the alimony facts, the expenses and the last child support
+    int CheckDataEntry3();  // the expenses and the current alimony
+
+    // ---- tax jurisdiction (Form1Jurisdiction.cpp) ----------------------------------------------
+    // The state handlers lay out the party's row (yearly amount box, or the county row); the
+    // county handlers turn the county picked into the party's county tax code.
+    void ClaimStateTaxCombo_Click();
+    void PayerStateTaxCombo_Click();
+    void ClaimLocalTaxCombo_Click();
+    void PayerLocalTaxCombo_Click();
+    // The county tax code of a county list entry, exactly as listed; empty for any other text.
+    static QString CountyTaxCode(const QString& county);
+
+    // ---- clear, quit and the options menus (Form1Clear.cpp, Form1Quit.cpp, Form1Menus.cpp) -----
+    void ClearAll_Click();
+    void Quit_Click();
+    void dont_Click();
+    void Curve_Click();
+    void Linear_Click();
+    void ProposedTables_Click();
 
     // The income buttons open the party's income window; "Print Income PopUp" prints both
     // parties' income detail.
@@ -39,6 +116,23 @@ public:
     void PrintScreenImage_Click();
     void PrinterSetup_Click();
 
+    // The Tools menu's side calculators, opened with the case window as their caller.
+    void DB_Click();
+    void IRA_Click();
+    void FinCalc_Click();
+
+    // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
+    // file dialogs start, the button colour and display-scaling windows, the help file, and
+    // the user manual and the guidelines guide in the preview.
+    void ChangePrintDefault_Click();
+    void LastLocation_Click();
+    void USerDefault_Click();
+    void Colors_Click();
+    void Scaling_Click();
+    void NewHelp_Click();
+    void ViewManual_Click();
+    void WSInstructions_Click();
+
     // The text of the tax-law note shown by OptionTaxedToPayee_Click.
     static const QString& PayeeTaxNote();
 
@@ -51,26 +145,46 @@ public:
 protected:
     // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
     void Form_KeyPress(int& KeyAscii) override;
+    // The window never closes by itself: closing it asks whether to quit the program.
+    void Form_Unload(int& Cancel) override;
 
 private:
     void BuildSplitRows();
     void FillLists();
     void BuildMenus();
     void WireHandlers();
+    void WireCaseHandlers();
+    void WireTools();
+    void WirePrefsMenus();
+
+    // Layout blocks, each a fixed list of settings (Form1Custody.cpp).
+    void ShowExpenseGroups();
+    void HideExpenseGroups();
+    void HideSharedGroup();
+    void ShowSharedGroup();
+    void HideSplitGroup();
+    void ShowSplitGroup();
+    void ShowCaregiverOptions(CaregiverChoice caregiver);
+    void HideCaregiverOptions();
+    void SelectNoMinors();
+    void EnableCustodyOptions();
+
+    // The split rows as the minors count lays them out; false when it lays out none.
+    bool LayOutSplitRows(double minors);
+    void PossessionSplitChanged(TextBox& changed, const TextBox& other, const QString& message);
+    void ShareChanged(TextBox& box, const QString& message);
+    void StateChosen(ComboBox& state, TextBox& amount, Label& caption, Label& rule, ComboBox& county);
+    void CountyChosen(ComboBox& county, std::string& code);
+
+    // The two halves of CheckDataEntry1 and the expense rule of the other two checks.
+    int CheckCareCredit();
+    int CheckExpenseBox(TextBox& box, float& value);
+
+    // Moves the focus to the box a check refuses; a box that cannot take it keeps none.
+    void FocusOn(Control& box);
 
 public:
     // ---- controls, in the window's control order ---------------------------------------------
-    using Frame = platform::Frame;
-    using Label = platform::Label;
-    using TextBox = platform::TextBox;
-    using OptionButton = platform::OptionButton;
-    using CheckBox = platform::CheckBox;
-    using ComboBox = platform::ComboBox;
-    using CommandButton = platform::CommandButton;
-    using Menu = platform::Menu;
-    template <class T>
-    using ControlArray = platform::ControlArray<T>;
-
     // Claimant's personal status
     Frame Frame4{this, "Frame4"};
     Label Label11{&Frame4, "Label11"};

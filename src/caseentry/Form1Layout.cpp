@@ -129,10 +129,10 @@ constexpr LayoutRow kForm1Layout[] = {
     Row("ClaimDepend6", ds::EntryBox, 3270, 2490, 600, 285).Max(2).Tab(26),
     Row("Label13", ds::PlainLabel, "State Income Tax ", 120, 2925, 1320, 210),
     Row("Label23", ds::PlainLabel, "(or amount/year)", 120, 3120, 1320, 210),
-    Row("ClaimStateTaxCombo", ds::EntryCombo, "Maryland", 1440, 2910, 1260, 315).Tab(28),
+    Row("ClaimStateTaxCombo", ds::PickList, "Maryland", 1440, 2910, 1260, 315).Tab(28),
     Row("ClaimStateTax", ds::EntryBox, "$0", 2790, 2925, 1080, 285).Hidden().Tab(9),
     Row("Label25", ds::PlainLabel, "Local Income Tax", 120, 3390, 1320, 210),
-    Row("ClaimLocalTaxCombo", ds::EntryCombo, "Select County", 1440, 3345, 2430, 315).Tab(29),
+    Row("ClaimLocalTaxCombo", ds::PickList, "Select County", 1440, 3345, 2430, 315).Tab(29),
     Row("Label21", ds::RuleLabel, "   ", 1440, 3660, 2430, 15),
 
     // Other party's income and tax status: the Claimant's design with its own texts.
@@ -161,10 +161,10 @@ constexpr LayoutRow kForm1Layout[] = {
     Row("PayerDepend6", ds::EntryBox, 3285, 2490, 600, 285).Max(2).Tab(27),
     Row("Label14", ds::PlainLabel, "State Income Tax", 120, 2925, 1320, 210),
     Row("Label24", ds::PlainLabel, "(or amount/year)", 120, 3120, 1320, 210),
-    Row("PayerStateTaxCombo", ds::EntryCombo, "Maryland", 1440, 2910, 1260, 315).Tab(30),
+    Row("PayerStateTaxCombo", ds::PickList, "Maryland", 1440, 2910, 1260, 315).Tab(30),
     Row("PayerStateTax", ds::EntryBox, "$0", 2790, 2925, 1095, 285).Hidden().Tab(13),
     Row("Label22", ds::PlainLabel, "Local Income Tax", 120, 3390, 1320, 210),
-    Row("PayerLocalTaxCombo", ds::EntryCombo, "Select County", 1440, 3345, 2445, 315).Tab(31),
+    Row("PayerLocalTaxCombo", ds::PickList, "Select County", 1440, 3345, 2445, 315).Tab(31),
     Row("Label26", ds::RuleLabel, " ", 1440, 3660, 2445, 75),
 
     // Child health expenses
@@ -256,6 +256,8 @@ Form1::Form1() : Form("Form1")
     ApplyLayout(*this, kForm1Layout);
     BuildMenus();
     WireHandlers();
+    WireTools();
+    WirePrefsMenus();
 }
 
 Form1::~Form1() = default;

@@ -68,14 +68,6 @@ void SetArraysBack(Form1& F, OleColor c)
     }
 }
 
-// The case window's closing layout pass; a window without one keeps its layout as it is.
-template <class W>
-void RunCustodyLayout(W& w)
-{
-    if constexpr (requires { w.ApplyCustodyLayout(); })
-        w.ApplyCustodyLayout();
-}
-
 } // namespace
 
 void MakeScreenWhite(Form1& F)
@@ -105,7 +97,9 @@ void MakeScreenGrey(Form1& F)
     F.SharedCalc.SetVisible(true);
     F.ClearAll.SetVisible(true);
     SetArraysBack(F, back);
-    RunCustodyLayout(F);
+    // The closing layout pass hides "Enter Shared Parenting Time" again unless the custody is
+    // shared; a print changes nothing of the case, so the caregiver choice stays.
+    F.ApplyCustodyLayout(Form1::CaregiverChoice::Keep);
 }
 
 namespace {

@@ -11,7 +11,7 @@ void MakeScreenWhite(Form1& F);
 
 // Normal look: product label hidden, buttons shown, backgrounds in the palette's colour (the
 // shaded boxes pale cyan), then the custody layout, which hides "Enter Shared Parenting Time"
-// again unless shared custody is chosen.
+// again unless shared custody is chosen and keeps the caregiver choice.
 void MakeScreenGrey(Form1& F);
 
 // "Print Screen Image": the screen-image protocol with caller code 1.

@@ -56,11 +56,16 @@ ChildSupportOutcome CalculateCS()
 {
     const ChildSupportInputs in = ReadChildSupportInputs();
     ChildSupportOutcome out = CalculateCS(TheModel(), in);
+    ShowChildSupportOutcome(out);
+    return out;
+}
+
+void ShowChildSupportOutcome(const ChildSupportOutcome& out)
+{
     if (const EngineWindowHooks& hooks = TheEngineWindowHooks(); hooks.DrawCSResults)
         hooks.DrawCSResults();
     if (out.Notice)
         ShowMessage(QString::fromStdString(out.Notice->Text), 0, QStringLiteral("Case Type Notice"));
     if (out.ChildSupportText)
         FormInstance<Form1>().ChildSupport.SetText(QString::fromStdString(*out.ChildSupportText));
-    return out;
 }

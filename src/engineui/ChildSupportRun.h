@@ -30,3 +30,8 @@ ChildSupportInputs ReadChildSupportInputs();
 // the results, shows the notice (when sole custody would give less), writes the transfer into
 // the case window's ChildSupport box (not during an alimony run). Returns the engine's outcome.
 ChildSupportOutcome CalculateCS();
+
+// What the windows show after an engine run, in this order: the results drawn, the notice
+// (when sole custody would give less), the transfer in the case window's ChildSupport box
+// (when the run left one). The alimony computation's own engine run is shown this way too.
+void ShowChildSupportOutcome(const ChildSupportOutcome& out);

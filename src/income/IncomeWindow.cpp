@@ -13,6 +13,7 @@
 #include "runtime/NumberFormat.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
+#include "shell/TabHook.h"
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
 
@@ -411,19 +412,8 @@ void IncomeWindow::WireHandlers()
 
 void IncomeWindow::Form_Load()
 {
-    // The tab control takes the palette's solid colour, once, unless the user keeps the
-    // tab control's own drawing. "MS" is the older name of the program's own palette.
-    const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
-    if (screenDefault == "PN" || screenDefault == "MS")
-        tabSolidColor_ = OwnBackGrey;
-    else if (screenDefault == "Sys")
-        tabSolidColor_ = SystemColor(syscolor::ButtonFace);
-    else
-        return;
-    if (!tabHooked_) {
-        tabHooked_ = true;
-        SSTab1.SetBackColor(tabSolidColor_);
-    }
+    // The tab control takes the palette's solid colour where it paints the button face.
+    HookTabForPalette(SSTab1);
 }
 
 void IncomeWindow::Form_Activate()

@@ -61,10 +61,6 @@ public:
     // tab handlers use the Other party's window's copy.
     void ChangeTab(TabControl& SStab);
 
-    // Whether Form_Load coloured and hooked the tab control, and the colour it gave it.
-    bool TabHooked() const { return tabHooked_; }
-    platform::OleColor TabSolidColor() const { return tabSolidColor_; }
-
 protected:
     explicit IncomeWindow(IncomeParty party);
 
@@ -115,8 +111,6 @@ private:
 
     const IncomeParty party_;
     std::array<AmountBox, 17> keyBoxes_{};
-    bool tabHooked_ = false;
-    platform::OleColor tabSolidColor_ = 0;
 
 public:
     // ---- controls, in the window's control order (Form12.h / Form13.h name them per party) ----

@@ -70,6 +70,13 @@ struct CaseModel {
     int32_t CaregiverCode = 0;  // 1 to 3
     float EdSkillPoints = 0.0f; // 0 to 15
 
+    // Parenting time per minor child as the parenting-time window keeps it (Form16): index 0 the
+    // youngest to 5 the oldest, 6 the average over the minors; nights per year and shares of it.
+    float ClaimChildNights[7] = {};
+    float PayerChildNights[7] = {};
+    float ClaimChildShare[7] = {};
+    float PayerChildShare[7] = {};
+
     // Parenting time by family size k: average overnights per year over the k youngest minors,
     // index k = 1..6 (index 0 unused); the two parties add up to 365 (Form16).
     float ClaimTierNights[7] = {};

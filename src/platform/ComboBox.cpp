@@ -300,6 +300,8 @@ void ComboBox::ApplyTextAndIndex()
         w->setCurrentIndex(listIndex_);
         if (w->isEditable())
             w->setEditText(text_);
+        else  // a list with nothing picked shows its text as a prompt ("Select County")
+            w->setPlaceholderText(listIndex_ < 0 ? text_ : QString());
     }
     syncing_ = false;
 }

@@ -513,7 +513,7 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Combo box. Style 0 drop-down combo (editable), 2 drop-down list. Text need not be one of the
-// items. Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
+// items (a drop-down list with no item picked shows its text as a prompt). Setting Text or ListIndex from code runs no handler; Click runs when the user picks an
 // item from the list (UserPick), Change when the user types in the edit part (no completion,
 // and Enter picks nothing); DropDown when the list opens.
 class ComboBox : public Control {
@@ -854,6 +854,14 @@ public:
 
     void UserSelectTab(int t);  // as if the user clicked the tab
 
+    // A filter over the control's own painting (the shell's palette hook): while one is set,
+    // the control paints itself into an image of its size (transparent where it paints
+    // nothing), the filter may change the image's pixels, and the image reaches the screen.
+    // The controls on its pages paint themselves as usual. An empty filter ends it.
+    using PaintFilter = std::function<void(QImage& image)>;
+    void SetPaintFilter(PaintFilter filter);
+    const PaintFilter& GetPaintFilter() const { return paintFilter_; }
+
     std::function<void(int PreviousTab)> Click;
 
     // Pages selected only to find where the controls lie (the scaler's walk): while a
@@ -891,6 +899,7 @@ private:
     int tabsPerRow_ = 4;
     float tabHeight_ = 300;
     float tabMaxWidth_ = 0;
+    PaintFilter paintFilter_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -93,7 +93,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const TabControl::PaintFilter& filter = tab_->GetPaintFilter();
+        if (!filter) {
+            QPainter p(this);
+            PaintControl(p);
+            return;
+        }
+        const qreal ratio = devicePixelRatioF();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter ip(&image);
+            PaintControl(ip);
+        }
+        filter(image);
         QPainter p(this);
+        p.drawImage(QPoint(0, 0), image);
+    }
+
+private:
+    void PaintControl(QPainter& p)
+    {
         const TabStrip strip = LayOutTabs(*tab_, width());
         const QColor back = ToQColor(tab_->BackColor());
         const QColor edge(128, 128, 128);
@@ -350,6 +371,13 @@ void TabControl::ApplyFont()
 {
     Control::ApplyFont();
     ApplyTabs();
+}
+
+void TabControl::SetPaintFilter(PaintFilter filter)
+{
+    paintFilter_ = std::move(filter);
+    if (widget_)
+        widget_->update();
 }
 
 void TabControl::ApplyColors()

@@ -47,12 +47,17 @@ inline constexpr platform::ControlStyle LockedBox{
 // A drop-down combo the user may also type into.
 inline constexpr platform::ControlStyle EntryCombo{
     .kind = ControlKind::ComboBox, .comboStyle = platform::ComboBox::DropDownCombo};
+// A drop-down list the user only picks from; its text before a pick is a prompt, not an entry.
+inline constexpr platform::ControlStyle PickList{
+    .kind = ControlKind::ComboBox, .comboStyle = platform::ComboBox::DropDownList};
 
 // A captioned group, and a captioned panel inside a group (smaller caption).
 inline constexpr platform::ControlStyle GroupFrame{
     .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = GroupFontSize, .fontBold = true};
 inline constexpr platform::ControlStyle PanelFrame{
     .kind = ControlKind::Frame, .foreColor = GroupCaption, .fontSize = PanelFontSize, .fontBold = true};
+// A captioned frame in the window's own font and colours.
+inline constexpr platform::ControlStyle PlainFrame{.kind = ControlKind::Frame};
 // A frame without caption or border that only holds a group of options.
 inline constexpr platform::ControlStyle HolderFrame{.kind = ControlKind::Frame, .borderStyle = 0};
 // A frame whose caption the program writes later, in blue.
@@ -82,6 +87,35 @@ inline constexpr platform::ControlStyle PushButton{.kind = ControlKind::CommandB
                                                    .buttonStyle = 1,
                                                    .tag = ButtonMarker};
 
+// A push button that keeps its own look: no marker, so the user's button settings pass it by
+// (the samples and colour buttons of the button colour window).
+inline constexpr platform::ControlStyle OwnLookButton{.kind = ControlKind::CommandButton, .buttonStyle = 1};
+// A plain system push button.
+inline constexpr platform::ControlStyle PlainButton{.kind = ControlKind::CommandButton};
+
+// A small bordered box that shows a colour.
+inline constexpr platform::ControlStyle Swatch{.kind = ControlKind::PictureBox, .borderStyle = 1};
+
+// Read-only text on the window's own background (the window sets it multi-line).
+inline constexpr platform::ControlStyle NoteText{.kind = ControlKind::TextBox,
+                                                 .backColor = SystemColor(syscolor::ButtonFace),
+                                                 .foreColor = SystemColor(syscolor::ButtonText),
+                                                 .locked = true,
+                                                 .borderStyle = 0};
+
+inline constexpr platform::ControlStyle Tabs{.kind = ControlKind::TabControl};
+
 inline constexpr platform::ControlStyle PlainLine{.kind = ControlKind::Line};
+
+// A white box the program prints a result into, and a white sheet without border drawn on
+// inside another picture box (a table that scrolls behind its viewport).
+inline constexpr platform::ControlStyle ResultPicture{.kind = ControlKind::PictureBox, .backColor = White};
+inline constexpr platform::ControlStyle DrawingSheet{
+    .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
+inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
+
+// A fixed note in a box: white, black italic text, not editable.
+inline constexpr platform::ControlStyle NoteBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
 
 } // namespace design

@@ -118,6 +118,11 @@ double ScreenAdjustment()
     const auto v = runtime::CDbl(text);
     if (!v || *v < 0.5 || *v > 1.0)
         return 1.0;
+    // An adjustment that brings a screen wider than 640 pixels down to the factor of a 640 x 480
+    // large-font screen would make the program refuse to start; there it counts as none.
+    const ScreenFactors f = ReadScreenFactors();
+    if (TheModel().ScreenWidthPx > 640.0f && static_cast<float>(static_cast<double>(f.x) * *v) == 0.64f)
+        return 1.0;
     return *v;
 }
 

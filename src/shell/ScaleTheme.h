@@ -26,7 +26,9 @@ void ScaleAndThemeForm(platform::Form& Frm);
 void ScaleAndThemeTabForm(platform::Form& Frm);
 
 // The screen adjustment "MonAdj" as the scaling uses it: the stored number when it lies in
-// 0.5 .. 1, else 1 (empty and non-numeric values included).
+// 0.5 .. 1, else 1 (empty and non-numeric values included). Also 1 on a screen wider than 640
+// pixels when the adjusted horizontal factor would be exactly 0.64, the factor at which the
+// program refuses to start.
 double ScreenAdjustment();
 
 // Screen factors before any adjustment: screen width in twips / 12000, height / 9000, the

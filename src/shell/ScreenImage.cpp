@@ -132,8 +132,10 @@ void RunScreenImageProtocol(const ScreenImageCaller& Caller)
 
 void ReturnToScreenImageCaller(std::int16_t Code)
 {
+    if (TheModel().QuitFlag == 1)
+        return;
     const ScreenImageCaller* caller = FindScreenImageCaller(Code);
-    if (caller == nullptr || !caller->Window)
+    if (caller == nullptr || !caller->Window || (caller->IsLoaded && !caller->IsLoaded()))
         return;
     // Copy: the grey method may register callers itself.
     const ScreenImageCaller c = *caller;

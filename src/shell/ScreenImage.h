@@ -5,8 +5,9 @@
 // it makes itself print-friendly (buttons hidden, backgrounds white), captures its client area
 // with CaptureForm into Form6's hidden picture, draws the two stretched previews, shows Form6,
 // hides itself and records its code in PrintScreenCaller. Every way of closing Form6 returns to
-// the caller: the caller's hidden buttons are shown again, its grey-colour method gives it its
-// normal colours back, and it is shown.
+// the caller, when it is still loaded and the program is not quitting: the caller's hidden
+// buttons are shown again, its grey-colour method gives it its normal colours back, and it is
+// shown.
 //
 // Each caller describes itself once with a ScreenImageCaller; the protocol registers it under
 // its code, and Form6 finds it there when it closes. A window added later only has to fill the
@@ -37,9 +38,11 @@ QImage CaptureForm(platform::Form& Frm);
 
 struct ScreenImageCaller {
     std::int16_t Code = 0;
-    // The caller's window, loaded first when it is not loaded (it may have been unloaded
-    // while Form6 was up).
+    // The caller's window (loaded first when it is not loaded).
     std::function<platform::Form&()> Window;
+    // Whether the caller's window is still loaded. A window the user left while Form6 was up
+    // is not brought back; empty: the window counts as loaded.
+    std::function<bool()> IsLoaded;
     // Gives the window its print-friendly look (called by the protocol only).
     std::function<void()> MakeWhite;
     // Gives the window its normal look back (called when Form6 closes).
@@ -74,7 +77,7 @@ ScreenImageRestoreList RestoreListFor(std::int16_t Code);
 void RunScreenImageProtocol(const ScreenImageCaller& Caller);
 
 // Form6's return to the caller of that code: its buttons, its grey method, then shown.
-// Unknown codes restore nothing.
+// Unknown codes, a caller no longer loaded and a program that is quitting restore nothing.
 void ReturnToScreenImageCaller(std::int16_t Code);
 
 // "MonAdj" read as a plain number (the number at the start of the text, 0 when there is none).

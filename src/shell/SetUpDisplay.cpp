@@ -5,6 +5,7 @@
 #include "income/Form13.h"
 #include "income/Form26.h"
 #include "income/Form27.h"
+#include "parenting/Form16.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -65,7 +66,7 @@ void SetUpDisplay()
     Try([] { ScaleAndThemeForm(FormInstance<Form1>()); });
     Try([] { ScaleAndThemeTabForm(FormInstance<Form12>()); });
     Try([] { ScaleAndThemeTabForm(FormInstance<Form13>()); });
-    RunStage(DisplaySetUpStage::ParentingWindow);
+    Try([] { ScaleAndThemeForm(FormInstance<Form16>()); });
     Try([] { ScaleAndThemeForm(FormInstance<Form26>()); });
     Try([] { ScaleAndThemeForm(FormInstance<Form27>()); });
     Try([] { SetUpWorksheetLayout(); });

@@ -3,15 +3,14 @@
 // long-lived windows loaded, scaled and themed (not shown), the worksheet laid out, the printer
 // font, the worksheet zoom and the case window's save-location menus.
 //
-// The case window, the income windows and the business windows are set up here directly; the
-// parenting-time window and the worksheet join by adding a step for their stage before Main()
-// runs. The steps of one stage run in the order they were added. A step that fails is passed
-// over and the set-up goes on.
+// The case window, the income windows, the parenting-time window and the business windows are
+// set up here directly; the worksheet joins by adding a step for its stage before Main() runs.
+// The steps of one stage run in the order they were added. A step that fails is passed over and
+// the set-up goes on.
 
 #include <functional>
 
 enum class DisplaySetUpStage {
-    ParentingWindow,  // the parenting-time window
     WorksheetLayout,  // the worksheet window and its frame (SetUpWorksheetLayout)
 };
 

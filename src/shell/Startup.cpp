@@ -225,9 +225,9 @@ void Main()
     TheModel().IncomePeriodFactor = 1.0f;
 
     // A 640-pixel-wide screen at 12 twips per pixel (640 x 480 with large fonts) is too small.
-    // The screen itself is tested: a screen adjustment below 1 on a larger screen must not
-    // look like one.
-    if (ReadScreenFactors().x == 0.64f) {
+    // The factor the windows were scaled with is tested; a screen adjustment that would bring
+    // a larger screen to it is not applied (ScreenAdjustment).
+    if (static_cast<float>(TheModel().DisplayScaleX) == 0.64f) {
         ShowMessage(QString::fromLatin1(ResolutionText), 0, QString::fromLatin1(ResolutionTitle));
         EndProgram();
         return;

@@ -33,9 +33,6 @@ namespace {
 constexpr OleColor White = FromRGB(255, 255, 255);
 constexpr OleColor ShadedCyan = FromRGB(192, 255, 255);  // &HFFFFC0
 
-template <class W>
-constexpr bool HasCustodyLayout = requires(W& w) { w.ApplyCustodyLayout(); };
-
 class Form1ScreenImageTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override
@@ -192,26 +189,35 @@ TEST_F(Form1ScreenImageTest, CancelledPrintGivesTheWindowBackWithNothingPrinted)
     ExpectNormalLook(TheModel().PaletteBackColor);
 }
 
-// The closing layout pass decides "Enter Shared Parenting Time" once the window has one.
+// The closing layout pass decides "Enter Shared Parenting Time".
 TEST_F(Form1ScreenImageTest, SharedParentingButtonFollowsTheCustodyAfterThePrint)
 {
-    if constexpr (!HasCustodyLayout<Form1>) {
-        GTEST_SKIP() << "the case window has no custody layout pass yet";
-    } else {
-        Form1& f = form();
-        for (const bool shared : {false, true}) {
-            SCOPED_TRACE(shared ? "shared" : "sole");
-            if (shared)
-                f.SharedOption.SetValue(true);
-            else
-                f.CustodialOption.SetValue(true);
-            f.Show();
-            PrintScreenImage_Click(f);
-            ht::Click(FormInstance<Form6>().Command4);
-            EXPECT_EQ(f.SharedCalc.Visible(), shared);
-            FlushUnloadedForms();
-        }
+    Form1& f = form();
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared" : "sole");
+        if (shared)
+            f.SharedOption.SetValue(true);
+        else
+            f.CustodialOption.SetValue(true);
+        f.Show();
+        PrintScreenImage_Click(f);
+        ht::Click(FormInstance<Form6>().Command4);
+        EXPECT_EQ(f.SharedCalc.Visible(), shared);
+        FlushUnloadedForms();
     }
+}
+
+// A print changes nothing of the case: the caregiver chosen before it is still chosen after it.
+TEST_F(Form1ScreenImageTest, CaregiverChoiceSurvivesThePrint)
+{
+    Form1& f = form();
+    f.NumChild.SetText("2");
+    f.CharOption2.SetValue(true);
+    f.Show();
+    PrintScreenImage_Click(f);
+    ht::Click(FormInstance<Form6>().Command4);
+    EXPECT_TRUE(f.CharOption2.Value());
+    EXPECT_TRUE(f.CharOption2.Visible());
 }
 
 TEST_F(Form1ScreenImageTest, PrinterSetupIgnoresCancelAndResetsTheFlags)

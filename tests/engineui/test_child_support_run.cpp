@@ -135,8 +135,8 @@ TEST_F(ChildSupportRunTest, ReadsTheAlimonyOptionAndStateCombos)
     EXPECT_FALSE(in.PayerInMaryland);
     EXPECT_TRUE(in.ClaimInMaryland);
 
-    // Only the exact text counts.
-    ht::ReplaceText(f.ClaimStateTaxCombo, QStringLiteral("maryland"));
+    // Only the exact text counts (the list cannot be typed into; a case file may still set it).
+    f.ClaimStateTaxCombo.SetText(QStringLiteral("maryland"));
     EXPECT_FALSE(ReadChildSupportInputs().ClaimInMaryland);
 }
 

@@ -1,16 +1,29 @@
 // Every window built from a layout table: the table fits the window (each row names a control of
 // its style's kind, the keyboard numbers run without gaps), and applying it again to the window
 // as built changes nothing, so nothing after the table quietly overrides it.
+#include "ShellTestSupport.h"
+
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
+#include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
+#include "parenting/Form16.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
 #include "platform/Layout.h"
+#include "shell/Form14.h"
+#include "shell/Form2.h"
+#include "shell/Form20.h"
+#include "shell/FormScaling.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <span>
+#include <utility>
 
 using namespace platform;
 
@@ -22,10 +35,27 @@ struct Window {
     std::span<const LayoutRow> table;
 };
 
-TEST(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
+class LayoutTables : public ShellTest {};
+
+TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
 {
+    // The button colour window opens on the stored button settings: these are its design's.
+    for (const auto& [key, value] : {std::pair{"ThemeColor", "8421504"}, std::pair{"BackColor", "12632319"},
+                                     std::pair{"ForeColor", "0"}, std::pair{"VisualStyle", "False"},
+                                     std::pair{"BorderStyle", "3"}})
+        Put("Pellanor2024", key, value);
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
+        {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
+        {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
+        {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},
+        {"Form7", []() -> Form& { return FormInstance<Form7>(); }, Form7::DesignLayout()},
+        {"Form72t", []() -> Form& { return FormInstance<Form72t>(); }, Form72t::DesignLayout()},
+        {"Form14", []() -> Form& { return FormInstance<Form14>(); }, Form14::DesignLayout()},
+        {"FormScaling", []() -> Form& { return FormInstance<FormScaling>(); }, FormScaling::DesignLayout()},
+        {"Form20", []() -> Form& { return FormInstance<Form20>(); }, Form20::DesignLayout()},
+        {"Form2", []() -> Form& { return FormInstance<Form2>(); }, Form2::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

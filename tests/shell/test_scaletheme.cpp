@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
@@ -109,20 +110,32 @@ TEST_F(ScaleThemeTest, FactorsFromTheScreen)
 
 TEST_F(ScaleThemeTest, ScreenAdjustmentOnlyWithinHalfToOne)
 {
-    SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
+    const ScreenInfo wide{1024, 768, 15, 15}, large{1280, 1024, 15, 15};
     const struct {
+        ScreenInfo screen;
         const char* monAdj;
-        double factor;
-    } cases[] = {{"0.8", 1.28 * 0.8}, {"0.5", 0.64}, {"1", 1.28}, {"0.4", 1.28},
-                 {"1.5", 1.28},       {"abc", 1.28}, {"", 1.28}};
+        double x, y;
+    } cases[] = {
+        {wide, "0.8", 1.28 * 0.8, 1.28 * 0.8},
+        {wide, "1", 1.28, 1.28},
+        {wide, "0.4", 1.28, 1.28},
+        {wide, "1.5", 1.28, 1.28},
+        {wide, "abc", 1.28, 1.28},
+        {wide, "", 1.28, 1.28},
+        {large, "0.5", 0.8, 1024.0 / 600 * 0.5},
+        // 1.28 x 0.5 is the factor of a 640 x 480 large-font screen, at which the program
+        // refuses to start: on a wider screen that adjustment is not applied.
+        {wide, "0.5", 1.28, 1.28},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.monAdj);
+        SCOPED_TRACE(::testing::Message() << c.screen.widthPx << " '" << c.monAdj << "'");
+        SetFakeScreen(c.screen);
         Put("Kestrum_Md", "MonAdj", c.monAdj);
         SampleWindow w("Sample");
         ScaleAndThemeForm(w);
-        EXPECT_NEAR(TheModel().DisplayScaleX, c.factor, 1e-6);
-        EXPECT_NEAR(TheModel().DisplayScaleY, c.factor, 1e-6);
-        EXPECT_NEAR(TheModel().DisplayScaleMin, c.factor, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleX, c.x, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleY, c.y, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleMin, std::min(c.x, c.y), 1e-6);
         w.Unload();
     }
 }

@@ -164,8 +164,11 @@ TEST_F(StartupTest, ScreenFactorsAndTheLargeFontStop)
         {{1024, 768, 15, 15}, "", 1.28f, 1.28f, false},
         {{1280, 960, 12, 12}, "", 1.28f, 1.28f, false},
         {{1280, 960, 15, 15}, "", 1.6f, 1.6f, false},
-        // A permitted adjustment on a large screen lands on 0.64 too: the screen is what counts.
-        {{1024, 768, 15, 15}, "0.5", 0.64f, 0.64f, false},
+        // An adjustment that would land a larger screen on 0.64 is not applied.
+        {{1024, 768, 15, 15}, "0.5", 1.28f, 1.28f, false},
+        {{800, 600, 15, 15}, "0.64", 1.0f, 1.0f, false},
+        // On the small screen itself an adjustment moves the factor off 0.64.
+        {{640, 480, 12, 12}, "0.75", 0.48f, 0.48f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.widthPx << "x" << c.screen.heightPx << "@"

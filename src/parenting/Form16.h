@@ -1,0 +1,100 @@
+// The parenting-time window: for each minor child of a shared-custody case, the overnights per
+// year with the Claimant and with the Other party, as nights and as shares of the year. It keeps
+// the nights per child in the model (ClaimChildNights / PayerChildNights), the averages by family
+// size the child support engine reads (ClaimTierNights / PayerTierNights), and writes the
+// all-children average into the case window's shared panel.
+//
+// Loaded and scaled once at start-up and kept for the whole run: closing it only hides it, so
+// the nights typed stay between openings. It never parses or checks anything of the case window.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Layout.h"
+
+#include <span>
+
+class Form16 : public platform::Form {
+public:
+    using Frame = platform::Frame;
+    using Label = platform::Label;
+    using TextBox = platform::TextBox;
+    using CommandButton = platform::CommandButton;
+    using Menu = platform::Menu;
+    template <class T>
+    using ControlArray = platform::ControlArray<T>;
+
+    // Index of the all-children average in the arrays and the boxes.
+    static constexpr int Average = 6;
+
+    Form16();
+
+    // ---- public methods ------------------------------------------------------------------------
+    // Reads both parties' nights of every box (children and average) back into the model.
+    void AssignTierVars();
+    // From the Claimant's average nights: the Other party's average and both shares, written into
+    // the average boxes here and into the case window's four shared boxes.
+    void CalculateAvTime();
+    // The averages by family size k = 1 .. minors (the k youngest), then the all-children average.
+    void CalculateTierTotal();
+
+    // ---- handlers ------------------------------------------------------------------------------
+    // A key released in one of child Index's boxes: the other three follow from it, then the
+    // averages (key codes are not read).
+    void ClaimDays_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
+    void PayerDays_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
+    void PercentOfTimeValue_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
+    void PayerPerCent_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
+    // A Claimant share outside 0 to 1, or no number, empties the child's four boxes.
+    void PercentOfTimeValue_Change(int Index);
+    // "Copy Parenting Time Of Youngest Child To Other Children".
+    void CopyTime_Click();
+
+    // The window's layout table (Form16Layout.cpp).
+    static std::span<const platform::LayoutRow> DesignLayout();
+
+protected:
+    // Always in the normal state at its designed width; the height is the user's.
+    void Form_Activate() override;
+    void Form_Resize() override;
+    // Closing takes the nights in and only hides the window.
+    void Form_Unload(int& Cancel) override;
+
+private:
+    void BuildFrames();
+    void WireHandlers();
+    void KeepNormalWidth();
+    int Minors() const;             // the minors counted here: MinorChildren, at most 6
+    float BoxValue(const TextBox& box) const;
+    void WriteChild(int Index, TextBox* skip);  // the boxes of child Index from the arrays
+    void RefreshAverage();
+    bool keepingWidth_ = false;
+
+public:
+    // ---- controls: seven frames (six children from the youngest, then the average) ------------
+    ControlArray<Frame> ShareFrame{this, "ShareFrame"};
+    ControlArray<Label> Label16{this, "Label16"};  // "As Nights"
+    ControlArray<Label> Label18{this, "Label18"};  // "Per Year"
+    ControlArray<Label> Label17{this, "Label17"};  // "% of Time"
+    ControlArray<Label> Label19{this, "Label19"};  // "As a Decimal"
+    ControlArray<Label> Label8{this, "Label8"};    // the Claimant's row
+    ControlArray<TextBox> ClaimDays{this, "ClaimDays"};
+    ControlArray<TextBox> PercentOfTimeValue{this, "PercentOfTimeValue"};
+    ControlArray<Label> Label12{this, "Label12"};  // the Other party's row
+    ControlArray<TextBox> PayerDays{this, "PayerDays"};
+    ControlArray<TextBox> PayerPerCent{this, "PayerPerCent"};
+
+private:
+    // The frames and their contents are made here, before the button below: made later, the
+    // button lies over the average frame instead of under it.
+    bool framesBuilt_ = (BuildFrames(), true);
+
+public:
+    CommandButton CopyTime{this, "CopyTime"};
+
+    Menu Print16{this, "Print16", "Print"};
+    Menu PrintParentingTime{&Print16, "PrintParentingTime", "Print Parenting Time"};
+
+    // The printer dialog of the printout.
+    platform::CommonDialog CommonDialog1{this};
+};

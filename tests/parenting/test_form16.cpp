@@ -1,0 +1,318 @@
+// The parenting-time window: its design, the rules that keep a child's four boxes consistent, the
+// averages over all children and by family size, the copy of the youngest child's nights, the
+// share check and the window that only hides when closed.
+#include "parenting/Form16.h"
+
+#include "caseentry/Form1.h"
+#include "model/TheModel.h"
+#include "platform/Forms.h"
+#include "platform/RuntimeQt.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Settings.h"
+#include "platform/TestHarness.h"
+#include "shell/ScaleTheme.h"
+#include "shell/SetUpDisplay.h"
+#include "WindowTest.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+using namespace platform;
+namespace ht = platform::testing;
+
+namespace {
+
+class ParentingWindowTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        settingsDir_ = std::make_unique<QTemporaryDir>();
+        previousSettingsDir_ = qgetenv("MDCALC_SETTINGS_DIR");
+        qputenv("MDCALC_SETTINGS_DIR", settingsDir_->path().toUtf8());
+        screen_.emplace(ScreenInfo{800, 600, 15, 15});
+        TheModel().Reset();
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        TheModel().Reset();
+        screen_.reset();
+        if (previousSettingsDir_.isEmpty())
+            qunsetenv("MDCALC_SETTINGS_DIR");
+        else
+            qputenv("MDCALC_SETTINGS_DIR", previousSettingsDir_);
+    }
+
+    // The window shown for this many minors, as the case window's button leaves it.
+    static Form16& Opened(int minors)
+    {
+        TheModel().MinorChildren = minors;
+        FormInstance<Form1>();
+        return Shown<Form16>();
+    }
+
+    static QStringList Child(Form16& w, int i)
+    {
+        return {w.ClaimDays[i].Text(), w.PercentOfTimeValue[i].Text(), w.PayerDays[i].Text(), w.PayerPerCent[i].Text()};
+    }
+
+    std::unique_ptr<QTemporaryDir> settingsDir_;
+    QByteArray previousSettingsDir_;
+    std::optional<FakeScreenScope> screen_;
+};
+
+TEST_F(ParentingWindowTest, OpensAsDesigned)
+{
+    Form16& w = FormInstance<Form16>();
+    EXPECT_EQ(w.Caption(), "Parenting Time - Based On Overnight Possession Of Children");
+    EXPECT_FLOAT_EQ(w.ScaleWidth(), 8760);
+    EXPECT_FLOAT_EQ(w.ScaleHeight(), 6555);
+    const float left[] = {60, 4380, 60, 4380, 60, 4380};
+    const float top[] = {90, 90, 1680, 1680, 3300, 3300};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.ShareFrame[i].Caption(), QStringLiteral("Child %1").arg(i + 1));
+        EXPECT_FLOAT_EQ(w.ShareFrame[i].Left(), left[i]);
+        EXPECT_FLOAT_EQ(w.ShareFrame[i].Top(), top[i]);
+        EXPECT_FLOAT_EQ(w.ShareFrame[i].Width(), 4260);
+        EXPECT_FLOAT_EQ(w.ShareFrame[i].Height(), 1530);
+        EXPECT_EQ(w.Label8[i].Caption(), "Claimant's Average Parenting Time For This Child");
+        EXPECT_EQ(w.Label12[i].Caption(), "Other's Average Parenting Time For This Child");
+        EXPECT_FALSE(w.ClaimDays[i].Locked());
+        EXPECT_EQ(w.PayerPerCent[i].BackColor(), FromRGB(255, 255, 255));
+    }
+    Frame& average = w.ShareFrame[Form16::Average];
+    EXPECT_EQ(average.Caption(), "All Children - Average");
+    EXPECT_TRUE(average.FontBold());
+    EXPECT_EQ(w.Label8[Form16::Average].Caption(), "Average Time That All Children Are In Claimant's Possession");
+    EXPECT_EQ(w.Label12[Form16::Average].Caption(), "Average Time That All Children Are In Other's Possession");
+    for (ControlArray<TextBox>* boxes : {&w.ClaimDays, &w.PercentOfTimeValue, &w.PayerDays, &w.PayerPerCent}) {
+        TextBox& b = (*boxes)[Form16::Average];
+        EXPECT_TRUE(b.Locked());
+        EXPECT_FALSE(b.TabStop());
+        EXPECT_TRUE(b.FontBold());
+        EXPECT_EQ(b.BackColor(), FromRGB(192, 255, 255));
+    }
+    EXPECT_EQ(w.CopyTime.Caption(), "Copy Parenting Time Of Youngest Child To Other Children");
+    EXPECT_EQ(w.CopyTime.Tag(), "1000");
+    EXPECT_EQ(w.PrintParentingTime.Caption(), "Print Parenting Time");
+
+    // The copy button lies over the average frame's empty right part, not under the frame.
+    const QRectF button(w.CopyTime.Left(), w.CopyTime.Top(), w.CopyTime.Width(), w.CopyTime.Height());
+    const QRectF frame(average.Left(), average.Top(), average.Width(), average.Height());
+    EXPECT_TRUE(frame.contains(button));
+    const auto& all = w.Controls();
+    EXPECT_GT(std::find(all.begin(), all.end(), &w.CopyTime), std::find(all.begin(), all.end(), &average));
+    for (ControlArray<TextBox>* boxes : {&w.ClaimDays, &w.PercentOfTimeValue, &w.PayerDays, &w.PayerPerCent}) {
+        TextBox& b = (*boxes)[Form16::Average];
+        EXPECT_LT(average.Left() + b.Left() + b.Width(), w.CopyTime.Left()) << b.Name().toStdString();
+    }
+}
+
+TEST_F(ParentingWindowTest, TabGoesChildByChildAcrossTheFourBoxes)
+{
+    Form16& w = Opened(2);
+    w.ClaimDays[0].SetFocus();
+    QStringList order;
+    for (int k = 0; k < 9; ++k) {
+        const Control* c = w.ActiveControl();
+        order << QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index());
+        ht::PressKey(w, keys::Tab);
+    }
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "ClaimDays(0) PercentOfTimeValue(0) PayerDays(0) PayerPerCent(0) ClaimDays(1) PercentOfTimeValue(1) "
+              "PayerDays(1) PayerPerCent(1) ClaimDays(2)");
+}
+
+TEST_F(ParentingWindowTest, OneChildsBoxesFollowTheOneTyped)
+{
+    struct Case {
+        TextBox& (*box)(Form16&);
+        const char* typed;
+        QStringList child;    // ClaimDays, PercentOfTimeValue, PayerDays, PayerPerCent
+        float claimNights;    // as kept in the model: what the box shows
+        QStringList average;  // from the nights shown, read back
+    };
+    const Case cases[] = {
+        {[](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "100", {"100", ".274", "265.0", ".726"}, 100,
+         {"100.0", ".274", "265.0", ".726"}},
+        {[](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "$100", {"265.0", ".726", "$100", ".274"}, 265,
+         {"265.0", ".726", "100.0", ".274"}},
+        {[](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, ".333", {"121.5", ".333", "243.5", ".667"},
+         121.5f, {"121.5", ".333", "243.5", ".667"}},
+        {[](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, ".25", {"273.8", ".750", "91.3", ".25"}, 273.8f,
+         {"273.8", ".750", "91.2", ".250"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DiscardAllForms();
+        Form16& w = Opened(1);
+        ht::TypeInto(c.box(w), c.typed);
+        EXPECT_EQ(Child(w, 0), c.child);
+        EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[0], c.claimNights);
+        EXPECT_EQ(Child(w, Form16::Average), c.average);
+        // The case window's shared panel shows the same averages.
+        Form1& f = FormInstance<Form1>();
+        EXPECT_EQ((QStringList{f.ClaimDays.Text(), f.PercentOfTimeValue.Text(), f.PayerDays.Text(),
+                               f.PayerPerCent.Text()}),
+                  c.average);
+    }
+}
+
+TEST_F(ParentingWindowTest, KeyInAShareReadsTheShareShownAndKeepsTheNightsShown)
+{
+    Form16& w = Opened(1);
+    ht::TypeInto(w.ClaimDays[0], "100");
+    ht::PressKey(w, keys::Tab);  // its release lands in the share box, which runs its rule
+    EXPECT_EQ(Child(w, 0), (QStringList{"100.0", ".274", "265.0", ".726"}));
+    EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[0], 100);
+    EXPECT_FLOAT_EQ(TheModel().PayerChildNights[0], 265);
+    EXPECT_FLOAT_EQ(TheModel().ClaimChildShare[0], 0.274f);
+    EXPECT_EQ(Child(w, Form16::Average), (QStringList{"100.0", ".274", "265.0", ".726"}));
+}
+
+TEST_F(ParentingWindowTest, AveragesOverTheMinorsAndByFamilySize)
+{
+    Form16& w = Opened(3);
+    w.ClaimDays[3].SetText("365");  // a leftover beyond the minors: never counted
+    for (int i = 0; i < 3; ++i)
+        ht::TypeInto(w.ClaimDays[i], QString::number(100 + 100 * (i % 2) + 50 * (i / 2)));
+    EXPECT_EQ(Child(w, Form16::Average), (QStringList{"150.0", ".411", "215.0", ".589"}));
+
+    w.CalculateTierTotal();
+    const CaseModel& m = TheModel();
+    const float claim[] = {100, 150, 150};
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FLOAT_EQ(m.ClaimTierNights[k], claim[k - 1]);
+        EXPECT_FLOAT_EQ(m.PayerTierNights[k], 365 - claim[k - 1]);
+    }
+    EXPECT_FLOAT_EQ(m.ClaimTierNights[4], 0);  // family sizes above the minors are not touched
+    Form1& f = FormInstance<Form1>();
+    EXPECT_EQ(f.ClaimDays.Text(), "150.0");
+    EXPECT_EQ(f.PayerPerCent.Text(), ".589");
+}
+
+TEST_F(ParentingWindowTest, CopyGivesEveryChildTheYoungestsNights)
+{
+    struct Case {
+        int minors;
+        const char* youngest;
+        QStringList others;  // what children 1 .. minors - 1 show
+    };
+    const Case cases[] = {
+        {3, "120", {"120.0", ".329", "245.0", ".671"}},
+        {2, "", {"0.0", ".000", "365.0", "1.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minors);
+        DiscardAllForms();
+        Form16& w = Opened(c.minors);
+        w.ClaimDays[0].SetText(c.youngest);
+        w.PayerDays[0].SetText("1");  // only the Claimant's nights of the youngest are copied
+        ht::Click(w.CopyTime);
+        for (int i = 1; i < c.minors; ++i)
+            EXPECT_EQ(Child(w, i), c.others) << i;
+        EXPECT_EQ(w.ClaimDays[c.minors].Text(), "");  // beyond the minors: untouched
+        EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[c.minors], runtime::Val(c.youngest));
+    }
+
+    // One child: nothing happens.
+    DiscardAllForms();
+    Form16& w = Opened(1);
+    w.ClaimDays[0].SetText("120");
+    ht::Click(w.CopyTime);
+    EXPECT_EQ(w.ClaimDays[1].Text(), "");
+    EXPECT_EQ(w.PayerDays[0].Text(), "");
+}
+
+TEST_F(ParentingWindowTest, ClaimantSharesOutsideTheYearEmptyTheChild)
+{
+    struct Case {
+        const char* share;
+        bool refused;
+    };
+    const Case cases[] = {{"1.5", true}, {"-0.2", true}, {"abc", true}, {"", false},
+                          {".", false},  {"0", false},   {".5", false}, {"1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        DiscardAllForms();
+        ht::ClearLog();
+        Form16& w = Opened(2);
+        w.ClaimDays[1].SetText("100");
+        w.PayerDays[1].SetText("265");
+        w.PayerPerCent[1].SetText(".726");
+        const int beeps = ht::BeepCount();
+        if (c.refused)
+            ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+        w.PercentOfTimeValue[1].SetText(c.share);  // set by code: checked the same
+        if (c.refused) {
+            ASSERT_EQ(ht::ShownOfKind("Box").size(), 1u);
+            EXPECT_EQ(ht::ShownOfKind("Box").back().title, "Entry Error");
+            EXPECT_EQ(ht::ShownOfKind("Box").back().text,
+                      "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+            EXPECT_EQ(Child(w, 1), (QStringList{"", "", "", ""}));
+            EXPECT_EQ(w.ActiveControl(), &w.PercentOfTimeValue[1]);
+            EXPECT_EQ(ht::BeepCount() - beeps, 2);
+        } else {
+            EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+            EXPECT_EQ(w.ClaimDays[1].Text(), "100");
+        }
+    }
+}
+
+// Nights outside the year make the Claimant's share fall outside 0 to 1: refused like a share.
+TEST_F(ParentingWindowTest, NightsOutsideTheYearAreRefusedThroughTheirShare)
+{
+    Form16& w = Opened(1);
+    ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+    ht::TypeInto(w.ClaimDays[0], "400");
+    EXPECT_EQ(ht::ShownOfKind("Box").size(), 1u);
+    EXPECT_EQ(w.ClaimDays[0].Text(), "");
+    EXPECT_EQ(w.PayerDays[0].Text(), "");
+    EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[Form16::Average], 0);
+}
+
+TEST_F(ParentingWindowTest, ClosingTakesTheNightsInAndOnlyHides)
+{
+    Form16& w = Opened(2);
+    w.ClaimDays[0].SetText("200");
+    w.ClaimDays[1].SetText("$100");
+    ht::CloseByUser(w);
+
+    EXPECT_TRUE(IsInstanceLoaded<Form16>());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(w.WindowState(), Form::Maximized);
+    const CaseModel& m = TheModel();
+    EXPECT_FLOAT_EQ(m.ClaimChildNights[1], 100);
+    EXPECT_FLOAT_EQ(m.ClaimTierNights[2], 150);
+    EXPECT_EQ(FormInstance<Form1>().PercentOfTimeValue.Text(), ".411");
+
+    // Shown again: the normal state at the designed width, the nights as they were.
+    TheModel().DisplayScaleX = 1.28;
+    w.Show();
+    EXPECT_EQ(w.WindowState(), Form::Normal);
+    EXPECT_NEAR(w.Width(), 1.28 * 8880, 1);
+    EXPECT_EQ(w.ClaimDays[0].Text(), "200");
+}
+
+// Start-up loads and scales the window with the other long-lived windows, and leaves it hidden.
+// Under the program's own palette its background is the palette's grey.
+TEST_F(ParentingWindowTest, StartUpSetsTheWindowUp)
+{
+    ASSERT_TRUE(SaveSetting("Pellanor2024", "UserPrefs", "ScreenDefault", "PN"));
+    SetUpDisplay();
+    Form16* w = LoadedInstance<Form16>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Visible());
+    EXPECT_EQ(w->WindowState(), Form::Maximized);
+    EXPECT_EQ(w->BackColor(), FromRGB(237, 233, 216));
+}
+
+} // namespace
