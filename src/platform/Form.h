@@ -68,11 +68,20 @@ public:
     bool Visible() const { return shown_; }   // shown (by Show/ShowModal) and not hidden since
     void SetVisible(bool v);
     bool IsModalShown() const { return modalDepth_ > 0; }
-    // Fitted to the screen since it was loaded. The scaler (ScaleAndThemeForm) multiplies the
-    // window's geometry, so it scales a window once per load and only marks it here; showing a
-    // window that is still loaded again only shows it. Unloading forgets the mark.
+    // Fitted to the screen since it was loaded, and the factors it was fitted with. The scaler
+    // (ScaleAndThemeForm) multiplies the window's geometry, so it scales a window once per load
+    // and notes it here; showing a window that is still loaded again only shows it. Unloading
+    // forgets it.
+    struct ScaleFactors {
+        double x = 1.0, y = 1.0, min = 1.0;
+    };
     bool Scaled() const { return scaled_; }
-    void SetScaled() { scaled_ = true; }
+    const ScaleFactors& ScaledWith() const { return scaledWith_; }
+    void SetScaled(const ScaleFactors& factors)
+    {
+        scaled_ = true;
+        scaledWith_ = factors;
+    }
 
     // ---- properties -----------------------------------------------------------------------
     const QString& Caption() const { return caption_; }
@@ -217,6 +226,7 @@ private:
     bool unloading_ = false;
     bool unloaded_ = false;
     bool scaled_ = false;
+    ScaleFactors scaledWith_;
     bool widgetsMade_ = false;
     bool madeEarly_ = false;  // a control's widget was made before the window's (to measure it)
     int modalDepth_ = 0;

@@ -347,6 +347,20 @@ void ScaleTabFormControls(Form& Frm, const ButtonSettings& buttons)
     MaximiseIfLoaded("Form13");
 }
 
+void NoteScaled(Form& Frm)
+{
+    const CaseModel& m = TheModel();
+    Frm.SetScaled({m.DisplayScaleX, m.DisplayScaleY, m.DisplayScaleMin});
+}
+
+void UseFactorsOf(const Form& Frm)
+{
+    CaseModel& m = TheModel();
+    m.DisplayScaleX = Frm.ScaledWith().x;
+    m.DisplayScaleY = Frm.ScaledWith().y;
+    m.DisplayScaleMin = Frm.ScaledWith().min;
+}
+
 } // namespace
 
 void ScaleAndThemeForm(Form& Frm)
@@ -370,11 +384,13 @@ void ScaleAndThemeForm(Form& Frm)
     if (name != QLatin1String("FormVS"))
         ApplyAdjustment();
 
-    // A window still loaded keeps the scaling it got when it was loaded; the factors above
-    // are those it was scaled with, for the caller to size what it adds.
-    if (!Frm.Scaled()) {
-        Frm.SetScaled();
+    // A window still loaded keeps the scaling it got when it was loaded, and the caller gets
+    // the factors it was scaled with, to size what it adds.
+    if (Frm.Scaled()) {
+        UseFactorsOf(Frm);
+    } else {
         ScaleFormAndControls(Frm);
+        NoteScaled(Frm);
     }
 
     if (name == QLatin1String("Form5"))
@@ -388,8 +404,10 @@ void ScaleAndThemeTabForm(Form& Frm)
 
     LoadIfNeeded(Frm);
     ApplyAdjustment();
-    if (!Frm.Scaled()) {
-        Frm.SetScaled();
+    if (Frm.Scaled()) {
+        UseFactorsOf(Frm);
+    } else {
         ScaleTabFormControls(Frm, buttons);
+        NoteScaled(Frm);
     }
 }

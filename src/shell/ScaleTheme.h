@@ -10,8 +10,8 @@
 // screen's work area at the screen's factors is scaled with smaller ones, which fit it.
 //
 // Scaling multiplies the current geometry, so a window is scaled once per load: passing a
-// window that is still loaded and scaled again only sets the factors (the window keeps its
-// size); a window unloaded and loaded again is scaled afresh.
+// window that is still loaded and scaled again leaves it as it is and sets the factors it was
+// scaled with; a window unloaded and loaded again is scaled afresh.
 
 #include "platform/Colors.h"
 

@@ -336,8 +336,8 @@ TEST_F(ScaleThemeTest, TabWindowScalesEveryPageAndTheTabStrip)
 }
 
 // A window still loaded that its opener passes through the scaling again keeps its size: it is
-// scaled once per load. The factors are set again for the opener; a window unloaded and
-// loaded again is scaled afresh.
+// scaled once per load, and the opener gets the factors it was scaled with. A window unloaded
+// and loaded again is scaled afresh, with the factors of the moment.
 TEST_F(ScaleThemeTest, WindowIsScaledOncePerLoad)
 {
     SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
@@ -353,10 +353,12 @@ TEST_F(ScaleThemeTest, WindowIsScaledOncePerLoad)
 
     Put("Kestrum_Md", "MonAdj", "0.8");
     for (int again = 0; again < 2; ++again) {
+        TheModel().DisplayScaleX = TheModel().DisplayScaleY = 2;
         ScaleAndThemeForm(w);
-        EXPECT_NEAR(TheModel().DisplayScaleX, 1.024, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleX, 1.28, 1e-6);
+        TheModel().DisplayScaleX = TheModel().DisplayScaleY = 2;
         ScaleAndThemeTabForm(t);
-        EXPECT_NEAR(TheModel().DisplayScaleY, 1.024, 1e-6);
+        EXPECT_NEAR(TheModel().DisplayScaleY, 1.28, 1e-6);
     }
     EXPECT_NEAR(w.Width(), width * 1.28f, 1.0);
     EXPECT_FLOAT_EQ(w.Body.Left(), 120 * 1.28f);
@@ -371,6 +373,7 @@ TEST_F(ScaleThemeTest, WindowIsScaledOncePerLoad)
     w.Unload();
     w.Load();
     ScaleAndThemeForm(w);
+    EXPECT_NEAR(TheModel().DisplayScaleX, 1.024, 1e-6);
     EXPECT_NEAR(w.Width(), width * 1.28f * 1.024f, 1.0);
     EXPECT_NEAR(w.Body.Left(), 120 * 1.28f * 1.024f, 0.01);
 }
