@@ -29,7 +29,9 @@ protected:
     {
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // exit, not quit: quit first closes every window, and the case window asks before
+            // it closes.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
