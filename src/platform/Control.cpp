@@ -258,6 +258,17 @@ void Control::ApplyFocusPolicy()
         widget_->setFocusPolicy(!KindTakesFocus(kind_) ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+int Control::WindowProperty(const char* name) const
+{
+    const auto it = windowProperties_.find(name);
+    return it == windowProperties_.end() ? 0 : it->second;
+}
+
+void Control::SetWindowProperty(const char* name, int value)
+{
+    windowProperties_[name] = value;
+}
+
 void Control::SetToolTipText(const QString& t)
 {
     toolTip_ = t;

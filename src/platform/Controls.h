@@ -72,6 +72,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -192,6 +193,11 @@ public:
     const QString& ToolTipText() const { return toolTip_; }
     void SetToolTipText(const QString& t);
 
+    // Named numbers kept with the control's window, as Windows keeps window properties
+    // (SetProp / GetProp); a name never set reads 0. They end with the control.
+    int WindowProperty(const char* name) const;
+    void SetWindowProperty(const char* name, int value);
+
     // Font (name, size in points, styles).
     const FontSpec& Font() const { return font_; }
     void SetFont(const FontSpec& f);
@@ -300,6 +306,7 @@ protected:
     std::vector<Control*> children_;
 
 private:
+    std::map<std::string, int> windowProperties_;
     OleColor paintedBack_ = 0, paintedFore_ = 0;
     int paintedFill_ = -1;  // -1: the widget has not been given colours
     bool makingWidget_ = false;
