@@ -102,9 +102,15 @@ protected:
         const qreal ratio = devicePixelRatioF();
         QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
+        // The image paints as the widget would: at the widget's dots per inch (font sizes are
+        // in points) and with the widget's font and text colour to start with.
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         image.fill(Qt::transparent);
         {
             QPainter ip(&image);
+            ip.setFont(font());
+            ip.setPen(palette().color(foregroundRole()));
             PaintControl(ip);
         }
         filter(image);

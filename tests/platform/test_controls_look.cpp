@@ -328,4 +328,39 @@ TEST_F(ControlsLookTest, WidgetsMadeAtFirstShowCarryEverythingSetBefore)
     EXPECT_TRUE(added.Widget()->isVisibleTo(f.ClientWidget()));
 }
 
+// A tab control whose painting goes through a filter (the palette hook) is drawn as it would be
+// without one: a filter that changes nothing leaves every pixel, captions included, as it was.
+TEST_F(ControlsLookTest, FilteredTabControlLooksTheSameBeforeItsFilter)
+{
+    class TwoTabs : public Form {
+    public:
+        TwoTabs() : Form("TwoTabs")
+        {
+            SetClientSize(9000, 3000);
+            for (TabControl* t : {&Plain, &Filtered}) {
+                t->SetTabs(2);
+                t->SetTabHeight(600);
+                t->SetTabCaption(0, "Adjustments To Gross Income For Fed Tax Calculation");
+                t->SetTabCaption(1, "Fed Tax Credits And Deductions");
+                t->SetFont(FontSpec{QStringLiteral("Tahoma"), 12.0f, false});
+            }
+            Plain.Move(120, 120, 4200, 2500);
+            Filtered.Move(4500, 120, 4200, 2500);
+            Filtered.SetPaintFilter([](QImage&) {});
+        }
+        TabControl Plain{this, "Plain"};
+        TabControl Filtered{this, "Filtered"};
+    };
+    TwoTabs f;
+    f.Show();
+    const QImage plain = f.Plain.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage filtered = f.Filtered.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(plain.size(), filtered.size());
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += plain.pixel(x, y) != filtered.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace
