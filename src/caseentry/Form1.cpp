@@ -21,6 +21,7 @@ const QString& Form1::PayeeTaxNote()
 void Form1::WireHandlers()
 {
     OptionTaxedToPayee.Click = [this] { OptionTaxedToPayee_Click(); };
+    RunWaWs.Click = [this] { RunWaWs_Click(); };
     EnterClaimIncome.Click = [this] { EnterClaimIncome_Click(); };
     EnterPayerIncome.Click = [this] { EnterPayerIncome_Click(); };
     PrintPopUp.Click = [this] { PrintPopUp_Click(); };

@@ -86,6 +86,11 @@ public:
     int CheckDataEntry2();  // the alimony facts, the expenses and the last child support
     int CheckDataEntry3();  // the expenses and the current alimony
 
+    // ---- the child support command (Form1HandOff.cpp) -------------------------------------------
+    // Checks and parses the case, opens the results window, refreshes the income records and the
+    // parenting time, and runs the child support computation into the results window.
+    void ChildSupportButton_Click();
+
     // ---- tax jurisdiction (Form1Jurisdiction.cpp) ----------------------------------------------
     // The state handlers lay out the party's row (yearly amount box, or the county row); the
     // county handlers turn the county picked into the party's county tax code.
@@ -103,6 +108,9 @@ public:
     void Curve_Click();
     void Linear_Click();
     void ProposedTables_Click();
+    // "Run A Maryland Worksheet": the court worksheet over the case window, laid out for the
+    // custody chosen (Form1Worksheet.cpp).
+    void RunWaWs_Click();
 
     // The income buttons open the party's income window; "Print Income PopUp" prints both
     // parties' income detail.
@@ -156,6 +164,7 @@ private:
     void WireCaseHandlers();
     void WireTools();
     void WirePrefsMenus();
+    void WireHandOff();
 
     // Layout blocks, each a fixed list of settings (Form1Custody.cpp).
     void ShowExpenseGroups();

@@ -258,6 +258,7 @@ Form1::Form1() : Form("Form1")
     WireHandlers();
     WireTools();
     WirePrefsMenus();
+    WireHandOff();
 }
 
 Form1::~Form1() = default;

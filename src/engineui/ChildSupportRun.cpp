@@ -7,6 +7,7 @@
 #include "income/Form27.h"
 #include "model/TheModel.h"
 #include "platform/Forms.h"
+#include "results/ShowCSResults.h"
 #include "shell/MessageBox.h"
 
 #include <QString>
@@ -64,6 +65,8 @@ void ShowChildSupportOutcome(const ChildSupportOutcome& out)
 {
     if (const EngineWindowHooks& hooks = TheEngineWindowHooks(); hooks.DrawCSResults)
         hooks.DrawCSResults();
+    else
+        ShowCSResults();
     if (out.Notice)
         ShowMessage(QString::fromStdString(out.Notice->Text), 0, QStringLiteral("Case Type Notice"));
     if (out.ChildSupportText)

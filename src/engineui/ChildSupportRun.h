@@ -4,9 +4,10 @@
 // outcome goes back to the windows - the results drawn, the "Case Type Notice" shown, the
 // case window's ChildSupport box written, in that order.
 //
-// The worksheet window (Form9) and the results window (Form5) register what the run needs of
-// them through the hooks below when they are built; while a hook is empty its menu items read
-// unchecked and the drawing does nothing.
+// The worksheet window (Form9) registers what the run needs of it through the hooks below when
+// it is built; while its hooks are empty its menu items read unchecked. The results are drawn
+// into the results window (results/ShowCSResults.h) unless DrawCSResults stands in for that
+// drawing (tests of this glue watch the order of what the run shows through it).
 
 #include <functional>
 
@@ -15,7 +16,7 @@
 struct EngineWindowHooks {
     std::function<bool()> Form9Curve;    // the worksheet's Curve item is checked
     std::function<bool()> Form9Linear;   // the worksheet's Linear item is checked
-    std::function<void()> DrawCSResults; // ShowCSResults: draws Form5 from the model's figures
+    std::function<void()> DrawCSResults; // in place of ShowCSResults, when set
 };
 
 // The program's one set of hooks.
@@ -27,8 +28,9 @@ EngineWindowHooks& TheEngineWindowHooks();
 ChildSupportInputs ReadChildSupportInputs();
 
 // CalculateCS as the windows start it: reads the inputs, runs the engine on TheModel(), draws
-// the results, shows the notice (when sole custody would give less), writes the transfer into
-// the case window's ChildSupport box (not during an alimony run). Returns the engine's outcome.
+// the results into Form5 (building it hidden when it is not loaded), shows the notice (when sole
+// custody would give less), writes the transfer into the case window's ChildSupport box (not
+// during an alimony run). Returns the engine's outcome.
 ChildSupportOutcome CalculateCS();
 
 // What the windows show after an engine run, in this order: the results drawn, the notice

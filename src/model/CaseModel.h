@@ -146,6 +146,17 @@ struct CaseModel {
 
     // The worksheet window's zoom state, "Large" or "Small"; not saved, every run starts "Large".
     std::string WorksheetZoom = "Large";
+    // While the worksheet is reduced, the factor that reduced it; after a return to full size
+    // its reciprocal.
+    double WorksheetZoomFactor = 1.0;
+
+    // The worksheet's font: the face of the on-screen and printed worksheet, its on-screen base
+    // size (points) and the size of the printed forms; the face and the printed size are saved
+    // with the case.
+    std::string WorksheetFontName = "Tahoma";
+    float WorksheetFontSize = 9.75f;
+    float WorksheetScreenFontSize = 9.75f;
+    int16_t WorksheetPrintFontSize = 10;
 
     // The preparer's name and office as the last direct printout read them from the settings.
     std::string ReportPreparerName;

@@ -13,6 +13,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,6 +61,7 @@ class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form* form) : form_(form) {}
     void Detach() { form_ = nullptr; }
+    Form* Owner() const { return form_; }
     bool syncing = false;
 
 protected:
@@ -102,7 +105,7 @@ protected:
         const bool done = QMainWindow::event(e);
         // The user brought this window to the front. Headless, the window system's own reports
         // are echoes of Show and are left out; a test's switch is sent as a plain event.
-        if (e->type() == QEvent::WindowActivate && form_ != nullptr && isWindow() &&
+        if (e->type() == QEvent::WindowActivate && form_ != nullptr && (isWindow() || form_->MdiParent()) &&
             !(IsTestMode() && e->spontaneous()))
             form_->NotifyActivated(e->spontaneous());
         return done;
@@ -120,6 +123,159 @@ protected:
 
 private:
     Form* form_;
+};
+
+// The work area of an MDI frame: the frame's inner area below its docked bar, where the children
+// sit inside a viewport, with scroll bars whenever a child reaches beyond it. As on Windows'
+// MDI client, the scroll position is not kept apart: it is where the children stand, and
+// scrolling moves them.
+class MdiWorkArea : public QWidget {
+public:
+    MdiWorkArea(Form* frame, QWidget* client) : QWidget(client), frame_(frame), client_(client)
+    {
+        setObjectName(QStringLiteral("MdiWorkArea"));
+        viewport_ = new QWidget(this);
+        viewport_->setObjectName(QStringLiteral("MdiViewport"));
+        vbar_ = new QScrollBar(Qt::Vertical, this);
+        hbar_ = new QScrollBar(Qt::Horizontal, this);
+        vbar_->hide();
+        hbar_->hide();
+        QObject::connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) { UserScrolled(0, v - vValue_); });
+        QObject::connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { UserScrolled(v - hValue_, 0); });
+        client_->installEventFilter(this);
+        Relayout();
+        show();
+    }
+
+    QWidget* Viewport() const { return viewport_; }
+
+    // Places the work area in the frame's inner area and the bars by what the children need.
+    void Relayout()
+    {
+        if (busy_)
+            return;
+        busy_ = true;
+        const int top = std::min(client_->height(), std::max(0, TwipsToPixelsY(frame_->mdiTop_)));
+        setGeometry(0, top, client_->width(), client_->height() - top);
+        const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        bool needV = false;
+        bool needH = false;
+        QRect content;
+        int viewW = width();
+        int viewH = height();
+        for (int pass = 0; pass < 3; ++pass) {
+            viewW = std::max(0, width() - (needV ? extent : 0));
+            viewH = std::max(0, height() - (needH ? extent : 0));
+            content = Content(viewW, viewH);
+            needV = content.height() > viewH;
+            needH = content.width() > viewW;
+        }
+        viewport_->setGeometry(0, 0, viewW, viewH);
+        syncing_ = true;
+        vValue_ = -content.top();
+        hValue_ = -content.left();
+        vbar_->setGeometry(viewW, 0, extent, viewH);
+        vbar_->setRange(0, std::max(0, content.height() - viewH));
+        vbar_->setPageStep(std::max(1, viewH));
+        vbar_->setSingleStep(kLinePx);
+        vbar_->setValue(vValue_);
+        vbar_->setVisible(needV);
+        hbar_->setGeometry(0, viewH, viewW, extent);
+        hbar_->setRange(0, std::max(0, content.width() - viewW));
+        hbar_->setPageStep(std::max(1, viewW));
+        hbar_->setSingleStep(kLinePx);
+        hbar_->setValue(hValue_);
+        hbar_->setVisible(needH);
+        syncing_ = false;
+        busy_ = false;
+    }
+
+    // Moves the view by dx, dy pixels (positive: towards the right and the bottom), no further
+    // than the children reach.
+    void ScrollBy(int dx, int dy)
+    {
+        const int toX = std::clamp(hValue_ + dx, 0, needsH() ? hbar_->maximum() : 0);
+        const int toY = std::clamp(vValue_ + dy, 0, needsV() ? vbar_->maximum() : 0);
+        const int mx = toX - hValue_;
+        const int my = toY - vValue_;
+        if (mx == 0 && my == 0)
+            return;
+        busy_ = true;
+        for (Form* child : Children()) {
+            child->left_ -= static_cast<float>(PixelsToTwipsX(mx));
+            child->top_ -= static_cast<float>(PixelsToTwipsY(my));
+            child->ApplyGeometry();
+        }
+        busy_ = false;
+        Relayout();
+    }
+
+    // Scrolls a control of a child into view (the one taking the keyboard, as the user tabs
+    // down a page).
+    void ShowFocus(QWidget* w)
+    {
+        if (w == nullptr || !viewport_->isAncestorOf(w) || !w->isVisible())
+            return;
+        const QRect r(w->mapTo(viewport_, QPoint(0, 0)), w->size());
+        int dy = 0;
+        if (r.bottom() >= viewport_->height())
+            dy = r.bottom() - viewport_->height() + 1 + kLinePx;
+        if (r.top() - dy < 0)
+            dy = r.top() - kLinePx;
+        if (dy != 0)
+            ScrollBy(0, dy);
+    }
+
+    int VerticalValue() const { return needsV() ? vValue_ : 0; }
+    int VerticalMaximum() const { return needsV() ? vbar_->maximum() : 0; }
+
+    static constexpr int kLinePx = 40;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == client_ && e->type() == QEvent::Resize)
+            Relayout();
+        return false;
+    }
+
+private:
+    bool needsV() const { return !vbar_->isHidden(); }
+    bool needsH() const { return !hbar_->isHidden(); }
+
+    void UserScrolled(int dx, int dy)
+    {
+        if (!syncing_)
+            ScrollBy(dx, dy);
+    }
+
+    std::vector<Form*> Children() const
+    {
+        std::vector<Form*> out;
+        for (Form* f : LoadedForms())
+            if (f->mdiParent_ == frame_ && f->shown_ && f->window_)
+                out.push_back(f);
+        return out;
+    }
+
+    // The children's extent around the view's own rectangle, in viewport pixels.
+    QRect Content(int viewW, int viewH) const
+    {
+        QRect r(0, 0, viewW, viewH);
+        for (Form* child : Children())
+            r = r.united(child->window_->geometry());
+        return r;
+    }
+
+    Form* frame_;
+    QWidget* client_;
+    QWidget* viewport_ = nullptr;
+    QScrollBar* vbar_ = nullptr;
+    QScrollBar* hbar_ = nullptr;
+    int vValue_ = 0;
+    int hValue_ = 0;
+    bool syncing_ = false;
+    bool busy_ = false;
 };
 
 Form::Form(QString name) : name_(std::move(name))
@@ -148,6 +304,17 @@ Form::~Form()
     detail::FormDestroyed(this);
     if (modalLoop_ != nullptr)
         modalLoop_->quit();
+    // Children still inside this frame become windows of their own again, not debris of ours.
+    if (mdiWorkArea_) {
+        const QObjectList inside = static_cast<MdiWorkArea*>(mdiWorkArea_.data())->Viewport()->children();
+        for (QObject* o : inside)
+            if (auto* fw = dynamic_cast<FormWindow*>(o)) {
+                if (fw->Owner() != nullptr)
+                    fw->Owner()->mdiParent_ = nullptr;
+                fw->hide();
+                fw->setParent(nullptr);
+            }
+    }
     if (window_) {
         window_->Detach();
         delete window_.data();
@@ -173,6 +340,9 @@ void Form::Show()
     Load();
     if (!loaded_)
         return;
+    // A window inside a frame comes with its frame.
+    if (mdiParent_ != nullptr && !mdiParent_->shown_)
+        mdiParent_->Show();
     MakeWidgets();
     shown_ = true;
     if (window_) {
@@ -187,7 +357,11 @@ void Form::Show()
         RequestActivation();
     }
     Activate();
-    FocusOnShow();
+    // A frame showing a child leaves the keyboard with the child.
+    if (Form* child = ActiveMdiChild())
+        child->FocusOnShow();
+    else
+        FocusOnShow();
 }
 
 void Form::ShowModal(Form* owner)
@@ -249,7 +423,17 @@ void Form::Hide()
     shown_ = false;
     if (window_)
         window_->hide();
+    if (mdiParent_ != nullptr)
+        mdiParent_->UpdateMdiWorkArea();
     EndModal();
+    // A frame going away takes the window active inside it along.
+    if (Act().active != nullptr && Act().active->mdiParent_ == this) {
+        Form* child = Act().active;
+        Act().active = nullptr;
+        detail::Dispatch([child] { child->Form_Deactivate(); });
+        if (Act().active == nullptr)
+            ActivateNext(nullptr);
+    }
     if (Act().active == this) {
         Act().active = nullptr;
         detail::Dispatch([this] { Form_Deactivate(); });
@@ -313,17 +497,24 @@ void Form::CloseRequestedByUser()
 
 void Form::RequestActivation()
 {
-    if (IsTestMode() || !window_)
+    // A child inside a frame comes forward with its frame's window.
+    Form* top = mdiParent_ != nullptr ? mdiParent_ : this;
+    if (IsTestMode() || !top->window_)
         return;
-    window_->activateWindow();
-    Act().awaited = this;
+    top->window_->activateWindow();
+    Act().awaited = top;
     Act().awaitedSince.start();
 }
 
 void Form::Activate()
 {
+    // A frame with windows inside it passes the activation on to the one used last.
+    if (Form* child = ActiveMdiChild()) {
+        child->Activate();
+        return;
+    }
     Activation& a = Act();
-    if (!loaded_ || !shown_ || a.active == this)
+    if (!OnScreen() || a.active == this)
         return;
     Form* previous = a.active;
     a.active = this;
@@ -389,12 +580,12 @@ void Form::TabFrom(Control* from, bool forward)
 void Form::ActivateNext(Form* preferred)
 {
     Form* next = nullptr;
-    if (preferred != nullptr && preferred->loaded_ && preferred->shown_) {
+    if (preferred != nullptr && preferred->OnScreen()) {
         next = preferred;
     } else {
         const std::vector<Form*>& recent = Act().recent;
         for (auto it = recent.rbegin(); it != recent.rend() && next == nullptr; ++it)
-            if ((*it)->loaded_ && (*it)->shown_)
+            if ((*it)->OnScreen())
                 next = *it;
     }
     if (next == nullptr)
@@ -418,12 +609,6 @@ void Form::NotifyActivated(bool fromWindowSystem)
         return;
     if (!a.modalStack.empty() && a.modalStack.back() != this)
         return;  // a modal window is up: the others cannot be brought forward
-    // A frame with windows inside it passes the activation on to the one used last.
-    for (auto it = a.recent.rbegin(); it != a.recent.rend(); ++it)
-        if ((*it)->mdiParent_ == this && (*it)->loaded_ && (*it)->shown_) {
-            (*it)->Activate();
-            return;
-        }
     Activate();
 }
 
@@ -652,12 +837,20 @@ void Form::ApplyColors()
     client_->setPalette(p);
 }
 
-int Form::MenuBarHeightPx() const
+bool Form::HasVisibleTopMenus() const
 {
     for (Control* c : controls_)
         if (c->Kind() == ControlKind::Menu && c->Container() == nullptr && c->Visible())
-            return kMenuBarPx;
-    return 0;
+            return true;
+    return false;
+}
+
+int Form::MenuBarHeightPx() const
+{
+    // A child's menus stand on its frame's menu bar.
+    if (mdiParent_ != nullptr)
+        return 0;
+    return HasVisibleTopMenus() || hostedMenuBar_ ? kMenuBarPx : 0;
 }
 
 void Form::ApplyGeometry()
@@ -686,12 +879,14 @@ void Form::ApplyGeometry()
                 static_cast<int>(std::lround(top_ / s.twipsPerPixelY)));
     }
     w->syncing = false;
+    if (mdiParent_ != nullptr)
+        mdiParent_->UpdateMdiWorkArea();
 }
 
 void Form::UpdateMenuBarVisibility()
 {
-    if (menuBar_ != nullptr)
-        menuBar_->setVisible(MenuBarHeightPx() > 0);
+    if (menuBar_)
+        menuBar_->setVisible(HasVisibleTopMenus());
 }
 
 // ---- controls ----------------------------------------------------------------------------------
@@ -737,6 +932,8 @@ void Form::SetActiveControl(Control* c)
     for (Control* changed : {old, c})
         if (changed != nullptr)
             changed->Refresh();
+    if (c != nullptr && mdiParent_ != nullptr && mdiParent_->mdiWorkArea_ && c->Widget() != nullptr)
+        static_cast<MdiWorkArea*>(mdiParent_->mdiWorkArea_.data())->ShowFocus(c->Widget());
     if (old != nullptr)
         detail::Fire(old->LostFocus);
     if (c != nullptr && activeControl_ == c)
@@ -799,16 +996,85 @@ void Form::SetMdiParent(Form* frame)
 {
     if (!window_)
         return;
+    Form* before = mdiParent_;
     mdiParent_ = frame;
     const bool visible = shown_;
-    if (frame != nullptr)
-        window_->setParent(frame->ClientWidget(), Qt::SubWindow);
-    else
+    if (frame != nullptr) {
+        if (!frame->mdiWorkArea_ && frame->client_ != nullptr)
+            frame->mdiWorkArea_ = new MdiWorkArea(frame, frame->client_);
+        window_->setParent(static_cast<MdiWorkArea*>(frame->mdiWorkArea_.data())->Viewport(), Qt::SubWindow);
+        // The child's menus move to the frame's menu bar (the frame has none of its own).
+        if (menuBar_ && frame->window_) {
+            static_cast<QMainWindow*>(frame->window_.data())->setMenuBar(menuBar_);
+            frame->hostedMenuBar_ = menuBar_;
+            UpdateMenuBarVisibility();
+            frame->ApplyGeometry();
+        }
+    } else {
         window_->setParent(nullptr, Qt::Window);
+        if (menuBar_ && window_->menuWidget() != menuBar_) {
+            if (before != nullptr)
+                before->hostedMenuBar_ = nullptr;
+            window_->setMenuBar(menuBar_);
+        }
+    }
     ApplyFlags();
     ApplyGeometry();
     if (visible)
         window_->show();
+    if (before != nullptr && before != frame)
+        before->UpdateMdiWorkArea();
+}
+
+void Form::SetMdiWorkAreaTop(float twips)
+{
+    mdiTop_ = twips;
+    UpdateMdiWorkArea();
+}
+
+void Form::UpdateMdiWorkArea()
+{
+    if (mdiWorkArea_)
+        static_cast<MdiWorkArea*>(mdiWorkArea_.data())->Relayout();
+}
+
+void Form::ScrollMdiWorkArea(int request)
+{
+    if (!mdiWorkArea_)
+        return;
+    static_cast<MdiWorkArea*>(mdiWorkArea_.data())
+        ->ScrollBy(0, request == 0 ? -MdiWorkArea::kLinePx : MdiWorkArea::kLinePx);
+}
+
+float Form::MdiScrollTop() const
+{
+    if (!mdiWorkArea_)
+        return 0;
+    return static_cast<float>(PixelsToTwipsY(static_cast<MdiWorkArea*>(mdiWorkArea_.data())->VerticalValue()));
+}
+
+float Form::MdiScrollMax() const
+{
+    if (!mdiWorkArea_)
+        return 0;
+    return static_cast<float>(PixelsToTwipsY(static_cast<MdiWorkArea*>(mdiWorkArea_.data())->VerticalMaximum()));
+}
+
+bool Form::OnScreen() const
+{
+    return loaded_ && shown_ && (mdiParent_ == nullptr || mdiParent_->shown_);
+}
+
+Form* Form::ActiveMdiChild() const
+{
+    const std::vector<Form*>& recent = Act().recent;
+    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+        if ((*it)->mdiParent_ == this && (*it)->loaded_ && (*it)->shown_)
+            return *it;
+    for (Form* f : LoadedForms())
+        if (f->mdiParent_ == this && f->shown_)
+            return f;
+    return nullptr;
 }
 
 QWidget* Form::Window() const { return window_.data(); }
@@ -833,7 +1099,7 @@ QWidget* Form::ClientWidget() const { return client_; }
 
 QMenuBar* Form::MenuBar()
 {
-    if (menuBar_ == nullptr && window_) {
+    if (!menuBar_ && window_) {
         menuBar_ = window_->menuBar();
         menuBar_->setFixedHeight(kMenuBarPx);
         menuBar_->setNativeMenuBar(false);

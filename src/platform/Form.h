@@ -34,8 +34,6 @@ class QWidget;
 class QMainWindow;
 class QMenuBar;
 class QEventLoop;
-class QMdiArea;
-class QMdiSubWindow;
 
 namespace platform {
 
@@ -151,9 +149,24 @@ public:
     // The window's inner area as an image (for screen-image printing), in pixels.
     QImage CaptureClientArea();
 
-    // Embeds this window in an MDI frame window's work area (nullptr: top-level again).
+    // ---- MDI frames -------------------------------------------------------------------------
+    // Embeds this window in an MDI frame window's work area (nullptr: top-level again). Its
+    // menus then show on the frame's menu bar, and bringing the frame forward activates the
+    // child used last (the frame itself only when no child is shown).
     void SetMdiParent(Form* frame);
     Form* MdiParent() const { return mdiParent_; }
+    // A frame's work area is its inner area below `twips` (a bar docked at the top); the
+    // children's Left and Top count from the work area's corner. When a child reaches beyond
+    // the work area, scroll bars appear as on Windows' MDI client, and scrolling moves the
+    // children (a child scrolled down by 600 twips has its Top 600 lower).
+    void SetMdiWorkAreaTop(float twips);
+    float MdiWorkAreaTop() const { return mdiTop_; }
+    // One line of the vertical scroll bar: request 0 scrolls up, 1 down (the bar's arrows).
+    void ScrollMdiWorkArea(int request);
+    // The vertical scroll position in twips (0: the children's top edge is in view) and its
+    // largest value; both 0 while everything fits.
+    float MdiScrollTop() const;
+    float MdiScrollMax() const;
 
     // ---- Qt side (platform internals) ------------------------------------------------------
     QWidget* Window() const;        // the top-level widget
@@ -197,6 +210,7 @@ protected:
 
 private:
     friend class FormWindow;
+    friend class MdiWorkArea;
     void Activate();                      // becomes the active window (Deactivate / Activate)
     static void ActivateNext(Form* preferred);  // after the active window went away
     void RequestActivation();             // asks the window system to bring the window forward
@@ -207,6 +221,10 @@ private:
     void ApplyColors();
     void UpdateMenuBarVisibility();
     int MenuBarHeightPx() const;
+    bool HasVisibleTopMenus() const;
+    Form* ActiveMdiChild() const;  // the shown child used last, or nullptr
+    bool OnScreen() const;         // shown, and so is the frame it sits in
+    void UpdateMdiWorkArea();
 
     QString name_;
     QString caption_;
@@ -235,10 +253,11 @@ private:
     Form* mdiParent_ = nullptr;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;
-    QMenuBar* menuBar_ = nullptr;
+    QPointer<QMenuBar> menuBar_;
+    QPointer<QMenuBar> hostedMenuBar_;  // a child's menu bar shown on this frame
     QEventLoop* modalLoop_ = nullptr;
-    QMdiArea* mdiArea_ = nullptr;
-    QMdiSubWindow* mdiSub_ = nullptr;
+    float mdiTop_ = 0;
+    QPointer<QWidget> mdiWorkArea_;     // created when the first child is embedded
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

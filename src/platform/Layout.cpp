@@ -110,6 +110,8 @@ void ApplyStyle(Control& c, const ControlStyle& s)
         c.SetForeColor(*s.foreColor);
     if (s.tag)
         c.SetTag(QString::fromUtf8(s.tag));
+    if (s.tabStop)
+        c.SetTabStop(*s.tabStop);
     switch (c.Kind()) {
     case ControlKind::TextBox: {
         auto& t = static_cast<TextBox&>(c);

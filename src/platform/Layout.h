@@ -69,6 +69,7 @@ struct ControlStyle {
     std::optional<int> buttonStyle = std::nullopt;   // push buttons: 1 graphical, takes the back colour
     std::optional<int> comboStyle = std::nullopt;    // combo boxes: ComboBox::DropDownCombo ...
     std::optional<bool> wordWrap = std::nullopt;     // labels
+    std::optional<bool> tabStop = std::nullopt;      // whether Tab stops at the control
     const char* tag = nullptr;
 };
 

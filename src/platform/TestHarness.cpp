@@ -396,7 +396,11 @@ bool RequireReachable(const Control& c, const char* action)
 // first, as the click on it would; a window behind a modal one cannot be.
 bool BringForward(Form& form, const QString& what)
 {
-    if (ActiveForm() == &form)
+    // A frame is in front when the window active is one inside it.
+    const auto forward = [&form] {
+        return ActiveForm() == &form || (ActiveForm() != nullptr && ActiveForm()->MdiParent() == &form);
+    };
+    if (forward())
         return true;
     if (!form.Visible()) {
         ReportFailure(QStringLiteral("%1: window %2 is not shown").arg(what, form.Name()));
@@ -404,7 +408,7 @@ bool BringForward(Form& form, const QString& what)
     }
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(form.Window(), &activate);
-    if (ActiveForm() == &form)
+    if (forward())
         return true;
     ReportFailure(QStringLiteral("%1: window %2 cannot come forward (a modal window is up)").arg(what, form.Name()));
     return false;

@@ -114,8 +114,103 @@ inline constexpr platform::ControlStyle DrawingSheet{
     .kind = ControlKind::PictureBox, .backColor = White, .borderStyle = 0};
 inline constexpr platform::ControlStyle VerticalScroll{.kind = ControlKind::VScrollBar};
 
+// A panel the program writes its figures into as lines of text: white, bold black text.
+inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::PictureBox,
+                                                    .backColor = White,
+                                                    .foreColor = Black,
+                                                    .fontSize = PanelFontSize,
+                                                    .fontBold = true};
+// A box the user may type into, drawn without a border (a case name heading a results window).
+inline constexpr platform::ControlStyle BorderlessBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0};
+// A box of fixed help text: read-only, scrolled, white.
+inline constexpr platform::ControlStyle HelpTextBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .locked = true};
+
 // A fixed note in a box: white, black italic text, not editable.
 inline constexpr platform::ControlStyle NoteBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .fontItalic = true, .locked = true};
+// ---- the court worksheet ---------------------------------------------------------------------------
+// A tall dark page: white captions, white entry boxes, light cyan boxes the worksheet computes,
+// black boxes for the shaded cells of the court form. Only entry boxes are Tab stops.
+inline constexpr OleColor ButtonSalmon = FromRGB(255, 128, 128);  // "Calculate WorkSheet"
+inline constexpr float SheetFontSize = 9.75f;
+inline constexpr float SheetTitleFontSize = 12.0f;
+inline constexpr float SheetSmallFontSize = 8.25f;
+
+inline constexpr platform::ControlStyle SheetEntryBox{.kind = ControlKind::TextBox,
+                                                      .backColor = White,
+                                                      .foreColor = Black,
+                                                      .fontSize = SheetFontSize,
+                                                      .tabStop = true};
+inline constexpr platform::ControlStyle SheetComputedBox{.kind = ControlKind::TextBox,
+                                                         .backColor = LockedCyan,
+                                                         .foreColor = Black,
+                                                         .fontSize = SheetFontSize,
+                                                         .locked = true,
+                                                         .tabStop = false};
+// Computed, yet open to typing (a few of Worksheet B's Combined expense boxes).
+inline constexpr platform::ControlStyle SheetComputedOpenBox{.kind = ControlKind::TextBox,
+                                                             .backColor = LockedCyan,
+                                                             .foreColor = Black,
+                                                             .fontSize = SheetFontSize,
+                                                             .locked = false,
+                                                             .tabStop = false};
+inline constexpr platform::ControlStyle SheetShadedBox{.kind = ControlKind::TextBox,
+                                                       .backColor = Black,
+                                                       .foreColor = Black,
+                                                       .fontSize = SheetFontSize,
+                                                       .locked = true,
+                                                       .tabStop = false};
+inline constexpr platform::ControlStyle SheetShadedOpenBox{.kind = ControlKind::TextBox,
+                                                           .backColor = Black,
+                                                           .foreColor = Black,
+                                                           .fontSize = SheetFontSize,
+                                                           .locked = false,
+                                                           .tabStop = false};
+// The "*Extrapolated*" mark beside line 4.
+inline constexpr platform::ControlStyle SheetMarkBox{.kind = ControlKind::TextBox,
+                                                     .backColor = Red,
+                                                     .foreColor = White,
+                                                     .fontSize = SheetSmallFontSize,
+                                                     .fontBold = true,
+                                                     .locked = true,
+                                                     .borderStyle = 0,
+                                                     .tabStop = false};
+inline constexpr platform::ControlStyle SheetCaption{
+    .kind = ControlKind::Label, .backColor = WindowGrey, .foreColor = White, .fontSize = SheetFontSize};
+inline constexpr platform::ControlStyle SheetHeading{.kind = ControlKind::Label,
+                                                     .backColor = WindowGrey,
+                                                     .foreColor = White,
+                                                     .fontSize = SheetFontSize,
+                                                     .fontBold = true};
+inline constexpr platform::ControlStyle SheetTitle{.kind = ControlKind::Label,
+                                                   .backColor = WindowGrey,
+                                                   .foreColor = White,
+                                                   .fontSize = SheetTitleFontSize,
+                                                   .fontBold = true};
+inline constexpr platform::ControlStyle SheetSubTitle{
+    .kind = ControlKind::Label, .backColor = WindowGrey, .foreColor = White, .fontSize = SheetTitleFontSize};
+inline constexpr platform::ControlStyle SheetSmallCaption{
+    .kind = ControlKind::Label, .backColor = WindowGrey, .foreColor = White, .fontSize = SheetSmallFontSize};
+// The label naming the schedule in use.
+inline constexpr platform::ControlStyle SheetRedLabel{.kind = ControlKind::Label,
+                                                      .backColor = Red,
+                                                      .foreColor = White,
+                                                      .fontSize = SheetFontSize,
+                                                      .fontBold = true};
+// A sheet's panel: no caption, no border, the page's grey.
+inline constexpr platform::ControlStyle SheetPanel{
+    .kind = ControlKind::Frame, .backColor = WindowGrey, .borderStyle = 0};
+inline constexpr platform::ControlStyle SheetPicture{
+    .kind = ControlKind::PictureBox, .backColor = WindowGrey, .borderStyle = 0, .tabStop = false};
+inline constexpr platform::ControlStyle SheetRule{.kind = ControlKind::Line};
+// The worksheet frame's button bar and its buttons.
+inline constexpr platform::ControlStyle FrameBar{
+    .kind = ControlKind::PictureBox, .backColor = WindowGrey, .borderStyle = 0, .tabStop = false};
+inline constexpr platform::ControlStyle CalculateButton{.kind = ControlKind::CommandButton,
+                                                        .backColor = ButtonSalmon,
+                                                        .buttonStyle = 1,
+                                                        .tag = ButtonMarker};
 
 } // namespace design

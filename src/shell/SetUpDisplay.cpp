@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
+#include "worksheet/WorksheetSetUp.h"
 #include "model/TheModel.h"
 
 #include <map>
@@ -54,6 +55,7 @@ void ClearDisplaySetUpSteps()
 
 void SetUpWorksheetLayout()
 {
+    LayOutWorksheetWindows();
     RunStage(DisplaySetUpStage::WorksheetLayout);
 }
 

@@ -17,6 +17,7 @@
 #include "shell/SetUpDisplay.h"
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
+#include "worksheet/Form9.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -256,7 +257,12 @@ void Main()
 
 void SetWorksheetCentsMenus()
 {
-    // The worksheet window takes "WSRounding" here once it is part of the program.
+    Form9* f9 = LoadedInstance<Form9>();
+    if (f9 == nullptr)
+        return;
+    const bool noCents = prefs::Get(prefs::AppMd, "WSRounding") == "NoCents";
+    f9->NoCents.SetChecked(noCents);
+    f9->ShowCents.SetChecked(!noCents);
 }
 
 // ---- ending -----------------------------------------------------------------------------------

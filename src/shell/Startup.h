@@ -97,5 +97,5 @@ void SetUrlOpener(UrlOpener opener);
 bool OpenHelpFile(const QString& fileName);
 
 // The worksheet window's cents menus from "WSRounding" ("NoCents" checks NoCents, anything
-// else ShowCents). Nothing to do until the worksheet window is part of the program.
+// else ShowCents), when the worksheet is loaded.
 void SetWorksheetCentsMenus();

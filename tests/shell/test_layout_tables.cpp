@@ -9,7 +9,12 @@
 #include "calculators/Form7.h"
 #include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
+#include "worksheet/Form9.h"
+#include "worksheet/MDIForm1.h"
 #include "parenting/Form16.h"
+#include "results/Form18.h"
+#include "results/Form5.h"
+#include "results/FormBonusCS.h"
 
 #include "platform/ControlDump.h"
 #include "platform/Forms.h"
@@ -46,7 +51,12 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         Put("Pellanor2024", key, value);
     const Window windows[] = {
         {"Form1", []() -> Form& { return FormInstance<Form1>(); }, Form1::DesignLayout()},
+        {"Form9", []() -> Form& { return FormInstance<Form9>(); }, Form9::DesignLayout()},
+        {"MDIForm1", []() -> Form& { return FormInstance<MDIForm1>(); }, MDIForm1::DesignLayout()},
         {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
+        {"Form5", []() -> Form& { return FormInstance<Form5>(); }, Form5::DesignLayout()},
+        {"FormBonusCS", []() -> Form& { return FormInstance<FormBonusCS>(); }, FormBonusCS::DesignLayout()},
+        {"Form18", []() -> Form& { return FormInstance<Form18>(); }, Form18::DesignLayout()},
         {"Form3", []() -> Form& { return FormInstance<Form3>(); }, Form3::DesignLayout()},
         {"FormBonusAlm", []() -> Form& { return FormInstance<FormBonusAlm>(); }, FormBonusAlm::DesignLayout()},
         {"FormFin", []() -> Form& { return FormInstance<FormFin>(); }, FormFin::DesignLayout()},

@@ -1,0 +1,99 @@
+// The court worksheet, offscreen: "Get Data From Express Form" followed by "Calculate WorkSheet"
+// on a shared-custody case (both income windows switched to monthly and back, every value box
+// of the three sheets written, Worksheets B and C computed and shown), against one frame of
+// 16 ms; and building the worksheet page and its frame as start-up does.
+//
+//   build/<dir>/bench/bench_worksheet            (QT_QPA_PLATFORM defaults to offscreen here)
+#include "caseentry/Form1.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "platform/Fonts.h"
+#include "platform/Forms.h"
+#include "platform/TestHarness.h"
+#include "worksheet/Form9.h"
+#include "worksheet/MDIForm1.h"
+#include "worksheet/WorksheetSetUp.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Shared custody, the Claimant (Parent 1) with the children 200 nights, both parties earning,
+// child care and health insurance on both sides, alimony of this case.
+void SharedCase()
+{
+    Form1& f1 = platform::FormInstance<Form1>();
+    f1.OptionMother.SetValue(true);
+    f1.NumChild.SetText(QStringLiteral("2"));
+    f1.MinChild.SetText(QStringLiteral("2"));
+    f1.SharedOption.SetValue(true);
+    f1.ClaimDays.SetText(QStringLiteral("200"));
+    f1.PayerDays.SetText(QStringLiteral("165"));
+    f1.ClaimDayCare.SetText(QStringLiteral("450"));
+    f1.OtherHealthCare.SetText(QStringLiteral("220"));
+    f1.ClaimExtraord.SetText(QStringLiteral("60"));
+    f1.CurrentMaintTransfer.SetText(QStringLiteral("500"));
+    Form12& claimant = platform::FormInstance<Form12>();
+    Form13& other = platform::FormInstance<Form13>();
+    claimant.Yearly_Click();
+    other.Yearly_Click();
+    claimant.ClaimEarned.SetText(QStringLiteral("54000"));
+    claimant.ClaimEarned_KeyUp();
+    other.PayerEarned.SetText(QStringLiteral("96000"));
+    other.PayerEarned_KeyUp();
+    other.PayerPriorChildSupport.SetText(QStringLiteral("3600"));
+    other.PayerPriorChildSupport_KeyUp();
+    claimant.AddIncomeVars();
+    other.AddIncomeVars();
+    f1.RunWaWs_Click();
+}
+
+void BM_ImportAndCalculateSharedSheet(benchmark::State& state)
+{
+    platform::DiscardAllForms();
+    LayOutWorksheetWindows();
+    SharedCase();
+    MDIForm1& frame = platform::FormInstance<MDIForm1>();
+    Form9& page = platform::FormInstance<Form9>();
+    for (auto _ : state) {
+        frame.GetDataFrom();
+        frame.CalculateWS();
+    }
+    if (page.ValueBox("f21", 2).Text() == QLatin1String("$") && page.ValueBox("m21", 2).Text() == QLatin1String("$"))
+        state.SkipWithError("no recommended order on the sheet");
+    state.counters["frame_budget_ms"] = 16;
+}
+BENCHMARK(BM_ImportAndCalculateSharedSheet)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_BuildWorksheetWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::DiscardAllForms();
+        state.ResumeTiming();
+        LayOutWorksheetWindows();
+        benchmark::DoNotOptimize(platform::LoadedInstance<Form9>());
+    }
+}
+BENCHMARK(BM_BuildWorksheetWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("MDCALC_SETTINGS_DIR", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    platform::RegisterBundledFonts();
+    platform::testing::SetTestMode(true);  // nothing modal is expected; none may wait for a user
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::DiscardAllForms();
+    return 0;
+}

@@ -1,0 +1,186 @@
+// The worksheet page's size, font and entry limits: "Reduce Sheet Size" shrinks every control,
+// line and font by one factor for screens on which the full sheet does not fit, "Full Size" and
+// reading a case undo it; the font command changes the face of the screen and printed sheets;
+// the court caption's one-line boxes refuse typing once their text no longer fits the form.
+#include "worksheet/Form9.h"
+
+#include "caseentry/Form1.h"
+#include "model/TheModel.h"
+#include "platform/Errors.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+// Measured when a comments box holds too little text to show how its lines wrap.
+const QString kMeasuringSentence = QStringLiteral(
+    "Now is the time for all good men to come to the aid of their country. The quick red fox jumped over the "
+    "lazy brown dog. Very good fox. Bad Doggy! Where is the Kitty?");
+
+// The reduction factor for the screen in use; both directions compute it afresh.
+double ZoomFactor()
+{
+    const CaseModel& m = TheModel();
+    double f = m.DisplayScaleX == 1.0 || m.DisplayScaleX == 0.8 || m.DisplayScaleX == 1.024 ? 0.78 : 0.75;
+    if (m.ScreenWidthPx < 800)
+        f = 0.86;
+    return f;
+}
+
+void ScaleGeometry(Control& c, double f)
+{
+    if (!c.HasGeometry())
+        return;
+    Try([&] { c.SetLeft(static_cast<float>(c.Left() * f)); });
+    Try([&] { c.SetTop(static_cast<float>(c.Top() * f)); });
+    Try([&] { c.SetHeight(static_cast<float>(c.Height() * f)); });
+    Try([&] { c.SetWidth(static_cast<float>(c.Width() * f)); });
+}
+
+void ScaleLine(Line& line, double f)
+{
+    line.SetPoints(static_cast<float>(line.X1() * f), static_cast<float>(line.Y1() * f),
+                   static_cast<float>(line.X2() * f), static_cast<float>(line.Y2() * f));
+}
+
+} // namespace
+
+void Form9::ZoomIn_Click()
+{
+    CaseModel& m = TheModel();
+    if (m.WorksheetZoom != "Large")
+        return;
+    m.WorksheetZoom = "Small";
+    ReduceWorksheet();
+}
+
+void Form9::ZoomOut_Click()
+{
+    CaseModel& m = TheModel();
+    if (m.WorksheetZoom != "Small")
+        return;
+    m.WorksheetZoom = "Large";
+    WSZoomOutOK();
+}
+
+void Form9::ReduceWorksheet()
+{
+    CaseModel& m = TheModel();
+    Hide();
+    const int k = FormInstance<Form1>().SharedOption.Value() ? 2 : 0;
+    OrigTextBoxWidth = Comments[k].Width();
+
+    // How much narrower the comments box's text runs at the reduced font: measured on its own
+    // text, or on the measuring sentence when that is too short to tell.
+    Picture2.SetFont(Comments[k].Font());
+    QString sample = Comments[k].Text();
+    if (Picture2.TextWidth(sample) < Comments[k].Width() - 340)
+        sample = kMeasuringSentence;
+    const float oldWidth = Picture2.TextWidth(sample);
+
+    const double f = ZoomFactor();
+    m.WorksheetZoomFactor = f;
+    SetWidth(static_cast<float>(Width() * f));
+    SetHeight(static_cast<float>(Height() * f));
+    Move(0, 0);
+    SetFontSize(static_cast<float>(FontSize() * f));
+
+    // Each control keeps its own size of font (titles, captions, small labels), reduced.
+    fullSizeFonts_.clear();
+    for (Control* c : Controls()) {
+        if (c->HasFont()) {
+            fullSizeFonts_[c] = c->FontSize();
+            Try([&] { c->SetFontSize(static_cast<float>(c->FontSize() * f)); });
+        }
+        ScaleGeometry(*c, f);
+    }
+    L.ForEach([f](Line& line) { ScaleLine(line, f); });
+
+    Picture2.SetFont(Comments[k].Font());
+    const float newWidth = Picture2.TextWidth(sample);
+    const float width = oldWidth > 0 ? newWidth / oldWidth * (OrigTextBoxWidth - 340) + 340 : OrigTextBoxWidth;
+    Comments.ForEach([width](TextBox& box) { box.SetWidth(width); });
+
+    SetTop(0);
+    Show();
+}
+
+void Form9::WSZoomOutOK()
+{
+    CaseModel& m = TheModel();
+    Hide();
+    SetTop(0);
+    const double f = 1.0 / ZoomFactor();
+    m.WorksheetZoomFactor = f;
+    SetWidth(static_cast<float>(Width() * f));
+    SetHeight(static_cast<float>(Height() * f));
+    Move(0, 0);
+    SetFontSize(static_cast<float>(FontSize() * f));
+
+    for (Control* c : Controls()) {
+        ScaleGeometry(*c, f);
+        if (!c->HasFont())
+            continue;
+        const auto full = fullSizeFonts_.find(c);
+        const float size = full != fullSizeFonts_.end() ? full->second : static_cast<float>(c->FontSize() * f);
+        Try([&] { c->SetFontSize(size); });
+    }
+    fullSizeFonts_.clear();
+    L.ForEach([f](Line& line) { ScaleLine(line, f); });
+    Comments.ForEach([this](TextBox& box) { box.SetWidth(OrigTextBoxWidth); });
+
+    SetTop(0);
+    Show();
+}
+
+void Form9::ChangeFont_Click()
+{
+    CaseModel& m = TheModel();
+    QString face;
+    CommonDialog1.CancelError = true;
+    try {
+        FontSpec preset;
+        preset.name = QString::fromStdString(m.WorksheetFontName);
+        preset.size = 10;
+        CommonDialog1.Font = preset;
+        CommonDialog1.Flags = 9218;  // printer fonts, ANSI character sets, sizes limited to 10
+        CommonDialog1.ShowFont();
+        face = CommonDialog1.Font.name;
+        PrinterObject& printer = Printer();
+        printer.SetFontName(face);
+        m.WorksheetFontName = face.toStdString();
+        printer.SetFontSize(10);
+        m.WorksheetFontSize = m.WorksheetScreenFontSize;
+        m.WorksheetPrintFontSize = 10;
+    } catch (const std::exception&) {
+        // Cancel, or no printer to take the font: whatever was set stays.
+        CommonDialog1.CancelError = false;
+        return;
+    }
+    // The new face everywhere; every control keeps its size.
+    for (Control* c : Controls())
+        if (c->HasFont())
+            Try([&] { c->SetFontName(face); });
+    CommonDialog1.CancelError = false;
+}
+
+void Form9::LimitLength(TextBox& Box, int KCode)
+{
+    const CaseModel& m = TheModel();
+    FontSpec printed;
+    printed.name = QString::fromStdString(m.WorksheetFontName);
+    printed.size = m.WorksheetPrintFontSize;
+    Picture1.SetFont(printed);
+    const double z = m.WorksheetZoom == "Small" ? m.WorksheetZoomFactor : 1.0;
+    const float w = Picture1.TextWidth(Box.Text());
+    if (KCode == keys::Back) {
+        Box.SetLocked(false);
+        return;
+    }
+    // The text, in the printed font, must stay within the box's full-size design width less 200.
+    Box.SetLocked(w > Box.Width() / (z * m.DisplayScaleX) - 200);
+}
