@@ -363,6 +363,15 @@ void UseFactorsOf(const Form& Frm)
 
 } // namespace
 
+void FitWindowToWorkArea(Form& Frm)
+{
+    const platform::WorkArea area = platform::ScreenWorkArea();
+    if (Frm.Width() > area.width)
+        Frm.SetWidth(static_cast<float>(area.width));
+    if (Frm.Height() > area.height)
+        Frm.SetHeight(static_cast<float>(area.height));
+}
+
 void ScaleAndThemeForm(Form& Frm)
 {
     CaseModel& m = TheModel();

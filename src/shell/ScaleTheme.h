@@ -25,6 +25,11 @@ class Form;
 void ScaleAndThemeForm(platform::Form& Frm);
 void ScaleAndThemeTabForm(platform::Form& Frm);
 
+// For a window sized by its own code rather than by the scaling (the worksheet's frame, whose
+// work area scrolls): shrinks it to the screen's work area where it is larger, frame and
+// caption included.
+void FitWindowToWorkArea(platform::Form& Frm);
+
 // The screen adjustment "MonAdj" as the scaling uses it: the stored number when it lies in
 // 0.5 .. 1, else 1 (empty and non-numeric values included). Also 1 on a screen wider than 640
 // pixels when the adjusted horizontal factor would be exactly 0.64, the factor at which the

@@ -254,6 +254,8 @@ TEST_F(StartupTest, WindowsFitTheScreenAtEverySizeAndAdjustment)
             EXPECT_TRUE(splash->Command3.HasFocus());
 
             for (Form* f : LoadedForms()) {
+                if (f->MdiParent() != nullptr)
+                    continue;  // a page inside a frame, which scrolls it
                 if (f->WindowState() == Form::Maximized)
                     f->SetWindowState(Form::Normal);  // the size it is restored to
                 fits(*f);
