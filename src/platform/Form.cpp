@@ -891,9 +891,20 @@ void Form::UpdateMenuBarVisibility()
 
 // ---- controls ----------------------------------------------------------------------------------
 
+namespace {
+// Controls are found by name without regard to case, and by index.
+QString ControlKey(const QString& name, int index)
+{
+    return name.toCaseFolded() + QLatin1Char('/') + QString::number(index);
+}
+} // namespace
+
 void Form::RegisterControl(Control* c)
 {
     controls_.push_back(c);
+    const QString key = ControlKey(c->Name(), c->Index());
+    if (!byName_.contains(key))
+        byName_.insert(key, c);  // of two controls with one name, the first is found
     if (c->Kind() == ControlKind::Menu)
         UpdateMenuBarVisibility();
 }
@@ -901,12 +912,18 @@ void Form::RegisterControl(Control* c)
 void Form::UnregisterControl(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    const QString key = ControlKey(c->Name(), c->Index());
+    if (byName_.value(key) == c)
+        byName_.remove(key);
     if (activeControl_ == c)
         activeControl_ = nullptr;
 }
 
 Control* Form::FindControl(const QString& name, int index) const
 {
+    if (Control* c = byName_.value(ControlKey(name, index), nullptr))
+        return c;
+    // Not in the index (a name shared by two controls, the first gone): the slow way.
     for (Control* c : controls_)
         if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
             return c;

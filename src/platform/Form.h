@@ -20,6 +20,7 @@
 
 #include "platform/Controls.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -249,6 +250,7 @@ private:
     bool madeEarly_ = false;  // a control's widget was made before the window's (to measure it)
     int modalDepth_ = 0;
     std::vector<Control*> controls_;
+    QHash<QString, Control*> byName_;  // FindControl's index
     Control* activeControl_ = nullptr;
     Form* mdiParent_ = nullptr;
     QPointer<FormWindow> window_;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QComboBox>
 
 #include <QStringList>
@@ -396,6 +398,17 @@ TEST_F(ControlsTest, ControlsEnumerationIsInCreationOrderAndFindsArrays)
     EXPECT_EQ(all[1]->Name(), "Memo");
     EXPECT_EQ(f.FindControl("rows", 1), &f.Rows[1]);
     EXPECT_EQ(f.FindControl("ROWS"), nullptr);
+    // Elements added and removed later; of two controls sharing a name the first is found, and
+    // the other once the first is gone.
+    f.Rows.Add(7);
+    EXPECT_EQ(f.FindControl("Rows", 7), &f.Rows[7]);
+    f.Rows.Remove(7);
+    EXPECT_EQ(f.FindControl("Rows", 7), nullptr);
+    auto first = std::make_unique<Label>(&f, "Twin");
+    Label second(&f, "Twin");
+    EXPECT_EQ(f.FindControl("twin"), first.get());
+    first.reset();
+    EXPECT_EQ(f.FindControl("twin"), &second);
     int menus = 0;
     for (Control* c : all)
         if (c->Kind() == ControlKind::Menu) {
