@@ -892,19 +892,22 @@ void Form::UpdateMenuBarVisibility()
 // ---- controls ----------------------------------------------------------------------------------
 
 namespace {
-// Controls are found by name without regard to case, and by index.
-QString ControlKey(const QString& name, int index)
+// Controls are found by name without regard to case, and by index: a hash of both, folded
+// without making a new string.
+std::size_t ControlKey(QStringView name, int index)
 {
-    return name.toCaseFolded() + QLatin1Char('/') + QString::number(index);
+    std::size_t h = static_cast<std::size_t>(index) + 0x9e3779b9u;
+    for (const QChar ch : name)
+        h = h * 31u + ch.toCaseFolded().unicode();
+    return h;
 }
 } // namespace
 
 void Form::RegisterControl(Control* c)
 {
     controls_.push_back(c);
-    const QString key = ControlKey(c->Name(), c->Index());
-    if (!byName_.contains(key))
-        byName_.insert(key, c);  // of two controls with one name, the first is found
+    if (indexed_)
+        byName_.emplace(ControlKey(c->Name(), c->Index()), c);
     if (c->Kind() == ControlKind::Menu)
         UpdateMenuBarVisibility();
 }
@@ -912,22 +915,44 @@ void Form::RegisterControl(Control* c)
 void Form::UnregisterControl(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
-    const QString key = ControlKey(c->Name(), c->Index());
-    if (byName_.value(key) == c)
-        byName_.remove(key);
+    if (indexed_) {
+        auto [from, to] = byName_.equal_range(ControlKey(c->Name(), c->Index()));
+        for (auto it = from; it != to; ++it)
+            if (it->second == c) {
+                byName_.erase(it);
+                break;
+            }
+    }
     if (activeControl_ == c)
         activeControl_ = nullptr;
 }
 
 Control* Form::FindControl(const QString& name, int index) const
 {
-    if (Control* c = byName_.value(ControlKey(name, index), nullptr))
-        return c;
-    // Not in the index (a name shared by two controls, the first gone): the slow way.
-    for (Control* c : controls_)
-        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return c;
-    return nullptr;
+    // The index is made at the first search, for windows that search (their layout tables).
+    if (!indexed_) {
+        indexed_ = true;
+        byName_.reserve(controls_.size());
+        for (Control* c : controls_)
+            byName_.emplace(ControlKey(c->Name(), c->Index()), c);
+    }
+    auto matches = [&](const Control* c) {
+        return c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0;
+    };
+    Control* found = nullptr;
+    auto [from, to] = byName_.equal_range(ControlKey(name, index));
+    for (auto it = from; it != to; ++it) {
+        if (!matches(it->second))
+            continue;
+        if (found != nullptr) {
+            // Controls sharing a name: the first in the window's order.
+            for (Control* c : controls_)
+                if (matches(c))
+                    return c;
+        }
+        found = it->second;
+    }
+    return found;
 }
 
 std::vector<Menu*> Form::TopMenus() const

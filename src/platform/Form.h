@@ -20,7 +20,6 @@
 
 #include "platform/Controls.h"
 
-#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -28,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -250,7 +250,8 @@ private:
     bool madeEarly_ = false;  // a control's widget was made before the window's (to measure it)
     int modalDepth_ = 0;
     std::vector<Control*> controls_;
-    QHash<QString, Control*> byName_;  // FindControl's index
+    mutable std::unordered_multimap<std::size_t, Control*> byName_;  // FindControl's index
+    mutable bool indexed_ = false;
     Control* activeControl_ = nullptr;
     Form* mdiParent_ = nullptr;
     QPointer<FormWindow> window_;
