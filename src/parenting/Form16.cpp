@@ -68,6 +68,7 @@ void Form16::WireHandlers()
     PayerPerCent.KeyUp = [this](int i, int& k, int s) { PayerPerCent_KeyUp(i, k, s); };
     PercentOfTimeValue.Change = [this](int i) { PercentOfTimeValue_Change(i); };
     CopyTime.Click = [this] { CopyTime_Click(); };
+    PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
 }
 
 int Form16::Minors() const
