@@ -29,7 +29,9 @@ protected:
     {
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // exit, not quit: quit first closes every window, and the case window asks before
+            // it closes.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }
@@ -74,7 +76,7 @@ int main(int argc, char** argv)
     if (benchmark && !(benchmarkExit && benchmarkExit->Painted()))
         rc = 3;
     benchmarkExit.reset();
-    // Ending drops every window without its unload handlers.
-    platform::DiscardAllForms();
+    // Ending leaves every window as it is, without its unload handlers; the settings are saved.
+    platform::AbandonAllForms();
     return rc;
 }

@@ -11,10 +11,12 @@
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
+#include "parenting/FormOnight.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
 #include "shell/ScaleTheme.h"
@@ -66,10 +68,12 @@ void Form3::WireHandlers()
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PreviewMaint.Click = [this] { PreviewMaint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    ChangeName.Click = [this] { ChangeName_Click(); };
     RunAlmBonus.Click = [this] { RunAlmBonus_Click(); };
     FinCalc.Click = [this] { FinCalc_Click(); };
     DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
     linnnnnn.Click = [this] { linnnnnn_Click(); };
+    ONC.Click = [this] { ONC_Click(); };
     QuitProgram.Click = [this] { QuitProgram_Click(); };
 }
 
@@ -241,6 +245,11 @@ void Form3::PrinterSetup_Click()
     PrinterSetupCommand(CommonDialog1);
 }
 
+void Form3::ChangeName_Click()
+{
+    ShowPreparerWindow();
+}
+
 // ---- tools and quitting -------------------------------------------------------------------------
 
 void Form3::RunAlmBonus_Click()
@@ -264,6 +273,11 @@ void Form3::DefinedBenefitCalculator_Click()
 void Form3::linnnnnn_Click()
 {
     Open72tCalculator(kCallerAlimony);
+}
+
+void Form3::ONC_Click()
+{
+    OpenOvernightEstimator();
 }
 
 void Form3::QuitProgram_Click()

@@ -39,10 +39,12 @@ public:
     void PrintScreenImage_Click();       // a screen image of this window (caller code 3)
     void PreviewMaint_Click();           // the alimony report in the preview
     void PrinterSetup_Click();
+    void ChangeName_Click();             // the preparer window
     void RunAlmBonus_Click();            // the bonus calculator, modal
     void FinCalc_Click();                // the side calculators, this window hidden meanwhile
     void DefinedBenefitCalculator_Click();
     void linnnnnn_Click();               // 72(t) withdrawals
+    void ONC_Click();                    // the overnight estimator beside this window
     void QuitProgram_Click();
 
     // Unloads the window without giving the case window anything back (a new alimony command

@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Wait.h"
+#include "results/Form18.h"
 #include "runtime/Helpers.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
@@ -127,6 +128,7 @@ FormBonusAlm::FormBonusAlm() : Form("FormBonusAlm")
     SetMaxButton(false);
     ApplyLayout(*this, kFormBonusAlmLayout);
     ButtonPlus1.Click = [this] { ButtonPlus1_Click(); };
+    ButtonPlus2.Click = [this] { ButtonPlus2_Click(); };
     PrintBonus.Click = [this] { PrintBonus_Click(); };
 }
 
@@ -189,6 +191,11 @@ void FormBonusAlm::ButtonPlus1_Click()
     fig.AlimonyBonusDiffYr = fig.AlimonyWithBonusYr - fig.AlimonyNoBonusYr;
     fig.BonusTransferShare = fig.AlimonyBonusDiffYr / fig.AvgBonusYr;
     ShowFigures();
+}
+
+void FormBonusAlm::ButtonPlus2_Click()
+{
+    ShowBonusHelp(this);
 }
 
 void FormBonusAlm::ShowFigures()

@@ -34,6 +34,7 @@ public:
     FormBonusAlm();
 
     void ButtonPlus1_Click();  // "Calculate Transfer"
+    void ButtonPlus2_Click();  // "About This Calculator"
     void PrintBonus_Click();   // the printer dialog, then the printout
 
     // The printout on the program's printer; false when the printer failed.

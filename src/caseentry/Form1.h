@@ -86,10 +86,14 @@ public:
     int CheckDataEntry2();  // the alimony facts, the expenses and the last child support
     int CheckDataEntry3();  // the expenses and the current alimony
 
-    // ---- the child support command (Form1HandOff.cpp) -------------------------------------------
+    // ---- the two computation commands (Form1HandOff.cpp) ---------------------------------------
     // Checks and parses the case, opens the results window, refreshes the income records and the
     // parenting time, and runs the child support computation into the results window.
     void ChildSupportButton_Click();
+    // Checks and parses the case with the alimony facts, refreshes the income records and the
+    // parenting time, computes the child support without alimony, the score and the award, and
+    // only then shows the alimony results window. A refusal gives the current alimony back.
+    void AlimonyButton_Click();
 
     // ---- tax jurisdiction (Form1Jurisdiction.cpp) ----------------------------------------------
     // The state handlers lay out the party's row (yearly amount box, or the county row); the
@@ -140,6 +144,8 @@ public:
     void DB_Click();
     void IRA_Click();
     void FinCalc_Click();
+    // The overnight estimator beside the case window (Form1Onight.cpp).
+    void OnightE_Click();
 
     // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
     // file dialogs start, the button colour and display-scaling windows, the help file, and
@@ -205,6 +211,11 @@ private:
 
     // Moves the focus to the box a check refuses; a box that cannot take it keeps none.
     void FocusOn(Control& box);
+
+    // The parenting-time window's nights into the model, then its averages (both commands).
+    void RefreshParentingTime();
+    // A shared case needs the nights of every minor; false, after the message, when one is missing.
+    bool SharedNightsEntered();
 
 public:
     // ---- controls, in the window's control order ---------------------------------------------

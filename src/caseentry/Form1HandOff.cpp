@@ -1,8 +1,9 @@
-// The case window's child support command: the one place where everything the computation reads
+// The case window's two computation commands: the one place where everything a computation reads
 // is brought together, in a fixed order - the income windows yearly, the case checked and parsed,
-// the results window opened, the income records and the parenting time refreshed from their
-// windows, the run flags set - and only then the engine run, which draws into the results window
-// already on screen. A refusal ends the command with its message shown and nothing opened.
+// the income records and the parenting time refreshed from their windows, the run flags set - and
+// only then the engines run. The child support command opens its results window first and lets
+// the engine draw into it; the alimony command computes everything first and shows its window
+// last. A refusal ends a command with its message shown and nothing opened.
 #include "caseentry/Form1.h"
 
 #include "alimony/AlimonyRun.h"
@@ -49,51 +50,83 @@ int16_t CompareWithSole()
 void Form1::WireHandOff()
 {
     ChildSupportButton.Click = [this] { ChildSupportButton_Click(); };
+    AlimonyButton.Click = [this] { AlimonyButton_Click(); };
+}
+
+void Form1::RefreshParentingTime()
+{
+    CaseModel& m = TheModel();
+    Form16& parenting = FormInstance<Form16>();
+    for (int k = 0; k <= 5; ++k)
+        m.ClaimChildNights[k] = static_cast<float>(NightsIn(*this, parenting.ClaimDays[k]).value_or(0.0));
+    parenting.AssignTierVars();
+    parenting.CalculateAvTime();
+    parenting.CalculateTierTotal();
+}
+
+// A shared case is computed child by child from the parenting-time window: a minor whose nights
+// were never entered there (the minors raised after it was closed) would count as spending no
+// night with the Claimant.
+bool Form1::SharedNightsEntered()
+{
+    CaseModel& m = TheModel();
+    if (m.CustodyType != "Shared")
+        return true;
+    Form16& parenting = FormInstance<Form16>();
+    const int minors = std::min(m.MinorChildren, 6);
+    for (int k = 0; k < minors; ++k) {
+        if (!NightsIn(*this, parenting.ClaimDays[k])) {
+            Try([&] { SharedCalc.SetFocus(); });
+            Beep();
+            ShowMessage(QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's Possession "
+                                       "(As A Decimal)"),
+                        0, QStringLiteral("Entry Error"));
+            return false;
+        }
+    }
+    return true;
 }
 
 void Form1::ChildSupportButton_Click()
 {
     CaseModel& m = TheModel();
-    Form12& claim = FormInstance<Form12>();
-    Form13& payer = FormInstance<Form13>();
-    Form16& parenting = FormInstance<Form16>();
 
     m.CompareSoleFlag = CompareWithSole();
-    claim.Yearly_Click();
-    payer.Yearly_Click();
+    FormInstance<Form12>().Yearly_Click();
+    FormInstance<Form13>().Yearly_Click();
     if (CheckDataEntry1() == 1)
         return;
     if (CheckDataEntry3() == 1)
         return;
-
-    // A shared case is computed child by child from the parenting-time window: a minor whose
-    // nights were never entered there (the minors raised after it was closed) would count as
-    // spending no night with the Claimant.
-    if (m.CustodyType == "Shared") {
-        const int minors = std::min(m.MinorChildren, 6);
-        for (int k = 0; k < minors; ++k) {
-            if (!NightsIn(*this, parenting.ClaimDays[k])) {
-                Try([&] { SharedCalc.SetFocus(); });
-                Beep();
-                ShowMessage(QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's Possession "
-                                           "(As A Decimal)"),
-                            0, QStringLiteral("Entry Error"));
-                return;
-            }
-        }
-    }
+    if (!SharedNightsEntered())
+        return;
 
     OpenForm5ForRun();
     m.IncomeChangeState = 1;
     m.AlimonyRunFlag = 0;
 
     RefreshBothIncomes();
-    for (int k = 0; k <= 5; ++k)
-        m.ClaimChildNights[k] = static_cast<float>(NightsIn(*this, parenting.ClaimDays[k]).value_or(0.0));
-    parenting.AssignTierVars();
-    parenting.CalculateAvTime();
-    parenting.CalculateTierTotal();
+    RefreshParentingTime();
 
     m.CompareSoleFlag = CompareWithSole();
     CalculateCS();
+}
+
+void Form1::AlimonyButton_Click()
+{
+    // The tax treatment, yearly entry, the current alimony emptied and the run flags.
+    BeginAlimonyRun();
+    if (CheckDataEntry1() == 1 || CheckDataEntry2() == 1) {
+        RefuseAlimonyRun();
+        return;
+    }
+
+    RefreshBothIncomes();
+    RefreshParentingTime();
+
+    if (CheckDataEntry3() == 1 || !SharedNightsEntered()) {
+        RefuseAlimonyRun();
+        return;
+    }
+    FinishAlimonyRun();
 }

@@ -10,6 +10,7 @@ void Form1::WireTools()
     DB.Click = [this] { DB_Click(); };
     IRA.Click = [this] { IRA_Click(); };
     FinCalc.Click = [this] { FinCalc_Click(); };
+    OnightE.Click = [this] { OnightE_Click(); };
 }
 
 void Form1::DB_Click()

@@ -294,6 +294,9 @@ void BusinessWindow::Form_Activate()
 
 void BusinessWindow::Form_Unload(int& Cancel)
 {
+    // Ending the program unloads every window; otherwise the window only hides.
+    if (TheModel().QuitFlag == 1)
+        return;
     Cancel = 1;
     Yearly_Click();
     TellIncomeWindowYearly();

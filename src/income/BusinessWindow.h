@@ -7,8 +7,8 @@
 // computes the party's qualified business income deduction.
 //
 // The window stays loaded for the whole run; closing it only hides it, after switching it to
-// yearly and handing the grand total to the party's income window. While it is closed its
-// figures are yearly.
+// yearly and handing the grand total to the party's income window (only ending the program
+// unloads it). While it is closed its figures are yearly.
 
 #include <array>
 #include <cstdint>

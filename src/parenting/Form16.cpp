@@ -71,6 +71,7 @@ void Form16::WireHandlers()
     for (ControlArray<TextBox>* boxes : {&ClaimDays, &PayerDays, &PercentOfTimeValue, &PayerPerCent})
         boxes->KeyPress = [](int, int& KeyAscii) { casefile::KeepToCaseFileCharacters(KeyAscii); };
     CopyTime.Click = [this] { CopyTime_Click(); };
+    PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
 }
 
 int Form16::Minors() const
@@ -270,6 +271,9 @@ void Form16::Form_Resize()
 
 void Form16::Form_Unload(int& Cancel)
 {
+    // Ending the program unloads every window; otherwise the window only hides.
+    if (TheModel().QuitFlag == 1)
+        return;
     Cancel = 1;
     CaseModel& m = TheModel();
     for (int i = 0; i < Minors(); ++i)

@@ -37,6 +37,10 @@ public:
     void CalculateAvTime();
     // The averages by family size k = 1 .. minors (the k youngest), then the all-children average.
     void CalculateTierTotal();
+    // The page of parenting time on the printer: the nights per child, the averages and the
+    // shared sum-of-days factors by family size, after the averages are brought up to date
+    // (ParentingPrintout.cpp).
+    void PrintTime();
 
     // ---- handlers ------------------------------------------------------------------------------
     // A key released in one of child Index's boxes: the other three follow from it, then the
@@ -49,6 +53,8 @@ public:
     void PercentOfTimeValue_Change(int Index);
     // "Copy Parenting Time Of Youngest Child To Other Children".
     void CopyTime_Click();
+    // "Print Parenting Time": the printer dialog, then the page; a cancel prints nothing.
+    void PrintParentingTime_Click();
 
     // The window's layout table (Form16Layout.cpp).
     static std::span<const platform::LayoutRow> DesignLayout();

@@ -71,15 +71,22 @@ ComboBox::ComboBox(Parent parent, QString name, int index) : Control(parent, Con
 {
     backColor_ = SystemColor(syscolor::WindowBackground);
     foreColor_ = SystemColor(syscolor::WindowText);
+    MakeWidgetWhenNeeded();
+}
+
+void ComboBox::MakeWidget()
+{
     auto* w = new ComboWidget(this, ParentWidget());
-    w->setEditable(true);
+    w->setEditable(style_ != DropDownList);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
         if (!syncing_)
             UserPick(i);
     });
     SetWidget(w);
-    SetStyle(0);
+    styleApplied_ = false;
+    SetStyle(style_);
+    SetLocked(locked_);
 }
 
 void ComboBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }
@@ -138,7 +145,17 @@ void ComboBox::AddItem(const QString& item, int index)
     newIndex_ = pos;
     if (listIndex_ >= pos)
         ++listIndex_;
-    ApplyItems();
+    // The one new item goes into the list shown; lists are filled an item at a time.
+    auto* w = static_cast<QComboBox*>(widget_.data());
+    if (w == nullptr)
+        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(w);
+        w->insertItem(pos, item);
+    }
+    syncing_ = false;
+    ApplyTextAndIndex();
 }
 
 void ComboBox::RemoveItem(int index)

@@ -40,6 +40,10 @@ Control::Control(Parent parent, ControlKind kind, QString name, int index)
         if (container_->Kind() != ControlKind::TabControl)
             tabPage_ = -1;
         container_->children_.push_back(this);
+        // A picture box holding controls is a panel: the Tab key passes it by, as its design
+        // sets it on Windows (TabStop off).
+        if (container_->Kind() == ControlKind::PictureBox && container_->children_.size() == 1)
+            container_->SetTabStop(false);
     }
     if (form_ != nullptr)
         form_->RegisterControl(this);
@@ -56,28 +60,59 @@ Control::~Control()
     if (form_ != nullptr)
         form_->UnregisterControl(this);
     if (widget_) {
-        widget_->setProperty("platformControl", QVariant());
+        ForgetPart(widget_.data());
         for (QWidget* part : widget_->findChildren<QWidget*>())
-            part->setProperty("platformControl", QVariant());
+            ForgetPart(part);
         delete widget_.data();
     }
 }
 
-QWidget* Control::Widget() const { return widget_.data(); }
+QWidget* Control::Widget() const
+{
+    if (!widget_) {
+        if (form_ != nullptr)
+            form_->MakeWidgets();
+        const_cast<Control*>(this)->EnsureWidget();
+    }
+    return widget_.data();
+}
+
 QWidget* Control::ContentWidget() const { return widget_.data(); }
 
 QWidget* Control::ParentWidget() const
 {
-    if (container_ != nullptr)
+    if (container_ != nullptr) {
+        container_->EnsureWidget();
         return container_->ContentWidget();
+    }
     return form_ != nullptr ? form_->ClientWidget() : nullptr;
+}
+
+void Control::EnsureWidget()
+{
+    if (widget_ || makingWidget_)
+        return;
+    makingWidget_ = true;
+    if (container_ != nullptr)
+        container_->EnsureWidget();
+    MakeWidget();
+    makingWidget_ = false;
+}
+
+void Control::MakeWidgetWhenNeeded()
+{
+    if (form_ == nullptr || form_->WidgetsMade())
+        EnsureWidget();
 }
 
 void Control::SetWidget(QWidget* w)
 {
     widget_ = w;
+    paintedFill_ = -1;
     if (w == nullptr)
         return;
+    if (form_ != nullptr && !form_->WidgetsMade())
+        form_->NoteWidgetMadeEarly();
     w->setObjectName(index_ >= 0 ? QStringLiteral("%1_%2").arg(name_).arg(index_) : name_);
     WatchAsPartOf(w, this);
     ApplyFocusPolicy();
@@ -223,6 +258,17 @@ void Control::ApplyFocusPolicy()
         widget_->setFocusPolicy(!KindTakesFocus(kind_) ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+int Control::WindowProperty(const char* name) const
+{
+    const auto it = windowProperties_.find(name);
+    return it == windowProperties_.end() ? 0 : it->second;
+}
+
+void Control::SetWindowProperty(const char* name, int value)
+{
+    windowProperties_[name] = value;
+}
+
 void Control::SetToolTipText(const QString& t)
 {
     toolTip_ = t;
@@ -230,38 +276,51 @@ void Control::SetToolTipText(const QString& t)
         widget_->setToolTip(t);
 }
 
+// Setting what a control has already changes nothing on screen: the widget is left alone.
 void Control::SetFont(const FontSpec& f)
 {
+    if (f == font_)
+        return;
     font_ = f;
     ApplyFont();
 }
 
 void Control::SetFontName(const QString& n)
 {
+    if (font_.name == n)
+        return;
     font_.name = n;
     ApplyFont();
 }
 
 void Control::SetFontSize(float s)
 {
+    if (font_.size == s)
+        return;
     font_.size = s;
     ApplyFont();
 }
 
 void Control::SetFontBold(bool b)
 {
+    if (font_.bold == b)
+        return;
     font_.bold = b;
     ApplyFont();
 }
 
 void Control::SetFontItalic(bool b)
 {
+    if (font_.italic == b)
+        return;
     font_.italic = b;
     ApplyFont();
 }
 
 void Control::SetFontUnderline(bool b)
 {
+    if (font_.underline == b)
+        return;
     font_.underline = b;
     ApplyFont();
 }
@@ -274,20 +333,44 @@ void Control::ApplyFont()
 
 void Control::SetBackColor(OleColor c)
 {
+    if (c == backColor_)
+        return;
     backColor_ = c;
     ApplyColors();
 }
 
 void Control::SetForeColor(OleColor c)
 {
+    if (c == foreColor_)
+        return;
     foreColor_ = c;
+    ApplyColors();
+}
+
+void Control::SetColors(OleColor back, OleColor fore)
+{
+    if (back == backColor_ && fore == foreColor_)
+        return;
+    backColor_ = back;
+    foreColor_ = fore;
     ApplyColors();
 }
 
 void Control::ApplyColors()
 {
-    if (widget_ && HasColors())
-        SetPaletteColors(widget_, backColor_, foreColor_);
+    PaintColors(true);
+}
+
+void Control::PaintColors(bool fill)
+{
+    if (!widget_ || !HasColors())
+        return;
+    if (paintedFill_ == int(fill) && paintedBack_ == backColor_ && paintedFore_ == foreColor_)
+        return;
+    SetPaletteColors(widget_, backColor_, foreColor_, fill);
+    paintedBack_ = backColor_;
+    paintedFore_ = foreColor_;
+    paintedFill_ = int(fill);
 }
 
 bool Control::CanTakeFocus() const

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -180,9 +181,18 @@ int Px(double twips, bool horizontal)
     return horizontal ? TwipsToPixelsX(twips) : TwipsToPixelsY(twips);
 }
 
-void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill)
+namespace {
+// The palette of one pair of colours, made once: its colour roles only, so a widget given it
+// takes the other roles from its parent as before. Windows use a handful of pairs.
+const QPalette& PaletteOf(OleColor back, OleColor fore)
 {
-    QPalette p = w->palette();
+    static QHash<quint64, QPalette> made;
+    const quint64 key = (quint64(quint32(back)) << 32) | quint32(fore);
+    auto it = made.constFind(key);
+    if (it != made.constEnd())
+        return *it;
+    QPalette p;
+    p.setResolveMask(0);
     const QColor b = ToQColor(back);
     const QColor f = ToQColor(fore);
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
@@ -193,7 +203,13 @@ void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill)
         p.setColor(QPalette::Inactive, role, f);
         p.setColor(QPalette::Disabled, role, DisabledTextColor());
     }
-    w->setPalette(p);
+    return *made.insert(key, p);
+}
+} // namespace
+
+void SetPaletteColors(QWidget* w, OleColor back, OleColor fore, bool fill)
+{
+    w->setPalette(PaletteOf(back, fore));
     w->setAutoFillBackground(fill);
 }
 
@@ -278,16 +294,32 @@ int QtKeyForChar(QChar ch)
     return u;  // Qt's keys for Latin-1 characters are their codes
 }
 
+namespace {
+// Which control each watched widget belongs to. Looked up for every event of every control's
+// widget, so a hash on the address rather than a property looked up by name. Only widgets that
+// carry the watcher are ever looked up, so an entry left by a widget deleted on its own (a
+// rebuilt editor) is never read: a new widget at that address is entered before it is watched.
+QHash<const QObject*, Control*>& Parts()
+{
+    static QHash<const QObject*, Control*> parts;
+    return parts;
+}
+} // namespace
+
 Control* ControlOf(const QObject* widget)
 {
-    const QVariant v = widget != nullptr ? widget->property("platformControl") : QVariant();
-    return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+    return widget != nullptr ? Parts().value(widget, nullptr) : nullptr;
 }
 
 void WatchAsPartOf(QWidget* widget, Control* c)
 {
-    widget->setProperty("platformControl", QVariant::fromValue(reinterpret_cast<quintptr>(c)));
+    Parts().insert(widget, c);
     widget->installEventFilter(Watcher());
+}
+
+void ForgetPart(const QObject* widget)
+{
+    Parts().remove(widget);
 }
 
 bool FocusWatcher::eventFilter(QObject* o, QEvent* e)

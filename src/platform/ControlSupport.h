@@ -81,6 +81,8 @@ int QtKeyForChar(QChar ch);
 Control* ControlOf(const QObject* widget);
 // Marks `widget` as a part of `c`: its focus, mouse and Tab key go to the control.
 void WatchAsPartOf(QWidget* widget, Control* c);
+// The control is going away: its widget and parts are no longer its.
+void ForgetPart(const QObject* widget);
 
 // The window system's side of every control: focus coming in (by the user or by Qt), a mouse
 // press giving the focus, and the Tab key moving it in the window's tab order.

@@ -72,6 +72,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -192,6 +193,11 @@ public:
     const QString& ToolTipText() const { return toolTip_; }
     void SetToolTipText(const QString& t);
 
+    // Named numbers kept with the control's window, as Windows keeps window properties
+    // (SetProp / GetProp); a name never set reads 0. They end with the control.
+    int WindowProperty(const char* name) const;
+    void SetWindowProperty(const char* name, int value);
+
     // Font (name, size in points, styles).
     const FontSpec& Font() const { return font_; }
     void SetFont(const FontSpec& f);
@@ -211,6 +217,8 @@ public:
     OleColor ForeColor() const { return foreColor_; }
     virtual void SetBackColor(OleColor c);
     virtual void SetForeColor(OleColor c);
+    // Both at once, shown once.
+    void SetColors(OleColor back, OleColor fore);
 
     // Focus: moves the form's active control, running LostFocus on the old one and GotFocus on
     // this one. A control that cannot take the focus refuses it with a RuntimeError (Errors.h),
@@ -225,8 +233,13 @@ public:
     // Redraw now (mostly a no-op; Qt repaints itself).
     void Refresh();
 
-    // The Qt widget mirroring this control (platform internals, tests, capture).
+    // The Qt widget mirroring this control (platform internals, tests, capture). A window's
+    // widgets are made when it is first shown (or captured, or one of them is asked for here),
+    // all at once and in control order, from what the controls hold: a window that is built and
+    // scaled but not shown yet costs no widgets, and each property reaches its widget once.
     QWidget* Widget() const;
+    // Makes the widget now (and its containers'), when it has none yet (platform internals).
+    void EnsureWidget();
 
     // The widget into which child controls are placed (containers only).
     virtual QWidget* ContentWidget() const;
@@ -253,13 +266,20 @@ public:
     bool EnabledInWindow() const;
 
 protected:
+    // Each kind makes its widget here, giving it every property the control holds; SetWidget
+    // gives it those all kinds share. The end of each kind's constructor calls
+    // MakeWidgetWhenNeeded: the widget is made then if the window has its widgets already.
+    virtual void MakeWidget() {}
+    void MakeWidgetWhenNeeded();
     void SetWidget(QWidget* w);  // takes ownership (through the Qt parent) and applies all properties
-    QWidget* ParentWidget() const;
+    QWidget* ParentWidget() const;  // the container's widget, made first when needed
     virtual void ApplyGeometry();
     virtual void ApplyFont();
     virtual void ApplyColors();
     virtual void ApplyEnabled();
     void ApplyFocusPolicy();
+    // Gives the widget the control's colours, unless it shows them already.
+    void PaintColors(bool fill);
     bool ParkedOnTab() const;
     // The control's own key handlers, for the kinds that have them.
     virtual void RaiseKeyDown(int& /*keyCode*/, int /*shift*/) {}
@@ -284,6 +304,12 @@ protected:
     OleColor foreColor_ = SystemColor(syscolor::ButtonText);
     QPointer<QWidget> widget_;
     std::vector<Control*> children_;
+
+private:
+    std::map<std::string, int> windowProperties_;
+    OleColor paintedBack_ = 0, paintedFore_ = 0;
+    int paintedFill_ = -1;  // -1: the widget has not been given colours
+    bool makingWidget_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -340,6 +366,7 @@ public:
     void SyncSelection(int start, int length);
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
@@ -387,6 +414,7 @@ public:
     std::function<void()> DblClick;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void ApplyGeometry() override;
 
@@ -414,6 +442,7 @@ public:
     std::function<void()> Click;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
 
 private:
@@ -446,6 +475,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -477,6 +507,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -538,6 +569,7 @@ public:
     std::function<void(int& KeyCode, int Shift)> KeyUp;
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
@@ -595,6 +627,7 @@ public:
     std::function<void(int& KeyAscii)> KeyPress;
 
 protected:
+    void MakeWidget() override;
     void ApplyColors() override;
     void RaiseKeyPress(int& keyAscii) override;
 
@@ -665,6 +698,7 @@ public:
     QWidget* ContentWidget() const override;
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyColors() override;
 
@@ -715,6 +749,7 @@ public:
     void SetHeight(float) override {}
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
 
 private:
@@ -737,6 +772,9 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int b);
     std::function<void()> Click;
+
+protected:
+    void MakeWidget() override;
 
 private:
     void ApplyPicture();
@@ -765,6 +803,9 @@ public:
 
     std::function<void()> Change;
     std::function<void()> Scroll;
+
+protected:
+    void MakeWidget() override;
 
 private:
     void ApplyRange();
@@ -830,11 +871,26 @@ public:
 
     std::function<void(int PreviousTab)> Click;
 
+    // Pages selected only to find where the controls lie (the scaler's walk): while a
+    // QuietPages lives, SetTab only notes the page, running no Click and showing nothing; the
+    // page selected last is shown when it ends.
+    class QuietPages {
+    public:
+        explicit QuietPages(TabControl& tab) : tab_(tab) { ++tab_.quiet_; }
+        ~QuietPages();
+        QuietPages(const QuietPages&) = delete;
+        QuietPages& operator=(const QuietPages&) = delete;
+
+    private:
+        TabControl& tab_;
+    };
+
     // Platform internals.
     void RegisterChild(Control* c);
     void UnregisterChild(Control* c);
 
 protected:
+    void MakeWidget() override;
     void ApplyGeometry() override;
     void ApplyFont() override;
     void ApplyColors() override;
@@ -846,6 +902,7 @@ private:
     std::vector<bool> tabEnabled_;
     std::vector<bool> tabVisible_;
     int tab_ = 0;
+    int quiet_ = 0;
     int tabsPerRow_ = 4;
     float tabHeight_ = 300;
     float tabMaxWidth_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Printer.h"
+
 #include "platform/Form.h"
 #include "platform/TestHarness.h"
 
@@ -200,8 +202,10 @@ std::optional<QString> ShowSaveDialog(const FileDialogOptions& options, Form* ow
 QPrinter& SelectedPrinter()
 {
     static std::unique_ptr<QPrinter> printer;
-    if (!printer)
+    if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        UseDefaultPaper(*printer);
+    }
     return *printer;
 }
 

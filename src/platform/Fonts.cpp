@@ -47,27 +47,66 @@ QStringList DefaultBundledFontPaths()
 
 namespace {
 
-// The bundled Tahoma asks for its "typographic" line metrics (OS/2 fsSelection bit 7), which
-// give a line one em high; the windows and printouts are designed for Windows' line height,
-// the font's ascender plus descender (about 1.2 em). Clearing the bit makes Qt use those.
-QByteArray WithWindowsLineMetrics(QByteArray font)
+// Big-endian fields of a TrueType file held in memory.
+quint16 ReadU16(const QByteArray& font, qsizetype at)
 {
-    auto u16 = [&](qsizetype at) {
-        return at + 2 <= font.size() ? (quint8(font[at]) << 8) | quint8(font[at + 1]) : 0;
-    };
-    auto u32 = [&](qsizetype at) { return (quint32(u16(at)) << 16) | quint32(u16(at + 2)); };
-    const int tables = u16(4);
+    return at + 2 <= font.size() ? quint16((quint8(font[at]) << 8) | quint8(font[at + 1])) : 0;
+}
+
+quint32 ReadU32(const QByteArray& font, qsizetype at)
+{
+    return (quint32(ReadU16(font, at)) << 16) | quint32(ReadU16(font, at + 2));
+}
+
+void WriteU16(QByteArray& font, qsizetype at, quint16 v)
+{
+    if (at + 2 > font.size())
+        return;
+    font[at] = char(v >> 8);
+    font[at + 1] = char(v & 0xFF);
+}
+
+// Where table `tag` starts in the file, or -1.
+qsizetype TableOffset(const QByteArray& font, const char* tag)
+{
+    const int tables = ReadU16(font, 4);
     for (int i = 0; i < tables; ++i) {
         const qsizetype entry = 12 + 16 * qsizetype(i);
         if (entry + 16 > font.size())
             break;
-        if (font.mid(entry, 4) != QByteArrayLiteral("OS/2"))
-            continue;
-        const qsizetype fsSelection = qsizetype(u32(entry + 8)) + 62;
-        if (fsSelection + 2 <= font.size())
-            font[fsSelection + 1] = char(quint8(font[fsSelection + 1]) & ~0x80);
-        break;
+        if (font.mid(entry, 4) == QByteArray(tag, 4))
+            return qsizetype(ReadU32(font, entry + 8));
     }
+    return -1;
+}
+
+// The bundled Tahoma asks for its "typographic" line metrics (OS/2 fsSelection bit 7), which
+// give a line one em high; the windows and printouts are designed for Windows' line height,
+// the font's ascender plus descender (about 1.2 em). Clearing the bit makes Qt use those.
+//
+// Its bold face has Tahoma Bold's widths but outlines of regular weight (only its small
+// embedded bitmaps are bold, and Qt draws outlines), so bold captions would come out looking
+// regular, only wider. The face keeps its widths and its "Bold" style but no longer says its
+// outlines are bold (fsSelection bit 5, macStyle bit 0, a weight class below 700), so Qt
+// thickens them when bold is asked for, as it does for any face without bold outlines.
+QByteArray ForQt(QByteArray font)
+{
+    const qsizetype os2 = TableOffset(font, "OS/2");
+    const qsizetype head = TableOffset(font, "head");
+    if (os2 < 0)
+        return font;
+    constexpr quint16 UseTypoMetrics = 0x80, BoldSelection = 0x20;
+    constexpr quint16 BoldWeight = 700, SemiBoldWeight = 600;
+    const quint16 selection = ReadU16(font, os2 + 62);
+    const bool bold = (selection & BoldSelection) != 0 || ReadU16(font, os2 + 4) >= BoldWeight;
+    quint16 newSelection = selection & quint16(~UseTypoMetrics);
+    if (bold) {
+        newSelection &= quint16(~BoldSelection);
+        WriteU16(font, os2 + 4, SemiBoldWeight);
+        if (head >= 0)
+            WriteU16(font, head + 44, ReadU16(font, head + 44) & quint16(~1u));
+    }
+    WriteU16(font, os2 + 62, newSelection);
     return font;
 }
 
@@ -85,7 +124,7 @@ int RegisterBundledFonts(const QStringList& paths)
         if (RegisteredFiles().contains(canonical)) continue;
         QFile file(canonical);
         if (!file.open(QIODevice::ReadOnly)) continue;
-        if (QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(file.readAll())) < 0) continue;
+        if (QFontDatabase::addApplicationFontFromData(ForQt(file.readAll())) < 0) continue;
         RegisteredFiles().insert(canonical);
         ++registered;
     }

@@ -343,6 +343,7 @@ void Form::Show()
     // A window inside a frame comes with its frame.
     if (mdiParent_ != nullptr && !mdiParent_->shown_)
         mdiParent_->Show();
+    MakeWidgets();
     shown_ = true;
     if (window_) {
         ApplyGeometry();
@@ -369,6 +370,7 @@ void Form::ShowModal(Form* owner)
     if (!loaded_)
         return;
     testing::Log(QStringLiteral("Modal"), caption_, name_);
+    MakeWidgets();
     detail::DispatchScope scope;
     auto alive = alive_;
     // The window active before comes back when this one closes.
@@ -473,6 +475,7 @@ bool Form::Unload(int unloadMode)
     EndModal();
     loaded_ = false;
     unloaded_ = true;
+    scaled_ = false;
     activeControl_ = nullptr;
     unloading_ = false;
     // An unloaded window is not deactivated; the next one is activated.
@@ -631,12 +634,16 @@ void Form::SetCaption(const QString& c)
 
 void Form::SetBackColor(OleColor c)
 {
+    if (c == backColor_)
+        return;  // the window's colours reach every control on it: only a change is applied
     backColor_ = c;
     ApplyColors();
 }
 
 void Form::SetForeColor(OleColor c)
 {
+    if (c == foreColor_)
+        return;
     foreColor_ = c;
     ApplyColors();
 }
@@ -739,9 +746,22 @@ void Form::SetClientSize(float innerWidth, float innerHeight)
 
 void Form::CenterOnScreen()
 {
-    left_ = static_cast<float>((ScreenWidthTwips() - width_) / 2.0);
-    top_ = static_cast<float>((ScreenHeightTwips() - height_) / 2.0);
+    const WorkArea a = ScreenWorkArea();
+    left_ = static_cast<float>(a.left + (a.width - width_) / 2.0);
+    top_ = static_cast<float>(a.top + (a.height - height_) / 2.0);
     ApplyGeometry();
+}
+
+void Form::KeepInWorkArea()
+{
+    // Moved in, never resized here: the scaler sizes windows to fit. One still larger than the
+    // work area shows its top-left corner, where its caption and menus are.
+    const WorkArea a = ScreenWorkArea();
+    auto inside = [](double at, double size, double start, double room) {
+        return static_cast<float>(std::max(start, std::min(at, start + room - size)));
+    };
+    left_ = inside(left_, width_, a.left, a.width);
+    top_ = inside(top_, height_, a.top, a.height);
 }
 
 void Form::SetWindowState(int s)
@@ -837,6 +857,9 @@ void Form::ApplyGeometry()
 {
     if (!window_)
         return;
+    // A window on the screen lies wholly within the work area, frame and caption included.
+    if (shown_ && windowState_ == Normal && mdiParent_ == nullptr)
+        KeepInWorkArea();
     auto* w = static_cast<FormWindow*>(window_.data());
     w->syncing = true;
     const ScreenInfo s = CurrentScreen();
@@ -868,9 +891,23 @@ void Form::UpdateMenuBarVisibility()
 
 // ---- controls ----------------------------------------------------------------------------------
 
+namespace {
+// Controls are found by name without regard to case, and by index: a hash of both, folded
+// without making a new string.
+std::size_t ControlKey(QStringView name, int index)
+{
+    std::size_t h = static_cast<std::size_t>(index) + 0x9e3779b9u;
+    for (const QChar ch : name)
+        h = h * 31u + ch.toCaseFolded().unicode();
+    return h;
+}
+} // namespace
+
 void Form::RegisterControl(Control* c)
 {
     controls_.push_back(c);
+    if (indexed_)
+        byName_.emplace(ControlKey(c->Name(), c->Index()), c);
     if (c->Kind() == ControlKind::Menu)
         UpdateMenuBarVisibility();
 }
@@ -878,16 +915,44 @@ void Form::RegisterControl(Control* c)
 void Form::UnregisterControl(Control* c)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (indexed_) {
+        auto [from, to] = byName_.equal_range(ControlKey(c->Name(), c->Index()));
+        for (auto it = from; it != to; ++it)
+            if (it->second == c) {
+                byName_.erase(it);
+                break;
+            }
+    }
     if (activeControl_ == c)
         activeControl_ = nullptr;
 }
 
 Control* Form::FindControl(const QString& name, int index) const
 {
-    for (Control* c : controls_)
-        if (c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return c;
-    return nullptr;
+    // The index is made at the first search, for windows that search (their layout tables).
+    if (!indexed_) {
+        indexed_ = true;
+        byName_.reserve(controls_.size());
+        for (Control* c : controls_)
+            byName_.emplace(ControlKey(c->Name(), c->Index()), c);
+    }
+    auto matches = [&](const Control* c) {
+        return c->Index() == index && c->Name().compare(name, Qt::CaseInsensitive) == 0;
+    };
+    Control* found = nullptr;
+    auto [from, to] = byName_.equal_range(ControlKey(name, index));
+    for (auto it = from; it != to; ++it) {
+        if (!matches(it->second))
+            continue;
+        if (found != nullptr) {
+            // Controls sharing a name: the first in the window's order.
+            for (Control* c : controls_)
+                if (matches(c))
+                    return c;
+        }
+        found = it->second;
+    }
+    return found;
 }
 
 std::vector<Menu*> Form::TopMenus() const
@@ -905,6 +970,10 @@ void Form::SetActiveControl(Control* c)
         return;
     Control* old = activeControl_;
     activeControl_ = c;
+    // Controls that draw their own focus frame redraw it.
+    for (Control* changed : {old, c})
+        if (changed != nullptr)
+            changed->Refresh();
     if (c != nullptr && mdiParent_ != nullptr && mdiParent_->mdiWorkArea_ && c->Widget() != nullptr)
         static_cast<MdiWorkArea*>(mdiParent_->mdiWorkArea_.data())->ShowFocus(c->Widget());
     if (old != nullptr)
@@ -952,6 +1021,7 @@ QImage Form::CaptureClientArea()
 {
     if (client_ == nullptr)
         return {};
+    MakeWidgets();
     ApplyGeometry();
     const ScreenInfo s = CurrentScreen();
     const int w = std::max(1, static_cast<int>(std::lround(ScaleWidth() / s.twipsPerPixelX)));
@@ -1050,6 +1120,23 @@ Form* Form::ActiveMdiChild() const
 }
 
 QWidget* Form::Window() const { return window_.data(); }
+
+void Form::MakeWidgets()
+{
+    if (widgetsMade_)
+        return;
+    widgetsMade_ = true;
+    const std::vector<Control*> controls = controls_;
+    for (Control* c : controls)
+        c->EnsureWidget();
+    // Widgets stack in the order they are made: one made ahead of the others goes back to its
+    // place in control order.
+    if (madeEarly_) {
+        for (Control* c : controls)
+            if (QWidget* w = c->Widget())
+                w->raise();
+    }
+}
 QWidget* Form::ClientWidget() const { return client_; }
 
 QMenuBar* Form::MenuBar()

@@ -14,6 +14,8 @@
 // Geometry: Left/Top/Width/Height in twips are the outer size, frame and caption included (a
 // fixed frame of 4 pixels a side, a caption of 22 pixels and, when the window has a visible
 // menu bar, 20 pixels more); ScaleWidth/ScaleHeight are the inner area where controls sit.
+// A window on the screen is kept within the screen's work area: moved in when it sticks out
+// (Left and Top read back where it is shown).
 #pragma once
 
 #include "platform/Controls.h"
@@ -25,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,20 @@ public:
     bool Visible() const { return shown_; }   // shown (by Show/ShowModal) and not hidden since
     void SetVisible(bool v);
     bool IsModalShown() const { return modalDepth_ > 0; }
+    // Fitted to the screen since it was loaded, and the factors it was fitted with. The scaler
+    // (ScaleAndThemeForm) multiplies the window's geometry, so it scales a window once per load
+    // and notes it here; showing a window that is still loaded again only shows it. Unloading
+    // forgets it.
+    struct ScaleFactors {
+        double x = 1.0, y = 1.0, min = 1.0;
+    };
+    bool Scaled() const { return scaled_; }
+    const ScaleFactors& ScaledWith() const { return scaledWith_; }
+    void SetScaled(const ScaleFactors& factors)
+    {
+        scaled_ = true;
+        scaledWith_ = factors;
+    }
 
     // ---- properties -----------------------------------------------------------------------
     const QString& Caption() const { return caption_; }
@@ -94,7 +111,7 @@ public:
     float ScaleWidth() const;   // inner
     float ScaleHeight() const;  // inner
     void SetClientSize(float innerWidth, float innerHeight);
-    void CenterOnScreen();
+    void CenterOnScreen();  // in the screen's work area
     float FrameWidthTwips() const;   // Width - ScaleWidth
     float FrameHeightTwips() const;  // Height - ScaleHeight
 
@@ -154,6 +171,11 @@ public:
 
     // ---- Qt side (platform internals) ------------------------------------------------------
     QWidget* Window() const;        // the top-level widget
+    // Makes the widgets of every control (see Control::Widget); done when the window is first
+    // shown or captured.
+    void MakeWidgets();
+    bool WidgetsMade() const { return widgetsMade_; }
+    void NoteWidgetMadeEarly() { madeEarly_ = true; }
     QWidget* ClientWidget() const;  // the inner area where controls sit
     QMenuBar* MenuBar();            // created on first use
 
@@ -195,6 +217,7 @@ private:
     void RequestActivation();             // asks the window system to bring the window forward
     void FocusOnShow();                   // the focus a window shows with
     void ApplyGeometry();
+    void KeepInWorkArea();
     void ApplyFlags();
     void ApplyColors();
     void UpdateMenuBarVisibility();
@@ -221,8 +244,14 @@ private:
     bool shown_ = false;
     bool unloading_ = false;
     bool unloaded_ = false;
+    bool scaled_ = false;
+    ScaleFactors scaledWith_;
+    bool widgetsMade_ = false;
+    bool madeEarly_ = false;  // a control's widget was made before the window's (to measure it)
     int modalDepth_ = 0;
     std::vector<Control*> controls_;
+    mutable std::unordered_multimap<std::size_t, Control*> byName_;  // FindControl's index
+    mutable bool indexed_ = false;
     Control* activeControl_ = nullptr;
     Form* mdiParent_ = nullptr;
     QPointer<FormWindow> window_;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>
@@ -178,6 +179,23 @@ void DiscardAllForms()
     r.instances.clear();
     FlushUnloadedForms();
     // The program ends here: what it saved must be on disk.
+    FlushSettings();
+}
+
+void AbandonAllForms()
+{
+    Registry& r = Reg();
+    for (Form* f : r.loaded)
+        if (QWidget* w = f->Window())
+            w->hide();
+    r.loaded.clear();
+    r.instances.clear();
+    for (auto& [f, p] : r.owned)
+        (void)p.release();
+    r.owned.clear();
+    for (auto& p : r.graveyard)
+        (void)p.release();
+    r.graveyard.clear();
     FlushSettings();
 }
 

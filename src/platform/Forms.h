@@ -33,6 +33,10 @@ bool UnloadAllForms();
 // Drops every window at once without running any handler (ending the program, test teardown).
 void DiscardAllForms();
 
+// Ending the program: as DiscardAllForms, but the windows are only hidden and left to the end
+// of the process instead of being taken apart one by one. Nothing may use a window afterwards.
+void AbandonAllForms();
+
 // Deletes the windows unloaded so far that are still waiting for deletion (tests).
 void FlushUnloadedForms();
 

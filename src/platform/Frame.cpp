@@ -50,6 +50,11 @@ Frame::Frame(Parent parent, QString name, int index) : Control(parent, ControlKi
 {
     width_ = 2000;
     height_ = 1500;
+    MakeWidgetWhenNeeded();
+}
+
+void Frame::MakeWidget()
+{
     auto* w = new FrameWidget(this, ParentWidget());
     w->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, {}));
     SetWidget(w);

@@ -20,10 +20,19 @@ using namespace internal;
 Label::Label(Parent parent, QString name, int index) : Control(parent, ControlKind::Label, std::move(name), index)
 {
     height_ = 255;
+    MakeWidgetWhenNeeded();
+}
+
+void Label::MakeWidget()
+{
     auto* w = new QLabel(ParentWidget());
-    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
     SetWidget(w);
+    ApplyCaption();
+    SetAlignment(alignment_);
+    w->setWordWrap(wordWrap_);
+    if (borderStyle_ != 0)
+        w->setFrameShape(QFrame::Box);
 }
 
 void Label::ApplyCaption()
@@ -102,8 +111,7 @@ void Label::FitToCaption()
 
 void Label::ApplyColors()
 {
-    if (widget_)
-        SetPaletteColors(widget_, backColor_, foreColor_, backStyle_ != 0);
+    PaintColors(backStyle_ != 0);
 }
 
 void Label::ApplyGeometry() { Control::ApplyGeometry(); }

@@ -47,25 +47,25 @@ bool HasBorderStyle(ControlKind k)
 QStringList RowProblems(const Form& form, const LayoutRow& row, Control*& found)
 {
     found = nullptr;
-    const QString key = RowKey(row);
+    const auto key = [&row] { return RowKey(row); };  // made only for a problem to report
     if (row.name == nullptr)
-        return {key + QStringLiteral(": a row without a control name")};
+        return {key() + QStringLiteral(": a row without a control name")};
     if (row.style == nullptr)
-        return {key + QStringLiteral(": a row without a style")};
+        return {key() + QStringLiteral(": a row without a style")};
     Control* c = form.FindControl(QString::fromUtf8(row.name), row.index);
     if (c == nullptr)
-        return {key + QStringLiteral(": no such control in ") + form.Name()};
+        return {key() + QStringLiteral(": no such control in ") + form.Name()};
     const ControlKind kind = c->Kind();
     const ControlStyle& s = *row.style;
     if (kind != s.kind)
-        return {key + QStringLiteral(": a ") + QString::fromLatin1(ControlKindName(kind)) +
+        return {key() + QStringLiteral(": a ") + QString::fromLatin1(ControlKindName(kind)) +
                 QStringLiteral(" given a style for a ") + QString::fromLatin1(ControlKindName(s.kind))};
     found = c;
 
     QStringList problems;
     auto lacks = [&](bool condition, const char* what) {
         if (condition)
-            problems << key + QStringLiteral(": a ") + QString::fromLatin1(ControlKindName(kind)) +
+            problems << key() + QStringLiteral(": a ") + QString::fromLatin1(ControlKindName(kind)) +
                             QStringLiteral(" has no ") + QString::fromLatin1(what);
     };
     lacks(kind == ControlKind::Menu, "place in a layout (menus are built in code)");
@@ -218,31 +218,31 @@ struct Checked {
 Checked CheckRows(const Form& form, std::span<const LayoutRow> rows)
 {
     Checked out;
-    std::map<Control*, QString> named;
-    std::map<int, QString> numbered;
+    std::set<Control*> named;
+    std::map<int, const LayoutRow*> numbered;
     for (const LayoutRow& row : rows) {
         Control* c = nullptr;
         const QStringList problems = RowProblems(form, row, c);
         out.problems << problems;
-        if (c != nullptr) {
-            const auto [it, fresh] = named.emplace(c, RowKey(row));
-            if (!fresh)
-                out.problems << RowKey(row) + QStringLiteral(": has a second row");
-        }
+        if (c != nullptr && !named.insert(c).second)
+            out.problems << RowKey(row) + QStringLiteral(": has a second row");
         if (row.tabIndex >= 0) {
-            const auto [it, fresh] = numbered.emplace(row.tabIndex, RowKey(row));
+            const auto [it, fresh] = numbered.emplace(row.tabIndex, &row);
             if (!fresh)
                 out.problems << RowKey(row) + QStringLiteral(": keyboard number ") + QString::number(row.tabIndex) +
-                                    QStringLiteral(" is also ") + it->second + QStringLiteral("'s");
+                                    QStringLiteral(" is also ") + RowKey(*it->second) + QStringLiteral("'s");
         } else if (row.tabIndex < -1) {
             out.problems << RowKey(row) + QStringLiteral(": keyboard number below 0");
         }
         out.controls.push_back(problems.isEmpty() ? c : nullptr);
     }
     int expected = 0;
-    for (const auto& [number, key] : numbered) {
+    for (const auto& [number, numberedRow] : numbered) {
         if (number != expected) {
-            out.problems << QStringLiteral("keyboard numbers skip %1 (next is %2, %3)").arg(expected).arg(number).arg(key);
+            out.problems << QStringLiteral("keyboard numbers skip %1 (next is %2, %3)")
+                                .arg(expected)
+                                .arg(number)
+                                .arg(RowKey(*numberedRow));
             break;
         }
         ++expected;

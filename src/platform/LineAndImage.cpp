@@ -50,6 +50,11 @@ protected:
 
 Line::Line(Parent parent, QString name, int index) : Control(parent, ControlKind::Line, std::move(name), index)
 {
+    MakeWidgetWhenNeeded();
+}
+
+void Line::MakeWidget()
+{
     SetWidget(new LineWidget(this, ParentWidget()));
 }
 
@@ -124,10 +129,17 @@ void Line::ApplyGeometry()
 
 Image::Image(Parent parent, QString name, int index) : Control(parent, ControlKind::Image, std::move(name), index)
 {
+    MakeWidgetWhenNeeded();
+}
+
+void Image::MakeWidget()
+{
     auto* w = new QLabel(ParentWidget());
-    w->setAutoFillBackground(false);
     w->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, {}));
     SetWidget(w);
+    w->setAutoFillBackground(false);
+    ApplyPicture();
+    SetBorderStyle(borderStyle_);
 }
 
 void Image::SetPicture(const QImage& img)

@@ -40,6 +40,11 @@ PictureBox::PictureBox(Parent parent, QString name, int index)
 {
     width_ = 1215;
     height_ = 1215;
+    MakeWidgetWhenNeeded();
+}
+
+void PictureBox::MakeWidget()
+{
     auto* w = new PictureSurfaceWidget(this, ParentWidget());
     w->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
     SetWidget(w);

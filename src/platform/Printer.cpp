@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +32,8 @@ double TwipsPerUnit(PrinterObject::ScaleUnit unit)
 
 }  // namespace
 
-PrinterObject::PrinterObject() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrinterObject::PrinterObject()
 {
-    // US Letter until a printer dialog says otherwise.
-    printer_->setPageSize(QPageSize(QPageSize::Letter));
     doc_.SetMarginLeft(0);
     doc_.SetMarginTop(0);
     doc_.SetMarginRight(0);
@@ -42,6 +41,25 @@ PrinterObject::PrinterObject() : printer_(std::make_unique<QPrinter>(QPrinter::H
 }
 
 PrinterObject::~PrinterObject() = default;
+
+QPrinter& PrinterObject::Device() const
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        UseDefaultPaper(*printer_);
+    }
+    return *printer_;
+}
+
+QPageSize DefaultPaper(const QPageSize& printersDefault)
+{
+    return printersDefault.isValid() ? printersDefault : QPageSize(QPageSize::Letter);
+}
+
+void UseDefaultPaper(QPrinter& printer)
+{
+    printer.setPageSize(DefaultPaper(QPrinterInfo(printer).defaultPageSize()));
+}
 
 double PrinterObject::ToTwips(double v) const
 {
@@ -208,13 +226,13 @@ bool PrinterObject::EndDoc()
 
     const QString pdf = OutputPdf();
     std::unique_ptr<QPrinter> pdfPrinter;
-    QPrinter* target = printer_.get();
+    QPrinter* target = &Device();
     if (!pdf.isEmpty()) {
         pdfPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         pdfPrinter->setOutputFormat(QPrinter::PdfFormat);
         pdfPrinter->setOutputFileName(pdf);
         pdfPrinter->setResolution(kPdfResolution);
-        pdfPrinter->setPageLayout(printer_->pageLayout());
+        pdfPrinter->setPageLayout(Device().pageLayout());
         target = pdfPrinter.get();
     }
 
@@ -247,7 +265,7 @@ bool PrinterObject::PrintSurface(const DocumentSurface& surface)
     const QPrinter& chosen = SelectedPrinter();
     UsePrinter(chosen);
     std::unique_ptr<QPrinter> pdf;
-    QPrinter* target = printer_.get();
+    QPrinter* target = &Device();
     if (!OutputPdf().isEmpty()) {
         pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
         pdf->setOutputFormat(QPrinter::PdfFormat);
@@ -261,64 +279,64 @@ bool PrinterObject::PrintSurface(const DocumentSurface& surface)
 
 PageOrientation PrinterObject::Orientation() const
 {
-    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+    return Device().pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
                                                                            : PageOrientation::Portrait;
 }
 
 void PrinterObject::SetOrientation(PageOrientation orientation)
 {
-    printer_->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+    Device().setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                            : QPageLayout::Portrait);
     doc_.SetOrientation(orientation);  // the current page follows while nothing is on it
 }
 
 double PrinterObject::Width() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    return Device().pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
 }
 
 double PrinterObject::Height() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+    return Device().pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
 double PrinterObject::ScaleWidth() const
 {
-    return FromTwips(printer_->pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint);
+    return FromTwips(Device().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint);
 }
 
 double PrinterObject::ScaleHeight() const
 {
-    return FromTwips(printer_->pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
+    return FromTwips(Device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint);
 }
 
 int PrinterObject::PrintQuality() const
 {
     if (!OutputPdf().isEmpty())
         return kPdfResolution;
-    return printer_->resolution();
+    return Device().resolution();
 }
 
 QString PrinterObject::DeviceName() const
 {
     if (!OutputPdf().isEmpty())
         return QStringLiteral("PDF");
-    return printer_->printerName();
+    return Device().printerName();
 }
 
 void PrinterObject::UsePrinter(const QPrinter& chosen)
 {
-    if (&chosen == printer_.get())
+    if (&chosen == &Device())
         return;
-    printer_->setPrinterName(chosen.printerName());
-    printer_->setOutputFormat(chosen.outputFormat());
+    Device().setPrinterName(chosen.printerName());
+    Device().setOutputFormat(chosen.outputFormat());
     if (chosen.outputFormat() == QPrinter::PdfFormat)
-        printer_->setOutputFileName(chosen.outputFileName());
-    printer_->setPageLayout(chosen.pageLayout());
-    printer_->setCopyCount(chosen.copyCount());
-    printer_->setCollateCopies(chosen.collateCopies());
-    printer_->setColorMode(chosen.colorMode());
-    printer_->setDuplex(chosen.duplex());
+        Device().setOutputFileName(chosen.outputFileName());
+    Device().setPageLayout(chosen.pageLayout());
+    Device().setCopyCount(chosen.copyCount());
+    Device().setCollateCopies(chosen.collateCopies());
+    Device().setColorMode(chosen.colorMode());
+    Device().setDuplex(chosen.duplex());
 }
 
 PrinterObject& Printer()

@@ -1,6 +1,10 @@
 // The program's system printer object for direct printouts (no preview): a drawing state in the
 // printer's own units, pages recorded as they are drawn and sent to the printer when the document
 // ends. Positions are measured from the top-left corner of the printable area.
+//
+// The Qt printer behind it is made when something first needs it (a page size, a printout, a
+// dialog): loading the print system takes time the program's start should not spend. It starts
+// on the paper the printer itself defaults to, or on US Letter when the printer names none.
 #pragma once
 
 #include "platform/DocumentSurface.h"
@@ -11,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+class QPageSize;
 class QPrinter;
 
 namespace platform {
@@ -107,7 +112,7 @@ public:
 
     // --- The printer behind it ---
     // The Qt printer the printer and printer set-up dialogs may work on directly.
-    QPrinter& QtPrinter() { return *printer_; }
+    QPrinter& QtPrinter() { return Device(); }
     // Follows a printer chosen in a dialog: name, paper, orientation, output, copies.
     void UsePrinter(const QPrinter& chosen);
     // Sends later documents to a PDF file instead of the printer (empty: the printer again).
@@ -123,8 +128,9 @@ private:
     double FromTwips(double v) const;
     void EnsureDoc();
     void ApplyLook();
+    QPrinter& Device() const;  // made on first use
 
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     DocumentSurface doc_;
     QString outputPdf_;
     ScaleUnit scale_ = ScaleUnit::Twips;
@@ -141,5 +147,11 @@ private:
 
 // The program-wide printer object.
 PrinterObject& Printer();
+
+// The paper a new printer starts on: the printer's own default when it names one (a valid
+// size), else US Letter, the paper of Maryland's courts and offices. Qt's fallback is A4.
+QPageSize DefaultPaper(const QPageSize& printersDefault);
+// Puts `printer` on the default paper of the printer it stands for.
+void UseDefaultPaper(QPrinter& printer);
 
 }  // namespace platform

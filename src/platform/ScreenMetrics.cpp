@@ -1,6 +1,7 @@
 #include "platform/ScreenMetrics.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 
 #include <cmath>
@@ -33,6 +34,11 @@ ScreenInfo CurrentScreen()
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             info.widthPx = s->geometry().width();
             info.heightPx = s->geometry().height();
+            const QRect work = s->availableGeometry();
+            info.workLeftPx = work.left() - s->geometry().left();
+            info.workTopPx = work.top() - s->geometry().top();
+            info.workWidthPx = work.width();
+            info.workHeightPx = work.height();
             info.twipsPerPixelX = TwipsPerPixelFromDpi(s->logicalDotsPerInchX());
             info.twipsPerPixelY = TwipsPerPixelFromDpi(s->logicalDotsPerInchY());
         }
@@ -70,6 +76,18 @@ double ScreenHeightTwips()
 {
     const ScreenInfo s = CurrentScreen();
     return static_cast<double>(s.heightPx) * s.twipsPerPixelY;
+}
+
+WorkArea ScreenWorkArea()
+{
+    const ScreenInfo s = CurrentScreen();
+    const bool whole = s.workWidthPx <= 0 || s.workHeightPx <= 0;
+    WorkArea a;
+    a.left = whole ? 0.0 : static_cast<double>(s.workLeftPx) * s.twipsPerPixelX;
+    a.top = whole ? 0.0 : static_cast<double>(s.workTopPx) * s.twipsPerPixelY;
+    a.width = static_cast<double>(whole ? s.widthPx : s.workWidthPx) * s.twipsPerPixelX;
+    a.height = static_cast<double>(whole ? s.heightPx : s.workHeightPx) * s.twipsPerPixelY;
+    return a;
 }
 
 int TwipsToPixelsX(double twips)

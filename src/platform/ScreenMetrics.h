@@ -13,6 +13,20 @@ struct ScreenInfo {
     int heightPx = 600;
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
+    // The work area: the screen less the taskbar and other docked bars, in pixels. A width or
+    // height of 0 means the whole screen.
+    int workLeftPx = 0;
+    int workTopPx = 0;
+    int workWidthPx = 0;
+    int workHeightPx = 0;
+};
+
+// Where windows may lie, in twips: the screen's work area.
+struct WorkArea {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
 };
 
 // The screen now in use: the fake one when set, else the primary QScreen.
@@ -40,6 +54,7 @@ float ScreenWidthPx();
 float ScreenHeightPx();
 double ScreenWidthTwips();   // widthPx * twipsPerPixelX, exact
 double ScreenHeightTwips();  // heightPx * twipsPerPixelY, exact
+WorkArea ScreenWorkArea();
 
 // Conversions for geometry (pixels rounded to nearest).
 int TwipsToPixelsX(double twips);

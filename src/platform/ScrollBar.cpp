@@ -18,7 +18,12 @@ using namespace internal;
 
 ScrollBar::ScrollBar(Parent parent, ControlKind kind, QString name, int index) : Control(parent, kind, std::move(name), index)
 {
-    auto* w = new QScrollBar(kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, ParentWidget());
+    MakeWidgetWhenNeeded();
+}
+
+void ScrollBar::MakeWidget()
+{
+    auto* w = new QScrollBar(kind_ == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, ParentWidget());
     QObject::connect(w, &QScrollBar::valueChanged, w, [this](int v) {
         if (syncing_)
             return;

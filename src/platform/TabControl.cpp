@@ -102,9 +102,15 @@ protected:
         const qreal ratio = devicePixelRatioF();
         QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
+        // The image paints as the widget would: at the widget's dots per inch (font sizes are
+        // in points) and with the widget's font and text colour to start with.
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         image.fill(Qt::transparent);
         {
             QPainter ip(&image);
+            ip.setFont(font());
+            ip.setPen(palette().color(foregroundRole()));
             PaintControl(ip);
         }
         filter(image);
@@ -204,8 +210,13 @@ TabControl::TabControl(Parent parent, QString name, int index)
 {
     width_ = 4800;
     height_ = 3600;
-    SetWidget(new TabWidget(this, ParentWidget()));
     SetTabs(3);
+    MakeWidgetWhenNeeded();
+}
+
+void TabControl::MakeWidget()
+{
+    SetWidget(new TabWidget(this, ParentWidget()));
 }
 
 void TabControl::SetTabs(int n)
@@ -231,10 +242,20 @@ bool TabControl::SetTab(int t)
         return true;
     const int previous = tab_;
     tab_ = t;
+    if (quiet_ > 0)
+        return true;
     ApplyTabs();
     ApplyChildren();
     Fire(Click, previous);
     return true;
+}
+
+TabControl::QuietPages::~QuietPages()
+{
+    if (--tab_.quiet_ > 0)
+        return;
+    tab_.ApplyTabs();
+    tab_.ApplyChildren();
 }
 
 QString TabControl::TabCaption(int i) const
@@ -305,9 +326,10 @@ std::vector<Control*> TabControl::ControlsOnTab(int i) const
 
 QRect TabControl::TabRect(int i) const
 {
-    if (!widget_)
+    const QWidget* w = Widget();
+    if (w == nullptr)
         return {};
-    const TabStrip strip = LayOutTabs(*this, widget_->width());
+    const TabStrip strip = LayOutTabs(*this, w->width());
     const TabPlace* place = strip.Find(i);
     return place != nullptr ? place->rect : QRect();
 }
@@ -334,7 +356,7 @@ QStringList TabControl::TabCaptionLines(int i) const
 {
     if (i < 0 || i >= Tabs())
         return {};
-    if (const auto* w = static_cast<const TabWidget*>(widget_.data()))
+    if (const auto* w = static_cast<const TabWidget*>(Widget()))
         return w->CaptionLinesOf(i);
     return SplitVbLines(WithoutMnemonics(captions_[static_cast<size_t>(i)]));
 }

@@ -113,6 +113,11 @@ TextBox::TextBox(Parent parent, QString name, int index) : Control(parent, Contr
     backColor_ = SystemColor(syscolor::WindowBackground);
     foreColor_ = SystemColor(syscolor::WindowText);
     height_ = 285;
+    MakeWidgetWhenNeeded();
+}
+
+void TextBox::MakeWidget()
+{
     RebuildWidget();
 }
 
@@ -239,7 +244,8 @@ void TextBox::SetMultiLine(bool b)
     if (b == multiLine_)
         return;
     multiLine_ = b;
-    RebuildWidget();
+    if (widget_)
+        RebuildWidget();
 }
 
 void TextBox::SetAlignment(int a)

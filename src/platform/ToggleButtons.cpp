@@ -102,6 +102,11 @@ OptionButton::OptionButton(Parent parent, QString name, int index)
     : Control(parent, ControlKind::OptionButton, std::move(name), index)
 {
     height_ = 255;
+    MakeWidgetWhenNeeded();
+}
+
+void OptionButton::MakeWidget()
+{
     auto* w = new OptionWidget(this, ParentWidget());
     w->setAutoExclusive(false);
     QObject::connect(w, &QRadioButton::clicked, w, [this] {
@@ -109,6 +114,9 @@ OptionButton::OptionButton(Parent parent, QString name, int index)
         ApplyValue();
     });
     SetWidget(w);
+    w->setText(caption_);
+    ApplyValue();
+    SetAlignment(alignment_);
 }
 
 void OptionButton::SetCaption(const QString& c)
@@ -177,7 +185,7 @@ void OptionButton::UserClick()
 
 QStringList OptionButton::CaptionLines() const
 {
-    if (const auto* w = static_cast<const OptionWidget*>(widget_.data()))
+    if (const auto* w = static_cast<const OptionWidget*>(Widget()))
         return w->ShownLines();
     return SplitVbLines(WithoutMnemonics(caption_));
 }
@@ -191,6 +199,11 @@ void OptionButton::ApplyColors() { Control::ApplyColors(); }
 CheckBox::CheckBox(Parent parent, QString name, int index) : Control(parent, ControlKind::CheckBox, std::move(name), index)
 {
     height_ = 255;
+    MakeWidgetWhenNeeded();
+}
+
+void CheckBox::MakeWidget()
+{
     auto* w = new CheckWidget(this, ParentWidget());
     w->setTristate(true);
     QObject::connect(w, &QCheckBox::clicked, w, [this] {
@@ -198,6 +211,9 @@ CheckBox::CheckBox(Parent parent, QString name, int index) : Control(parent, Con
         ApplyValue();
     });
     SetWidget(w);
+    w->setText(caption_);
+    ApplyValue();
+    SetAlignment(alignment_);
 }
 
 void CheckBox::SetCaption(const QString& c)
@@ -244,7 +260,7 @@ void CheckBox::UserClick()
 
 QStringList CheckBox::CaptionLines() const
 {
-    if (const auto* w = static_cast<const CheckWidget*>(widget_.data()))
+    if (const auto* w = static_cast<const CheckWidget*>(Widget()))
         return w->ShownLines();
     return SplitVbLines(WithoutMnemonics(caption_));
 }

@@ -70,8 +70,8 @@ const QString& Form18::HelpText()
         "- The child support percentage does not step down as children leave the order; compute it again when the "
         "number of children changes.\r\n"
         "- Where bonuses vary widely, a percentage can be tiered: one percentage for each range of the bonus.\r\n"
-        "- When an alimony award entered by the user is in force, that award is the starting point of the alimony "
-        "calculation.\r\n");
+        "- The alimony calculator compares the suggested award without the bonus with the suggested award with it; "
+        "an award entered by the user is put back unchanged afterwards.\r\n");
     return text;
 }
 

@@ -7,6 +7,8 @@
 #include "engineui/ChildSupportRun.h"
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
 #include "platform/Forms.h"
 #include "runtime/NumberFormat.h"
 #include "results/CSReport.h"
@@ -83,10 +85,6 @@ void Form5::BuildMenus()
             }
         }
     }
-
-    // Tools that are not part of the program yet stay visible but cannot be chosen.
-    for (Menu* unwired : {&ONE, &FlipCalc})
-        unwired->SetEnabled(false);
 }
 
 void Form5::WireHandlers()
@@ -103,6 +101,8 @@ void Form5::WireHandlers()
     FinCalc.Click = [this] { FinCalc_Click(); };
     DefinedBenefitCalculator.Click = [this] { DefinedBenefitCalculator_Click(); };
     t72.Click = [this] { t72_Click(); };
+    ONE.Click = [this] { ONE_Click(); };
+    FlipCalc.Click = [this] { FlipCalc_Click(); };
     ReturnToDataCommand.Click = [this] { ReturnToDataCommand_Click(); };
     QuitProgram.Click = [this] { QuitProgram_Click(); };
     ClaimCreditButton.Click = [this] { ClaimCreditButton_Click(); };
@@ -253,6 +253,17 @@ void Form5::DefinedBenefitCalculator_Click()
 void Form5::t72_Click()
 {
     Open72tCalculator(kCallerChildSupport);
+}
+
+// Both tools stay beside the results, which stay on screen.
+void Form5::ONE_Click()
+{
+    OpenOvernightEstimator();
+}
+
+void Form5::FlipCalc_Click()
+{
+    OpenDependsCalculator();
 }
 
 void Form5::ClaimCreditButton_Click()

@@ -40,6 +40,8 @@ public:
     void FinCalc_Click();
     void DefinedBenefitCalculator_Click();
     void t72_Click();
+    void ONE_Click();       // the overnight estimator beside this window
+    void FlipCalc_Click();  // the dependency and overnights calculator, filled from the case
     void ReturnToDataCommand_Click();
     void QuitProgram_Click();
     void ClaimCreditButton_Click();

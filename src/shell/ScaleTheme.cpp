@@ -10,6 +10,7 @@
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
 
+#include <algorithm>
 #include <optional>
 
 using platform::Control;
@@ -165,47 +166,65 @@ void SwapControlPalette(Control& c, const std::string& screenDefault)
 {
     if (!c.HasColors())
         return;
+    OleColor fore = c.ForeColor();
+    OleColor back = c.BackColor();
     if (screenDefault == "PN") {
-        if (c.ForeColor() == SysTitleBar)
-            c.SetForeColor(OwnTitleBlue);
-        if (c.BackColor() == SysButtonFace)
-            c.SetBackColor(OwnBackGrey);
-        if (c.ForeColor() == SysButtonText)
-            c.SetForeColor(OwnTextBlack);
+        if (fore == SysTitleBar)
+            fore = OwnTitleBlue;
+        if (back == SysButtonFace)
+            back = OwnBackGrey;
+        if (fore == SysButtonText)
+            fore = OwnTextBlack;
     } else if (screenDefault == "Sys") {
-        if (c.ForeColor() == OwnTitleBlue)
-            c.SetForeColor(SysTitleBar);
-        if (c.BackColor() == OwnBackGrey)
-            c.SetBackColor(SysButtonFace);
-        if (c.ForeColor() == OwnTextBlack)
-            c.SetForeColor(SysButtonText);
+        if (fore == OwnTitleBlue)
+            fore = SysTitleBar;
+        if (back == OwnBackGrey)
+            back = SysButtonFace;
+        if (fore == OwnTextBlack)
+            fore = SysButtonText;
     }
+    c.SetColors(back, fore);  // one change on screen for both
 }
 
-void ScaleAndThemeForm(Form& Frm)
+namespace {
+
+void SetScreenFactors()
 {
     CaseModel& m = TheModel();
     const ScreenFactors f = ReadScreenFactors();
     m.DisplayScaleY = f.y;
     m.DisplayScaleX = f.x;
     m.DisplayScaleMin = f.min;
+}
 
-    LoadIfNeeded(Frm);
-    const double unadjustedMin = m.DisplayScaleMin;
-    const QString& name = Frm.Name();
-
-    // The results window's fonts are tuned for one common screen.
-    if (name == QLatin1String("Form5") && m.ScreenWidthPx == 1280.0f && m.ScreenHeightPx == 960.0f) {
-        if (m.ScreenTwipsPerPixelX == 12.0f)
-            m.DisplayScaleMin = 1.24;
-        else if (m.ScreenTwipsPerPixelX == 15.0f)
-            m.DisplayScaleMin = 1.58;
+// A window stretched by the factors must still fit the screen's work area, frame and caption
+// included: where it would not, the factors that window is scaled with (and that the caller
+// reads afterwards) are lowered to what fits, so the window and its contents shrink alike.
+void FitFactorsToWorkArea(const Form& Frm)
+{
+    if (Frm.WindowState() != Form::Normal || Frm.MdiParent() != nullptr)
+        return;
+    CaseModel& m = TheModel();
+    const platform::WorkArea area = platform::ScreenWorkArea();
+    const double width = Frm.Width(), height = Frm.Height();
+    bool limited = false;
+    if (width > 0 && width * m.DisplayScaleX > area.width) {
+        m.DisplayScaleX = area.width / width;
+        limited = true;
     }
+    if (height > 0 && height * m.DisplayScaleY > area.height) {
+        m.DisplayScaleY = area.height / height;
+        limited = true;
+    }
+    if (limited)
+        m.DisplayScaleMin = std::min({m.DisplayScaleMin, m.DisplayScaleX, m.DisplayScaleY});
+}
 
-    // The preview is laid out for the real screen; it applies the adjustment when it closes.
-    if (name != QLatin1String("FormVS"))
-        ApplyAdjustment();
-
+void ScaleFormAndControls(Form& Frm)
+{
+    CaseModel& m = TheModel();
+    const QString& name = Frm.Name();
+    FitFactorsToWorkArea(Frm);
     ScaleWindow(Frm);
     const ButtonSettings buttons = ButtonSettings::Read();
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
@@ -248,8 +267,6 @@ void ScaleAndThemeForm(Form& Frm)
                 p4->SetBackColor(OwnBackGrey);
             if (Control* p5 = Frm.FindControl(QStringLiteral("Picture5")))
                 p5->SetBackColor(SysButtonFace);
-        } else if (name == QLatin1String("Form5")) {
-            m.DisplayScaleMin = unadjustedMin;
         } else if (name == QLatin1String("FormVS")) {
             if (Control* vs = Frm.FindControl(QStringLiteral("VS")))
                 vs->SetBackColor(design::White);
@@ -259,21 +276,21 @@ void ScaleAndThemeForm(Form& Frm)
     });
 }
 
-void ScaleAndThemeTabForm(Form& Frm)
+// The tab control keeps the controls of the pages not shown far to the left: the walk selects
+// the pages in turn until the control's Left reads 0 or more, and scales it there. It only looks
+// where the controls lie, so the pages are selected quietly: no tab Click runs (a Click handler
+// may build other windows), and the page the walk ends on is shown once at the end.
+void ScaleTabFormControls(Form& Frm, const ButtonSettings& buttons)
 {
     CaseModel& m = TheModel();
-    const ScreenFactors f = ReadScreenFactors();
-    m.DisplayScaleY = f.y;
-    m.DisplayScaleX = f.x;
-    m.DisplayScaleMin = f.min;
-    const ButtonSettings buttons = ButtonSettings::Read();
-
-    LoadIfNeeded(Frm);
-    ApplyAdjustment();
+    FitFactorsToWorkArea(Frm);
     ScaleWindow(Frm);
 
     auto* tab = dynamic_cast<platform::TabControl*>(Frm.FindControl(QStringLiteral("SSTab1")));
     const std::string screenDefault = prefs::Get(prefs::AppLook, "ScreenDefault");
+    std::optional<platform::TabControl::QuietPages> quiet;
+    if (tab != nullptr)
+        quiet.emplace(*tab);
     auto selectTab = [&](int t) { return tab != nullptr && tab->SetTab(t); };
 
     const std::vector<Control*> controls = Frm.Controls();
@@ -296,8 +313,7 @@ void ScaleAndThemeTabForm(Form& Frm)
             if (HasButtonMarker(*c))
                 ApplyButtonSettings(*c, buttons);
         });
-        // Controls of the pages not shown are parked at a negative Left: find the page that
-        // shows the control, trying the first four.
+        // Try the first four pages.
         if (c->HasGeometry()) {
             Try([&] {
                 for (int page = 0; page <= 4; ++page) {
@@ -316,12 +332,12 @@ void ScaleAndThemeTabForm(Form& Frm)
         }
         Try([&] { SwapControlPalette(*c, screenDefault); });
     }
+    quiet.reset();
 
     if (tab != nullptr) {
         Try([&] { tab->SetTabMaxWidth(static_cast<float>(tab->TabMaxWidth() * m.DisplayScaleX)); });
         Try([&] { tab->SetTabHeight(static_cast<float>(tab->TabHeight() * m.DisplayScaleY)); });
-        // The tab strip's font was scaled with the controls already and is scaled once more.
-        Try([&] { tab->SetFontSize(static_cast<float>(tab->FontSize() * m.DisplayScaleMin)); });
+        // The tab captions' font was scaled with the controls, once, like every other font.
         if (static_cast<float>(m.DisplayScaleX) == 0.8f)
             Try([&] { tab->SetWidth(static_cast<float>(tab->Width() * 0.8)); });
         if (static_cast<float>(m.DisplayScaleX) == 0.64f)
@@ -329,4 +345,78 @@ void ScaleAndThemeTabForm(Form& Frm)
     }
     MaximiseIfLoaded("Form12");
     MaximiseIfLoaded("Form13");
+}
+
+void NoteScaled(Form& Frm)
+{
+    const CaseModel& m = TheModel();
+    Frm.SetScaled({m.DisplayScaleX, m.DisplayScaleY, m.DisplayScaleMin});
+}
+
+void UseFactorsOf(const Form& Frm)
+{
+    CaseModel& m = TheModel();
+    m.DisplayScaleX = Frm.ScaledWith().x;
+    m.DisplayScaleY = Frm.ScaledWith().y;
+    m.DisplayScaleMin = Frm.ScaledWith().min;
+}
+
+} // namespace
+
+void FitWindowToWorkArea(Form& Frm)
+{
+    const platform::WorkArea area = platform::ScreenWorkArea();
+    if (Frm.Width() > area.width)
+        Frm.SetWidth(static_cast<float>(area.width));
+    if (Frm.Height() > area.height)
+        Frm.SetHeight(static_cast<float>(area.height));
+}
+
+void ScaleAndThemeForm(Form& Frm)
+{
+    CaseModel& m = TheModel();
+    SetScreenFactors();
+
+    LoadIfNeeded(Frm);
+    const double unadjustedMin = m.DisplayScaleMin;
+    const QString& name = Frm.Name();
+
+    // The results window's fonts are tuned for one common screen.
+    if (name == QLatin1String("Form5") && m.ScreenWidthPx == 1280.0f && m.ScreenHeightPx == 960.0f) {
+        if (m.ScreenTwipsPerPixelX == 12.0f)
+            m.DisplayScaleMin = 1.24;
+        else if (m.ScreenTwipsPerPixelX == 15.0f)
+            m.DisplayScaleMin = 1.58;
+    }
+
+    // The preview is laid out for the real screen; it applies the adjustment when it closes.
+    if (name != QLatin1String("FormVS"))
+        ApplyAdjustment();
+
+    // A window still loaded keeps the scaling it got when it was loaded, and the caller gets
+    // the factors it was scaled with, to size what it adds.
+    if (Frm.Scaled()) {
+        UseFactorsOf(Frm);
+    } else {
+        ScaleFormAndControls(Frm);
+        NoteScaled(Frm);
+    }
+
+    if (name == QLatin1String("Form5"))
+        m.DisplayScaleMin = unadjustedMin;
+}
+
+void ScaleAndThemeTabForm(Form& Frm)
+{
+    SetScreenFactors();
+    const ButtonSettings buttons = ButtonSettings::Read();
+
+    LoadIfNeeded(Frm);
+    ApplyAdjustment();
+    if (Frm.Scaled()) {
+        UseFactorsOf(Frm);
+    } else {
+        ScaleTabFormControls(Frm, buttons);
+        NoteScaled(Frm);
+    }
 }

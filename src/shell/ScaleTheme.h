@@ -6,10 +6,12 @@
 // button look and swaps the colours between the program's own palette and the system palette.
 //
 // Afterwards the model's DisplayScaleX / DisplayScaleY / DisplayScaleMin (TheModel()) hold the
-// factors just applied, for code that sizes what it draws.
+// factors just applied, for code that sizes what it draws. A window that would not fit the
+// screen's work area at the screen's factors is scaled with smaller ones, which fit it.
 //
-// Scaling multiplies the current geometry: a window still loaded from an earlier call is
-// stretched again.
+// Scaling multiplies the current geometry, so a window is scaled once per load: passing a
+// window that is still loaded and scaled again leaves it as it is and sets the factors it was
+// scaled with; a window unloaded and loaded again is scaled afresh.
 
 #include "platform/Colors.h"
 
@@ -22,6 +24,11 @@ class Form;
 
 void ScaleAndThemeForm(platform::Form& Frm);
 void ScaleAndThemeTabForm(platform::Form& Frm);
+
+// For a window sized by its own code rather than by the scaling (the worksheet's frame, whose
+// work area scrolls): shrinks it to the screen's work area where it is larger, frame and
+// caption included.
+void FitWindowToWorkArea(platform::Form& Frm);
 
 // The screen adjustment "MonAdj" as the scaling uses it: the stored number when it lies in
 // 0.5 .. 1, else 1 (empty and non-numeric values included). Also 1 on a screen wider than 640

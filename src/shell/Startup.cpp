@@ -4,6 +4,7 @@
 #include "incomecalc/IncomePeriods.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
 #include "platform/Logos.h"
@@ -84,7 +85,6 @@ frmSplash::frmSplash() : Form("frmSplash")
     SetClientSize(7440, 4200);
     SetFixedDialog(true);
     SetControlBox(true);
-    CenterOnScreen();
 
     imgLogo.Move(240, 240, 960, 960);
     imgLogo.SetStretch(true);
@@ -134,6 +134,9 @@ frmSplash::frmSplash() : Form("frmSplash")
         b.button->SetVisible(false);
     }
 
+    // Enter goes into the program; the keyboard alone can start it.
+    Command3.SetDefault(true);
+
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
@@ -146,6 +149,9 @@ void frmSplash::OfferButtons()
     Command3.SetVisible(true);
     LoadLabel.SetVisible(false);
     buttonsOffered_ = true;
+    // The window showed with no button to focus; the default one takes the focus now, so that
+    // Enter and Space press it.
+    Try([this] { Command3.SetFocus(); });
 }
 
 void frmSplash::Form_QueryUnload(int& Cancel, int UnloadMode)
@@ -209,6 +215,8 @@ void Main()
 
     frmSplash& splash = FormInstance<frmSplash>();
     ScaleAndThemeForm(splash);
+    // Centred at the size it is shown at.
+    splash.CenterOnScreen();
     splash.Show();
 
     // Let the splash paint before the windows are built behind it.

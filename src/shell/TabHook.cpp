@@ -5,8 +5,6 @@
 #include "shell/ScaleTheme.h"
 
 #include <QImage>
-#include <QVariant>
-#include <QWidget>
 
 using platform::OleColor;
 using platform::TabControl;
@@ -19,14 +17,12 @@ constexpr const char* HookedProperty = "Hooked";
 
 int WindowProperty(const TabControl& tab, const char* name)
 {
-    const QWidget* w = tab.Widget();
-    return w != nullptr ? w->property(name).toInt() : 0;
+    return tab.WindowProperty(name);
 }
 
 void SetWindowProperty(TabControl& tab, const char* name, int value)
 {
-    if (QWidget* w = tab.Widget())
-        w->setProperty(name, value);
+    tab.SetWindowProperty(name, value);
 }
 
 QRgb Opaque(OleColor rgb)
@@ -71,8 +67,7 @@ void SetTabStyle(TabControl& Tab, int Style)
 void SetTabSolidColor(TabControl& Tab, OleColor Color)
 {
     SetWindowProperty(Tab, SolidColorProperty, OleColorToRGB(Color));
-    if (QWidget* w = Tab.Widget())
-        w->update();
+    Tab.Refresh();
 }
 
 void HookTabControl(TabControl& Tab)

@@ -15,6 +15,7 @@
 #include "shell/WheelHook.h"
 #include "worksheet/Form9Design.h"
 #include "worksheet/MDIForm1.h"
+#include "worksheetprint/WorksheetPrintCommand.h"
 
 #include <QImage>
 #include <QPainter>
@@ -142,6 +143,7 @@ void Form9::WireHandlers()
     SaveWorksheet.Click = [this] { SaveWorksheet_Click(); };
     OpenWorksheet.Click = [this] { OpenWorksheet_Click(); };
     Quit.Click = [this] { Quit_Click(); };
+    PReviewPrint.Click = [this] { PReviewPrint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
     ChangeFont.Click = [this] { ChangeFont_Click(); };
     ZoomIn.Click = [this] { ZoomIn_Click(); };
@@ -261,6 +263,11 @@ void Form9::Form_Unload(int& Cancel)
 void Form9::Quit_Click()
 {
     QuitProgramCommand();
+}
+
+void Form9::PReviewPrint_Click()
+{
+    PrintWorksheetCommand();
 }
 
 void Form9::PrinterSetup_Click()

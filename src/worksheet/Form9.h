@@ -46,6 +46,7 @@ public:
     void SaveWorksheet_Click();
     void OpenWorksheet_Click();
     void Quit_Click();
+    void PReviewPrint_Click();
     void PrinterSetup_Click();
     void ChangeFont_Click();
     void ZoomIn_Click();

@@ -78,7 +78,7 @@ const SheetRow kWorksheetA[] = {
     {"d. Cash Medical Support (Code, FLA 12-102 (c) -\napplies only to a child support order under\nTitle IV, Part "
      "D of the Social Security Act.)",
      {"m17", E}, {"f17", E}, {"com17", C}},
-    {"e. Additional Expenses\n(Code, Family Law Article 12-104 (i))", {"m11", E}, {"f11", E}, {"com11", C}},
+    {"e. Additional Expenses\n(Code, Family Law Article 12-204 (i))", {"m11", E}, {"f11", E}, {"com11", C}},
     {"5. TOTAL CHILD SUPPORT OBLIGATION\n(Add lines 4, 4a, 4b, 4c, 4d and 4e)", {"m12", S}, {"f12", S}, {"com12", C},
      false, "5. TOTAL CHILD SUPPORT OBLIGATION\n(Add lines 4, 4a, 4b, 4c, 4d and 4 e)"},
     {"6. EACH PARENT'S CHILD SUPPORT\nOBLIGATION (Multiply line 5 by line 3 for\neach parent.)", {"m13", C},
@@ -136,7 +136,7 @@ const SheetRow kWorksheetB[] = {
     {"d. Cash Medical Support (Code, FLA 12-102 (c) - applies\nonly to a child support order under Title IV,\nPart D "
      "of the Social Security Act.",
      {"m33", E}, {"f33", E}, {"com33", Kind::ComputedOpen}},
-    {"e. Additional Expenses\n(Code, Family Law Article, 12-104 (i))", {"m18", E}, {"f18", E},
+    {"e. Additional Expenses\n(Code, Family Law Article, 12-204 (i))", {"m18", E}, {"f18", E},
      {"com18", Kind::ComputedOpen}},
     {"14. NET ADJUSTMENT FROM WORKSHEET C. Enter amount\nfrom line l, if applicable. If not, continue to line 15.",
      {"m19", C}, {"f19", C}, {"com19", S}},

@@ -205,7 +205,7 @@ void MDIForm1::CalculateWSCommand_Click()
     CalculateWS();
 }
 
-void MDIForm1::CalculateWS()
+bool MDIForm1::CalculateWS()
 {
     Form1& f1 = FormInstance<Form1>();
     Form9& f9 = FormInstance<Form9>();
@@ -244,7 +244,9 @@ void MDIForm1::CalculateWS()
             Beep();
         }
         ShowMessage(QString::fromStdString(run.Error->Text), 0, QString::fromStdString(run.Error->Title));
+        return false;
     }
+    return true;
 }
 
 // ---- leaving ----------------------------------------------------------------------------------------

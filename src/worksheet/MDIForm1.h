@@ -24,8 +24,9 @@ public:
     // entry); computes nothing.
     void GetDataFrom();
     void CalculateWSCommand_Click();
-    // Reads the boxes and computes every line of the sheet copies the case's custody uses.
-    void CalculateWS();
+    // Reads the boxes and computes every line of the sheet copies the custody uses; false when
+    // an entry error stopped the run (its message has been shown).
+    bool CalculateWS();
     // Reads the entry boxes of those copies into the cells and rewrites them as read.
     void AssignWSVars();
 

@@ -48,6 +48,7 @@ void LayOutWorksheetWindows()
         frame.Move(static_cast<float>(frame.Left() * x), static_cast<float>(frame.Top() * y),
                    static_cast<float>(frame.Width() * x), static_cast<float>(frame.Height() * y));
     });
+    Try([&] { FitWindowToWorkArea(frame); });  // its work area scrolls
     const ButtonSettings buttons = ButtonSettings::Read();
     for (Control* c : frame.Controls()) {
         Try([&] {

@@ -1,10 +1,11 @@
 // The alimony bonus calculator, opened from the results window: the share of the Other party's
 // bonus that goes to alimony, the case left exactly as it was afterwards (the user's own award
-// included), refused entries changing nothing, and the printout.
+// included), refused entries changing nothing, its help, and the printout.
 #include "AlimonyWindowTest.h"
 
 #include "../platform/test_pdf_tools.h"
 
+#include "results/Form18.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 
@@ -135,6 +136,21 @@ TEST_F(BonusCalculatorTest, ShowsTheShareOfTheBonusAndBothComputations)
     InCalculator(f, [](FormBonusAlm& b) { Calculate(b, "20000"); });
     EXPECT_EQ(TheAlimonyBonusFigures().AlimonyWithBonusYr, first.AlimonyWithBonusYr);
     EXPECT_EQ(TheAlimonyBonusFigures().BonusTransferShare, first.BonusTransferShare);
+}
+
+TEST_F(BonusCalculatorTest, AboutThisCalculatorShowsTheBonusHelpOverIt)
+{
+    Form3& f = RunAlimonyCommandFor(AlimonyFacts{});
+    InCalculator(f, [](FormBonusAlm& w) {
+        AnswerNextModal("Form18", [](Form& help) {
+            auto& h = static_cast<Form18&>(help);
+            EXPECT_EQ(h.Caption(), "About Bonus Calculator");
+            EXPECT_TRUE(h.RichTextBox1.Text().startsWith("Variable Bonus Income: Child Support and Alimony"));
+            CloseByUser(help);
+        });
+        Click(w.ButtonPlus2);
+        EXPECT_TRUE(w.Visible()) << "the calculator stays open beneath it";
+    });
 }
 
 TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)

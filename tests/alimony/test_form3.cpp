@@ -1,7 +1,8 @@
 // The alimony results window's commands, as a user works them: the user's own award and the
 // way back to the suggested one, the present value with its refusals, the return to the case
 // window with the monthly award, the close box and a refused run giving the case its alimony
-// back, the tax credits, the present-value help, the screen image, quitting.
+// back, the tax credits, the present-value help, the preparer defaults, the screen image,
+// quitting.
 #include "AlimonyWindowTest.h"
 
 #include "alimony/Form4.h"
@@ -11,6 +12,7 @@
 #include "engineui/Form10.h"
 #include "runtime/NumberFormat.h"
 #include "shell/DesignStyles.h"
+#include "shell/Form14.h"
 #include "shell/Form6.h"
 
 #include <functional>
@@ -239,6 +241,20 @@ TEST_F(Form3Test, PresentValueHelpOpensBesideTheWindow)
     EXPECT_TRUE(help->RichTextBox1.Text().startsWith("Keys To Data Entry"));
     EXPECT_FLOAT_EQ(help->RichTextBox1.FontSize(), 12.0f);  // the design screen: no scaling
     EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(Form3Test, PreparerDefaultsOpenOverTheResults)
+{
+    Put("Kestrum_Md", "PreparerName", "Pat Preparer");
+    Put("Kestrum_Md", "PreparerOffice", "Main Street Office");
+    Form3& f = Run();
+    ChooseMenu(f.ChangeName);
+    ASSERT_TRUE(IsInstanceLoaded<Form14>());
+    Form14& p = FormInstance<Form14>();
+    EXPECT_TRUE(p.Visible());
+    EXPECT_TRUE(f.Visible()) << "the results stay beneath it";
+    EXPECT_EQ(p.PreparerName.Text(), "Pat Preparer");
+    EXPECT_EQ(p.PreparerOffice.Text(), "Main Street Office");
 }
 
 TEST_F(Form3Test, ScreenImageTakesAPrintLookAndGivesItBack)

@@ -620,21 +620,29 @@ TEST_F(Form1Test, ScalesWithTheScreen)
         if (c->HasGeometry())
             before.push_back({c, c->Left(), c->Top(), c->Width(), c->Height(), c->FontSize()});
     const float widthBefore = f.Width();
+    const float heightBefore = f.Height();
 
     screen_.emplace(ScreenInfo{1024, 768, 15, 15});
     ScaleAndThemeForm(f);
 
-    EXPECT_NEAR(f.Width(), widthBefore * 1.28, 1.0);
+    // The window at 1.28 would stick out of a 1024 x 768 screen: it and its controls take the
+    // factors that fit it, frame and caption included.
+    const double kx = std::min(1.28, 1024.0 * 15 / widthBefore);
+    const double ky = std::min(1.28, 768.0 * 15 / heightBefore);
+    const double kf = std::min(kx, ky);
+    EXPECT_LT(kf, 1.28);
+    EXPECT_NEAR(f.Width(), widthBefore * kx, 1.0);
+    EXPECT_NEAR(f.Height(), heightBefore * ky, 1.0);
     for (const Geometry& g : before) {
         SCOPED_TRACE(g.c->Name().toStdString() + "(" + std::to_string(g.c->Index()) + ")");
-        EXPECT_NEAR(g.c->Left(), g.left * 1.28, 0.5);
-        EXPECT_NEAR(g.c->Top(), g.top * 1.28, 0.5);
-        EXPECT_NEAR(g.c->Width(), g.width * 1.28, 0.5);
+        EXPECT_NEAR(g.c->Left(), g.left * kx, 0.5);
+        EXPECT_NEAR(g.c->Top(), g.top * ky, 0.5);
+        EXPECT_NEAR(g.c->Width(), g.width * kx, 0.5);
         if (g.c->Kind() != ControlKind::ComboBox) {  // a combo keeps the height its font gives it
-            EXPECT_NEAR(g.c->Height(), g.height * 1.28, 0.5);
+            EXPECT_NEAR(g.c->Height(), g.height * ky, 0.5);
         }
         if (g.c->HasFont()) {
-            EXPECT_NEAR(g.c->FontSize(), g.font * 1.28, 0.01);
+            EXPECT_NEAR(g.c->FontSize(), g.font * kf, 0.01);
         }
     }
     // The marked buttons took the stored button colours (none stored: they keep their own).

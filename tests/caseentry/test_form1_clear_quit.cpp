@@ -179,7 +179,18 @@ TEST_F(QuitTest, QuitMenuAndClosingAskTheSameQuestion)
         ht::ClearLog();
         Form1& f = form();
         f.ClaimantName.SetText("Keep Me");
-        FormInstance<Form12>();  // another window loaded
+        // Windows whose closing only hides them (the income, business and parenting-time
+        // windows); quitting unloads them all the same.
+        const auto hidingWindowsLoaded = [] {
+            return std::array<bool, 5>{IsInstanceLoaded<Form12>(), IsInstanceLoaded<Form13>(),
+                                       IsInstanceLoaded<Form26>(), IsInstanceLoaded<Form27>(),
+                                       IsInstanceLoaded<Form16>()};
+        };
+        FormInstance<Form12>();
+        FormInstance<Form13>();
+        FormInstance<Form26>();
+        FormInstance<Form27>();
+        FormInstance<Form16>();
         c.yes ? AnswerYes() : AnswerNo();
         if (c.byClosing)
             ht::CloseByUser(f);
@@ -191,7 +202,8 @@ TEST_F(QuitTest, QuitMenuAndClosingAskTheSameQuestion)
         EXPECT_EQ(LastBox().buttons, "Yes/No");
         EXPECT_EQ(endCount_, c.yes ? 1 : 0);
         EXPECT_EQ(TheModel().QuitFlag, c.yes ? 1 : 0);
-        EXPECT_EQ(IsInstanceLoaded<Form12>(), !c.yes);
+        const bool stay = !c.yes;
+        EXPECT_EQ(hidingWindowsLoaded(), (std::array<bool, 5>{stay, stay, stay, stay, stay}));
         // The case window never closes by itself; on No it stays with the case.
         EXPECT_TRUE(IsInstanceLoaded<Form1>());
         if (!c.yes) {

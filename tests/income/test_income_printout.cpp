@@ -142,6 +142,12 @@ TEST_F(IncomePrintoutTest, PopUpPrintsOnlyAfterThePrinterDialog)
     PrintIncomePopUp();
     EXPECT_TRUE(QFile::exists(pdf_));
     EXPECT_TRUE(ShownOfKind(QStringLiteral("Box")).empty());
+    // On US Letter, the printer here naming no paper of its own.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf_});
+    if (info.waitForFinished(30000) && info.exitCode() == 0) {
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("612 x 792")));
+    }
 }
 
 TEST_F(IncomePrintoutTest, FailedPrintIsReported)

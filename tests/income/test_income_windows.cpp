@@ -351,6 +351,22 @@ TEST_F(IncomeWindowTest, TabsEnableTheirMenusAndTheSelfEmployedFrame)
     EXPECT_TRUE(w.Text3.Visible());
 }
 
+// The panels of the tabs are picture boxes holding the boxes: Tab goes round the boxes of the
+// tab shown and never stops on a panel.
+TEST_F(IncomeWindowTest, TabKeyNeverStopsOnAPanel)
+{
+    Form12& w = Shown<Form12>();
+    for (int tab = 0; tab < w.SSTab1.Tabs(); ++tab) {
+        SCOPED_TRACE(tab);
+        SelectTab(w.SSTab1, tab);
+        for (int i = 0; i < 30; ++i) {
+            PressKey(w, keys::Tab);
+            ASSERT_NE(w.ActiveControl(), nullptr);
+            EXPECT_NE(w.ActiveControl()->Kind(), ControlKind::PictureBox) << w.ActiveControl()->Name().toStdString();
+        }
+    }
+}
+
 TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesYearly)
 {
     // Left by an earlier opening on a weekly entry and the third tab.

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QComboBox>
+
 #include <QStringList>
 #include <QWidget>
 
@@ -231,6 +235,22 @@ TEST_F(ControlsTest, SortedComboInsertsInOrder)
         items << f.County.List(i);
     EXPECT_EQ(items, (QStringList{"Allegany County", "Baltimore City", "Baltimore County", "Kent County", "NonResident"}));
     EXPECT_EQ(f.County.NewIndex(), 2);
+
+    // The list the user opens is the same, and an item added before the chosen one leaves the
+    // choice where it was.
+    f.County.SetListIndex(1);
+    f.County.AddItem("Anne Arundel County");
+    items.insert(1, "Anne Arundel County");
+    const auto* shown = qobject_cast<QComboBox*>(f.County.Widget());
+    ASSERT_NE(shown, nullptr);
+    QStringList shownItems;
+    for (int i = 0; i < shown->count(); ++i)
+        shownItems << shown->itemText(i);
+    EXPECT_EQ(shownItems, items);
+    EXPECT_EQ(f.County.ListIndex(), 2);
+    EXPECT_EQ(f.County.Text(), "Baltimore City");
+    EXPECT_EQ(shown->currentIndex(), 2);
+    EXPECT_EQ(shown->currentText(), "Baltimore City");
 }
 
 TEST_F(ControlsTest, HiddenControlsKeepTheirState)
@@ -378,6 +398,17 @@ TEST_F(ControlsTest, ControlsEnumerationIsInCreationOrderAndFindsArrays)
     EXPECT_EQ(all[1]->Name(), "Memo");
     EXPECT_EQ(f.FindControl("rows", 1), &f.Rows[1]);
     EXPECT_EQ(f.FindControl("ROWS"), nullptr);
+    // Elements added and removed later; of two controls sharing a name the first is found, and
+    // the other once the first is gone.
+    f.Rows.Add(7);
+    EXPECT_EQ(f.FindControl("Rows", 7), &f.Rows[7]);
+    f.Rows.Remove(7);
+    EXPECT_EQ(f.FindControl("Rows", 7), nullptr);
+    auto first = std::make_unique<Label>(&f, "Twin");
+    Label second(&f, "Twin");
+    EXPECT_EQ(f.FindControl("twin"), first.get());
+    first.reset();
+    EXPECT_EQ(f.FindControl("twin"), &second);
     int menus = 0;
     for (Control* c : all)
         if (c->Kind() == ControlKind::Menu) {

@@ -1,4 +1,5 @@
 // Font test and the bundled "Tahoma".
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryFile>
 
 using namespace platform;
@@ -101,4 +104,50 @@ TEST(Fonts, BundledTahomaHasWindowsLineHeight)
     ASSERT_EQ(QFontInfo(tahoma).family(), QStringLiteral("Tahoma"));
     const QFontMetricsF metrics(tahoma);
     EXPECT_NEAR(metrics.height(), 2049.0 + 423.0, 4.0);
+}
+
+namespace {
+// The darkness of a text drawn black on white: the sum over its pixels of how far each is
+// from white, so thicker strokes give more.
+double Ink(const QFont& font, const QString& text)
+{
+    QImage img(600, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(10, 50, text);
+    }
+    double ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += 255 - qGray(img.pixel(x, y));
+    return ink;
+}
+} // namespace
+
+// Bold captions use Tahoma's bold face, with its wider letters, and come out visibly heavier
+// than regular ones at the sizes the windows use.
+TEST(Fonts, BoldCaptionsUseTheBoldFaceAndLookBold)
+{
+    RegisterBundledFonts();
+    if (!FontInstalled("Tahoma"))
+        GTEST_SKIP() << "no Tahoma on this system";
+    const QString text = QStringLiteral("Total Income For Child Support");
+    for (const float size : {8.25f, 9.75f, 15.75f}) {
+        SCOPED_TRACE(size);
+        const QFont regular = ToQFont(FontSpec{QStringLiteral("Tahoma"), size, false});
+        const QFont bold = ToQFont(FontSpec{QStringLiteral("Tahoma"), size, true});
+        const QFontInfo info(bold);
+        EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(info.styleName(), QStringLiteral("Bold"));
+        EXPECT_TRUE(info.bold());
+        EXPECT_EQ(QFontInfo(regular).styleName(), QStringLiteral("Regular"));
+        // Bold letters are wider, and their strokes thicker: much more ink than the width alone.
+        const double widthRatio =
+            QFontMetricsF(bold).horizontalAdvance(text) / QFontMetricsF(regular).horizontalAdvance(text);
+        EXPECT_GT(widthRatio, 1.05);
+        EXPECT_GT(Ink(bold, text) / Ink(regular, text), 1.3);
+    }
 }

@@ -169,6 +169,28 @@ TEST_F(PrinterObjectTest, FollowsThePrinterChosenInADialog)
     Printer().QtPrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
+// A printer starts on the paper it names itself; one that names none (no printer at all, or a
+// PDF file) starts on US Letter, not Qt's A4.
+TEST_F(PrinterObjectTest, PaperIsThePrintersOwnOrLetter)
+{
+    const struct {
+        QPageSize printers;
+        QPageSize::PageSizeId expected;
+    } cases[] = {
+        {QPageSize(), QPageSize::Letter},
+        {QPageSize(QPageSize::A4), QPageSize::A4},
+        {QPageSize(QPageSize::Legal), QPageSize::Legal},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultPaper(c.printers).id(), c.expected);
+
+    QPrinter pdfFile;
+    pdfFile.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_NE(pdfFile.pageLayout().pageSize().id(), QPageSize::Letter);
+    UseDefaultPaper(pdfFile);
+    EXPECT_EQ(pdfFile.pageLayout().pageSize().id(), QPageSize::Letter);
+}
+
 // A finished preview document goes to the printer with the pages chosen in the printer dialog;
 // a document with no pages, or a printer that cannot print, is reported as not printed.
 TEST_F(PrinterObjectTest, PrintSurfacePrintsTheChosenPagesOfADocument)

@@ -8,6 +8,8 @@
 #include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
 #include "runtime/NumberFormat.h"
@@ -337,13 +339,30 @@ TEST_F(Form5Test, PreparerDefaultsOpenFilledFromTheSettings)
     EXPECT_EQ(p.PrintShadedCheck.Value(), 0);
 }
 
-TEST_F(Form5Test, ToolsThatAreNotThereYetCannotBeChosen)
+// The overnight estimator and the dependency and overnights calculator open beside the results,
+// which stay on screen showing the case as they did; the calculator's comparison leaves them so.
+TEST_F(Form5Test, OvernightToolsOpenBesideTheResults)
 {
-    Form5& f = Results();
-    for (Menu* item : {&f.ONE, &f.FlipCalc}) {
-        EXPECT_TRUE(item->Visible()) << item->Name().toStdString();
-        EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
-    }
+    Form5& f = OpenWithRun("Cust", 24000, 36000);
+    const CaseModel before = TheModel();
+    const QStringList support = Lines(f.Picture1);
+
+    ht::ChooseMenu(f.ONE);
+    ASSERT_TRUE(IsInstanceLoaded<FormOnight>());
+    EXPECT_TRUE(FormInstance<FormOnight>().Visible());
+    EXPECT_TRUE(f.Visible());
+
+    ht::ChooseMenu(f.FlipCalc);
+    ASSERT_TRUE(IsInstanceLoaded<FormDepends>());
+    FormDepends& d = FormInstance<FormDepends>();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(d.Frame1.Caption(), "Initial Dependencies");
+    ht::ReplaceText(d.ClaimDependents, "3");
+    ht::Click(d.Calculate);
+    EXPECT_EQ(d.PanelLines(d.Picture4), std::vector<std::string>{" Child Support = $554 ($6648/Yr)"});
+    EXPECT_TRUE(TheModel() == before);
+    EXPECT_EQ(Lines(f.Picture1), support);
     EXPECT_TRUE(f.RunCSBonus.Enabled());
     EXPECT_EQ(f.CSBonus.Caption(), " Bonus Calculator");
 }

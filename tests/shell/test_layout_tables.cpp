@@ -12,6 +12,8 @@
 #include "worksheet/Form9.h"
 #include "worksheet/MDIForm1.h"
 #include "parenting/Form16.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
 #include "results/Form18.h"
 #include "results/Form5.h"
 #include "results/FormBonusCS.h"
@@ -54,6 +56,8 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         {"Form9", []() -> Form& { return FormInstance<Form9>(); }, Form9::DesignLayout()},
         {"MDIForm1", []() -> Form& { return FormInstance<MDIForm1>(); }, MDIForm1::DesignLayout()},
         {"Form16", []() -> Form& { return FormInstance<Form16>(); }, Form16::DesignLayout()},
+        {"FormDepends", []() -> Form& { return FormInstance<FormDepends>(); }, FormDepends::DesignLayout()},
+        {"FormOnight", []() -> Form& { return FormInstance<FormOnight>(); }, FormOnight::DesignLayout()},
         {"Form5", []() -> Form& { return FormInstance<Form5>(); }, Form5::DesignLayout()},
         {"FormBonusCS", []() -> Form& { return FormInstance<FormBonusCS>(); }, FormBonusCS::DesignLayout()},
         {"Form18", []() -> Form& { return FormInstance<Form18>(); }, Form18::DesignLayout()},

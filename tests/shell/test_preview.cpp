@@ -225,6 +225,28 @@ TEST_F(PreviewTest, PrintGoesToTheProgramsPrinterOrSaysWhyNot)
     EXPECT_TRUE(IsInstanceLoaded<FormVS>());
 }
 
+// Maryland practitioners print on US Letter: a saved PDF and a printout of the preview come
+// out 8.5 x 11 inches where the printer names no paper of its own.
+TEST_F(PreviewTest, PdfAndPrintoutAreOnLetterPaper)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    FormVS& f = OpenDocument({"On letter paper"});
+    const QString saved = Path("saved.pdf");
+    pt::AnswerNextFileDialog(saved);
+    pt::ChooseMenu(f.SaveAsPDF);
+    pt::Click(FormInstance<Form17>().OK);
+    const QString printed = Path("printed.pdf");
+    Printer().SetOutputPdf(printed);
+    pt::AnswerNextPrinterDialog(true);
+    pt::ChooseMenu(f.PrintDocument);
+
+    for (const QString& pdf : {saved, printed}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(pdftools::InfoField(pdf, "Page size").startsWith("612 x 792"));
+    }
+}
+
 // The word "needle" on pages 2 and 5 of a five-page document.
 TEST_F(PreviewTest, FindFirstNextAndNotFound)
 {

@@ -6,6 +6,8 @@
 #include "platform/Printer.h"
 #include "model/TheModel.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -328,7 +330,123 @@ TEST_F(ScaleThemeTest, TabWindowScalesEveryPageAndTheTabStrip)
         EXPECT_NEAR(w.SSTab1.Width(), 8000 * c.k * c.extraWidth, 0.05);
         EXPECT_NEAR(w.SSTab1.TabMaxWidth(), 2000 * c.k, 0.01);
         EXPECT_NEAR(w.SSTab1.TabHeight(), 300 * c.k, 0.01);
-        EXPECT_NEAR(w.SSTab1.FontSize(), tabFont * c.k * c.k, 1e-3);
+        EXPECT_NEAR(w.SSTab1.FontSize(), tabFont * c.k, 1e-3);  // once, as every font
+        w.Unload();
+    }
+}
+
+// A window still loaded that its opener passes through the scaling again keeps its size: it is
+// scaled once per load, and the opener gets the factors it was scaled with. A window unloaded
+// and loaded again is scaled afresh, with the factors of the moment.
+TEST_F(ScaleThemeTest, WindowIsScaledOncePerLoad)
+{
+    SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
+    SampleWindow w("Sample");
+    TabWindow t;
+    w.Load();
+    t.Load();
+    const float width = w.Width(), tabWidth = t.Width();
+    ScaleAndThemeForm(w);
+    ScaleAndThemeTabForm(t);
+    ASSERT_NEAR(w.Width(), width * 1.28f, 1.0);
+    ASSERT_NEAR(t.SSTab1.Width(), 8000 * 1.28f, 0.05);
+
+    Put("Kestrum_Md", "MonAdj", "0.8");
+    for (int again = 0; again < 2; ++again) {
+        TheModel().DisplayScaleX = TheModel().DisplayScaleY = 2;
+        ScaleAndThemeForm(w);
+        EXPECT_NEAR(TheModel().DisplayScaleX, 1.28, 1e-6);
+        TheModel().DisplayScaleX = TheModel().DisplayScaleY = 2;
+        ScaleAndThemeTabForm(t);
+        EXPECT_NEAR(TheModel().DisplayScaleY, 1.28, 1e-6);
+    }
+    EXPECT_NEAR(w.Width(), width * 1.28f, 1.0);
+    EXPECT_FLOAT_EQ(w.Body.Left(), 120 * 1.28f);
+    EXPECT_NEAR(w.Body.FontSize(), 8.25f * 1.28f, 1e-4);
+    EXPECT_NEAR(t.SSTab1.Width(), 8000 * 1.28f, 0.05);
+    t.SSTab1.SetTab(0);
+    EXPECT_NEAR(t.OnFirst.Left(), 240 * 1.28f, 0.01);
+    EXPECT_NEAR(t.SSTab1.FontSize(), 8.25f * 1.28f, 1e-4);
+    t.SetWindowState(Form::Normal);
+    EXPECT_NEAR(t.Width(), tabWidth * 1.28f, 1.0);
+
+    w.Unload();
+    w.Load();
+    ScaleAndThemeForm(w);
+    EXPECT_NEAR(TheModel().DisplayScaleX, 1.024, 1e-6);
+    EXPECT_NEAR(w.Width(), width * 1.28f * 1.024f, 1.0);
+    EXPECT_NEAR(w.Body.Left(), 120 * 1.28f * 1.024f, 0.01);
+}
+
+// The walk selects pages only to find where the tab control keeps each control: no Click runs
+// (the income windows' Click builds the other income window), and the page it ends on (that of
+// the last control, here the third) is the one shown.
+TEST_F(ScaleThemeTest, TabWalkRunsNoTabClick)
+{
+    SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
+    TabWindow w;
+    int clicks = 0;
+    w.SSTab1.Click = [&](int) { ++clicks; };
+    w.Load();
+    ScaleAndThemeTabForm(w);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_TRUE(w.OnThird.Widget()->isVisibleTo(w.SSTab1.Widget()));
+    EXPECT_FALSE(w.OnFirst.Widget()->isVisibleTo(w.SSTab1.Widget()));
+    w.SSTab1.SetTab(0);  // a page selected afterwards runs it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(w.OnFirst.Widget()->isVisibleTo(w.SSTab1.Widget()));
+}
+
+// A window too large for the screen's work area at the screen's factors is scaled with the
+// factors that fit it (frame and caption included); the caller reads those. Shown, it lies
+// inside the work area.
+TEST_F(ScaleThemeTest, ScaledWindowsFitTheWorkArea)
+{
+    const struct {
+        ScreenInfo screen;
+        const char* monAdj;
+    } cases[] = {
+        {{1920, 1080, 15, 15}, "1"},
+        {{1920, 1080, 15, 15, 0, 0, 1920, 1040}, "1"},  // taskbar at the bottom
+        {{1366, 768, 15, 15}, "1"},
+        {{1366, 768, 15, 15, 0, 32, 1366, 736}, "1"},   // taskbar at the top
+        {{1366, 768, 15, 15, 0, 32, 1366, 736}, "0.75"},
+        {{1024, 768, 15, 15}, "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.widthPx << "x" << c.screen.heightPx << " work "
+                                          << c.screen.workHeightPx << " MonAdj " << c.monAdj);
+        SetFakeScreen(c.screen);
+        Put("Kestrum_Md", "MonAdj", c.monAdj);
+        // As large as the case window: an inner area of 12000 x 8550 with a menu bar.
+        SampleWindow w("Sample");
+        Menu menu{&w, "FileMenu", "File"};
+        w.SetClientSize(12000, 8550);
+        w.Move(0, 0);
+        w.Load();
+        const float width = w.Width(), height = w.Height();
+        ScaleAndThemeForm(w);
+        const WorkArea a = ScreenWorkArea();
+        const CaseModel& m = TheModel();
+        EXPECT_LE(w.Width(), a.width + 0.5);
+        EXPECT_LE(w.Height(), a.height + 0.5);
+        EXPECT_NEAR(w.Width(), width * m.DisplayScaleX, 1.0);
+        EXPECT_NEAR(w.Height(), height * m.DisplayScaleY, 1.0);
+        EXPECT_NEAR(w.Body.Left(), 120 * m.DisplayScaleX, 0.01);
+        EXPECT_NEAR(w.Body.FontSize(), 8.25 * m.DisplayScaleMin, 1e-3);
+        const double full = (c.screen.widthPx * 15.0 / 12000) * ScreenAdjustment();
+        EXPECT_LE(m.DisplayScaleX, full + 1e-6);
+        // A window that fits keeps the screen's factors.
+        if (width * full <= a.width) {
+            EXPECT_NEAR(m.DisplayScaleX, full, 1e-6);
+        }
+
+        w.Show();
+        EXPECT_GE(w.Left(), a.left);
+        EXPECT_GE(w.Top(), a.top);
+        EXPECT_LE(w.Left() + w.Width(), a.left + a.width + 0.5);
+        EXPECT_LE(w.Top() + w.Height(), a.top + a.height + 0.5);
         w.Unload();
     }
 }

@@ -2,6 +2,7 @@
 // that it takes no input, and its tab colours under each palette.
 #include "ShellTestSupport.h"
 
+#include "caseentry/Form1.h"
 #include "shell/Form2.h"
 #include "shell/ScaleTheme.h"
 #include "shell/TabHook.h"
@@ -189,6 +190,31 @@ TEST_F(SkillsTableTest, TakesNoInputAndOpensAgainTheSame)
     Form2& again = Open();
     EXPECT_EQ(again.RichTextBox1.Text(), text);
     EXPECT_EQ(again.EdScore[0].Caption(), "15");
+}
+
+// The case window's button, pressed again while the table is still open, brings the table
+// forward as it is: it is not stretched a second time.
+TEST_F(SkillsTableTest, OpeningTheOpenTableAgainKeepsItsSize)
+{
+    SetFakeScreen(ScreenInfo{1366, 768, 15, 15});
+    Form1& caseWindow = Shown<Form1>();
+    pt::Click(caseWindow.EdSkillsCommand);
+    Form2& table = FormInstance<Form2>();
+    ASSERT_TRUE(table.Visible());
+    table.SetWindowState(Form::Normal);
+    const float width = table.Width(), height = table.Height(), tabWidth = table.SSTab1.Width();
+    const float font = table.SSTab1.FontSize();
+
+    pt::SwitchTo(caseWindow);
+    pt::Click(caseWindow.EdSkillsCommand);
+
+    EXPECT_EQ(ActiveForm(), &table);
+    table.SetWindowState(Form::Normal);
+    EXPECT_FLOAT_EQ(table.Width(), width);
+    EXPECT_FLOAT_EQ(table.Height(), height);
+    EXPECT_FLOAT_EQ(table.SSTab1.Width(), tabWidth);
+    EXPECT_FLOAT_EQ(table.SSTab1.FontSize(), font);
+    EXPECT_LE(table.Width(), 1366 * 15);
 }
 
 TEST_F(SkillsTableTest, TabPagesTakeThePalettesBackground)

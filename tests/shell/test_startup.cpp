@@ -3,6 +3,8 @@
 #include "ShellTestSupport.h"
 
 #include "caseentry/Form1.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
 #include "incomecalc/IncomePeriods.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <cmath>
 #include <map>
@@ -205,6 +208,76 @@ TEST_F(StartupTest, ScreenFactorsAndTheLargeFontStop)
     }
 }
 
+// On the screens practitioners use, with each permitted screen adjustment and with or without
+// a taskbar: the splash is centred with its buttons on the screen and the first one focused;
+// every window built at start-up fits the work area when restored; the Other party's income
+// window comes out the size of the Claimant's, and the income tabs' captions fit their tabs.
+TEST_F(StartupTest, WindowsFitTheScreenAtEverySizeAndAdjustment)
+{
+    const ScreenInfo screens[] = {
+        {1920, 1080, 15, 15},
+        {1920, 1080, 15, 15, 0, 0, 1920, 1040},
+        {1366, 768, 15, 15},
+        {1366, 768, 15, 15, 0, 0, 1366, 728},
+    };
+    for (const ScreenInfo& screen : screens) {
+        for (const char* monAdj : {"1", "0.75", "0.5"}) {
+            SCOPED_TRACE(::testing::Message() << screen.widthPx << "x" << screen.heightPx << " work "
+                                              << screen.workHeightPx << " MonAdj " << monAdj);
+            TearDown();
+            SetUp();
+            SetFakeScreen(screen);
+            Put(Md, "MonAdj", monAdj);
+            AnswerFontWarningIfAny();
+
+            Main();
+
+            const WorkArea a = ScreenWorkArea();
+            auto fits = [&](Form& f) {
+                SCOPED_TRACE(f.Name().toStdString());
+                EXPECT_LE(f.Width(), a.width + 0.5);
+                EXPECT_LE(f.Height(), a.height + 0.5);
+            };
+            auto inside = [&](Form& f) {
+                SCOPED_TRACE(f.Name().toStdString());
+                EXPECT_GE(f.Left(), a.left);
+                EXPECT_GE(f.Top(), a.top);
+                EXPECT_LE(f.Left() + f.Width(), a.left + a.width + 0.5);
+                EXPECT_LE(f.Top() + f.Height(), a.top + a.height + 0.5);
+            };
+
+            frmSplash* splash = Splash();
+            ASSERT_NE(splash, nullptr);
+            inside(*splash);
+            EXPECT_NEAR(splash->Left() + splash->Width() / 2, a.left + a.width / 2, 15.0);
+            EXPECT_NEAR(splash->Top() + splash->Height() / 2, a.top + a.height / 2, 15.0);
+            EXPECT_TRUE(splash->Command3.HasFocus());
+
+            for (Form* f : LoadedForms()) {
+                if (f->MdiParent() != nullptr)
+                    continue;  // a page inside a frame, which scrolls it
+                if (f->WindowState() == Form::Maximized)
+                    f->SetWindowState(Form::Normal);  // the size it is restored to
+                fits(*f);
+            }
+            Form12& claim = FormInstance<Form12>();
+            Form13& other = FormInstance<Form13>();
+            EXPECT_FLOAT_EQ(other.Width(), claim.Width());
+            EXPECT_FLOAT_EQ(other.Height(), claim.Height());
+            EXPECT_FLOAT_EQ(other.SSTab1.FontSize(), claim.SSTab1.FontSize());
+            const QFontMetrics metrics(ToQFont(claim.SSTab1.Font()));
+            for (int i = 0; i < claim.SSTab1.Tabs(); ++i) {
+                SCOPED_TRACE(claim.SSTab1.TabCaption(i).toStdString());
+                const QStringList lines = claim.SSTab1.TabCaptionLines(i);
+                EXPECT_LE(lines.size() * metrics.height(), claim.SSTab1.TabRect(i).height());
+            }
+
+            pt::Click(splash->Command3);
+            inside(FormInstance<Form1>());
+        }
+    }
+}
+
 TEST_F(StartupTest, MissingTahomaIsReportedOnceBeforeTheButtons)
 {
     qputenv("MDCALC_HIDE_FONTS", "Tahoma");
@@ -252,6 +325,26 @@ TEST_F(SplashButtonsTest, EnterCaseDataShowsTheCaseWindow)
     ASSERT_NE(LoadedInstance<Form1>(), nullptr);
     EXPECT_TRUE(LoadedInstance<Form1>()->Visible());
     EXPECT_EQ(endCount_, 0);
+}
+
+// The keyboard alone starts the program: the first button has the focus, and Enter or Space
+// presses it.
+TEST_F(SplashButtonsTest, EnterOrSpaceEntersTheCaseData)
+{
+    for (const int key : {keys::Return, keys::Space}) {
+        SCOPED_TRACE(key);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(Splash()->Command3.HasFocus());
+
+        pt::PressKey(*Splash(), key);
+        FlushUnloadedForms();
+
+        EXPECT_EQ(Splash(), nullptr);
+        ASSERT_NE(LoadedInstance<Form1>(), nullptr);
+        EXPECT_TRUE(LoadedInstance<Form1>()->Visible());
+        EXPECT_EQ(endCount_, 0);
+    }
 }
 
 TEST_F(SplashButtonsTest, ExitEndsWithoutTheCaseWindow)

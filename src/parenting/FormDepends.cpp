@@ -1,0 +1,404 @@
+// The dependency and overnights calculator's behaviour: filling it from the case, the check of
+// the revised values with its refusals and warnings, the comparison drawn into the pictures, the
+// nights boxes that keep to the year, Reset, and the screen image.
+#include "parenting/FormDepends.h"
+
+#include "caseentry/EntryText.h"
+#include "caseentry/Form1.h"
+#include "engineui/ChildSupportRun.h"
+#include "model/TheModel.h"
+#include "parentingcalc/DependsChange.h"
+#include "platform/Errors.h"
+#include "platform/Forms.h"
+#include "platform/Wait.h"
+#include "runtime/NumberFormat.h"
+#include "runtime/Runtime.h"
+#include "shell/DesignStyles.h"
+#include "shell/MessageBox.h"
+#include "shell/ScaleTheme.h"
+#include "shell/ScreenImage.h"
+#include "shell/SharedProcs.h"
+
+#include <initializer_list>
+#include <limits>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string Nights(float nights)
+{
+    return runtime::Format(nights, "##0.0");
+}
+
+bool ClaimantIsParent1()
+{
+    return FormInstance<Form1>().OptionMother.Value();
+}
+
+bool SharedCustody()
+{
+    return TheModel().CustodyType == "Shared";
+}
+
+// The value a nights box shows while it is typed into: its number without currency characters,
+// else 0; so is a number beyond what the calculation holds (the check refuses it).
+float TypedNights(const TextBox& box)
+{
+    const std::optional<double> value = runtime::CDbl(entry::Cleaned(box.Text()).toStdString());
+    if (!value || *value > std::numeric_limits<float>::max() || *value < -std::numeric_limits<float>::max())
+        return 0.0f;
+    return static_cast<float>(*value);
+}
+
+// The other party's nights: the rest of the year, a hair over so that the one-decimal texts of
+// both boxes still add up to 365.
+float RestOfYear(float nights)
+{
+    return static_cast<float>(365.00001 - static_cast<double>(nights));
+}
+
+void Refuse(TextBox& box, const char* message)
+{
+    Try([&] { box.SetFocus(); });
+    Beep();
+    ShowMessage(QString::fromUtf8(message), 0, QStringLiteral("Entry Error"));
+}
+
+// A warning answered Yes asks to re-enter.
+bool WantsToReEnter(TextBox& box, const char* message)
+{
+    Try([&] { box.SetFocus(); });
+    Beep();
+    return ShowMessage(QString::fromUtf8(message), 4, QStringLiteral("Entry Warning")) == 6;
+}
+
+} // namespace
+
+FormDepends::FormDepends() : Form("FormDepends")
+{
+    SetCaption(QStringLiteral("Change In Dependency And/Or Shared Overnights Calculator"));
+    SetClientSize(8235, 6660);
+    ApplyLayout(*this, DesignLayout());
+    WireHandlers();
+}
+
+void FormDepends::WireHandlers()
+{
+    Calculate.Click = [this] { Calculate_Click(); };
+    Reset.Click = [this] { Reset_Click(); };
+    PrintRevised.Click = [this] { PrintRevised_Click(); };
+    ClaimNights.KeyUp = [this](int& k, int s) { ClaimNights_KeyUp(k, s); };
+    PayerNights.KeyUp = [this](int& k, int s) { PayerNights_KeyUp(k, s); };
+}
+
+// ---- drawing with its record --------------------------------------------------------------------
+
+const std::vector<std::string>& FormDepends::PanelLines(const PictureBox& panel) const
+{
+    static const std::vector<std::string> none;
+    const auto it = lines_.find(&panel);
+    return it == lines_.end() ? none : it->second;
+}
+
+void FormDepends::Clear(PictureBox& panel)
+{
+    panel.Cls();
+    lines_[&panel].clear();
+    lineOpen_[&panel] = false;
+}
+
+void FormDepends::Piece(PictureBox& panel, const std::string& text)
+{
+    panel.Print(Q(text), false);
+    std::vector<std::string>& lines = lines_[&panel];
+    if (lineOpen_[&panel])
+        lines.back() += text;
+    else
+        lines.push_back(text);
+    lineOpen_[&panel] = true;
+}
+
+void FormDepends::At(PictureBox& panel, float x, const std::string& text)
+{
+    panel.SetCurrentX(x);
+    panel.Print(Q(text), false);
+    std::vector<std::string>& lines = lines_[&panel];
+    if (lineOpen_[&panel])
+        lines.back() += "\t" + text;
+    else
+        lines.push_back("\t" + text);
+    lineOpen_[&panel] = true;
+}
+
+void FormDepends::EndLine(PictureBox& panel)
+{
+    panel.Print(QString());
+    if (!lineOpen_[&panel])
+        lines_[&panel].emplace_back();
+    lineOpen_[&panel] = false;
+}
+
+// ---- the case's values --------------------------------------------------------------------------
+
+void FormDepends::PutCaseValuesInBoxes()
+{
+    const CaseModel& m = TheModel();
+    ClaimDependents.SetText(Q(runtime::CStr(m.ClaimStateExemptions)));
+    PayerDependents.SetText(Q(runtime::CStr(m.PayerStateExemptions)));
+    PayerDepend17.SetText(Q(runtime::CStr(m.PayerChildrenUnder17)));
+    ClaimDepend17.SetText(Q(runtime::CStr(m.ClaimChildrenUnder17)));
+    ClaimNights.SetText(Q(Nights(m.ClaimOvernightsYr)));
+    PayerNights.SetText(Q(Nights(m.PayerOvernightsYr)));
+}
+
+void FormDepends::ShowCaseValues()
+{
+    const CaseModel& m = TheModel();
+    Clear(Picture1);
+    Clear(Picture5);
+    SetTop(200);
+    const bool parent1 = ClaimantIsParent1();
+    const bool shared = SharedCustody();
+    const float column = Picture1.TextWidth(QStringLiteral("   Exemptions Under Age 17 = "));
+
+    // The numbers stand at one column, also where the text before them runs past it.
+    const auto block = [&](PictureBox& panel, const std::string& heading, int32_t exemptions, int32_t under17) {
+        Piece(panel, heading);
+        EndLine(panel);
+        Piece(panel, "   Total State Tax Exemptions = ");
+        At(panel, column, runtime::PrintedNumber(exemptions));
+        EndLine(panel);
+        Piece(panel, "   Children Under Age 17 = ");
+        At(panel, column, runtime::PrintedNumber(under17));
+        EndLine(panel);
+    };
+    block(Picture1, std::string(" ") + (parent1 ? "Parent 1" : "Parent 2") + " (Claimant)", m.ClaimStateExemptions,
+          m.ClaimChildrenUnder17);
+    EndLine(Picture1);
+    if (shared) {
+        Piece(Picture1, "   Av. Overnights = " + Nights(m.ClaimOvernightsYr));
+        EndLine(Picture1);
+    }
+    block(Picture5, std::string(" ") + (parent1 ? "Parent 2" : "Parent 1") + " (Other Party)", m.PayerStateExemptions,
+          m.PayerChildrenUnder17);
+    if (shared) {
+        EndLine(Picture5);
+        Piece(Picture5, "   Av. Overnights = " + Nights(m.PayerOvernightsYr));
+        EndLine(Picture5);
+    }
+
+    PutCaseValuesInBoxes();
+    for (Control* c : std::initializer_list<Control*>{&Label4, &Label5, &ClaimNights, &PayerNights})
+        c->SetVisible(shared);
+    if (shared) {
+        Frame1.SetCaption(QStringLiteral("Initial Overnights and Dependencies"));
+        Frame3.SetCaption(QStringLiteral("New Overnights and/or Dependencies"));
+        Frame2.SetCaption(QStringLiteral("Resulting Difference in Shared Child Support and Net Incomes (after taxes)"));
+    } else {
+        Frame1.SetCaption(QStringLiteral("Initial Dependencies"));
+        Frame3.SetCaption(QStringLiteral("New Dependencies"));
+        Frame2.SetCaption(QStringLiteral("Child Support and Resulting Difference in Net Incomes (after taxes)"));
+    }
+}
+
+void FormDepends::Reset_Click()
+{
+    for (PictureBox* panel : {&Picture4, &Picture2, &Pictures[0], &Pictures[1]})
+        Clear(*panel);
+    PutCaseValuesInBoxes();
+}
+
+// ---- the nights boxes ---------------------------------------------------------------------------
+
+void FormDepends::ClaimNights_KeyUp(int /*KeyCode*/, int /*Shift*/)
+{
+    NewClaimNights = TypedNights(ClaimNights);
+    NewPayerNights = RestOfYear(NewClaimNights);
+    PayerNights.SetText(Q(runtime::Format(NewPayerNights, "##0.00")));
+}
+
+void FormDepends::PayerNights_KeyUp(int /*KeyCode*/, int /*Shift*/)
+{
+    NewPayerNights = TypedNights(PayerNights);
+    NewClaimNights = RestOfYear(NewPayerNights);
+    ClaimNights.SetText(Q(runtime::Format(NewClaimNights, "##0.00")));
+}
+
+// ---- the calculation ----------------------------------------------------------------------------
+
+int FormDepends::CheckDependsEntry()
+{
+    struct Count {
+        TextBox* box;
+        float* value;
+        const char* message;
+    };
+    const Count counts[] = {
+        {&ClaimDependents, &NewClaimDependents,
+         "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including Claimant)"},
+        {&PayerDependents, &NewPayerDependents,
+         "Please ReEnter The Revised Total Number Of Other Party's State Tax Exemptions (Including Other Party)"},
+        {&ClaimDepend17, &NewClaimDepend17,
+         "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Claimant (For The Federal Child "
+         "Tax Credit), Or Enter 0 If None"},
+        {&PayerDepend17, &NewPayerDepend17,
+         "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Other Party (For The Federal "
+         "Child Tax Credit), Or Enter 0 If None"},
+    };
+    for (const Count& c : counts) {
+        const std::optional<float> value = AcceptedCount(c.box->Text().toStdString());
+        if (!value) {
+            Refuse(*c.box, c.message);
+            return 1;
+        }
+        *c.value = *value;
+    }
+
+    // The children under 17 against the minors, unrounded; once one warning was answered No the
+    // sum is not questioned.
+    const auto minors = static_cast<float>(TheModel().MinorChildren);
+    bool goneOn = false;
+    if (NewClaimDepend17 > minors) {
+        if (WantsToReEnter(ClaimDepend17,
+                           "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less "
+                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
+                           "With Calculation. Click Yes, To ReEnter."))
+            return 1;
+        goneOn = true;
+    }
+    if (NewPayerDepend17 > minors) {
+        if (WantsToReEnter(PayerDepend17,
+                           "Number Of Children That Are Other Party's Revised Dependents Under Age 17 Should Be Less "
+                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
+                           "With Calculation. Click Yes, To ReEnter."))
+            return 1;
+        goneOn = true;
+    }
+    if (!goneOn && NewClaimDepend17 + NewPayerDepend17 > minors) {
+        if (WantsToReEnter(ClaimDepend17,
+                           "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party Should Be Less "
+                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
+                           "With Calculation. Click Yes, To ReEnter."))
+            return 1;
+    }
+
+    if (!SharedCustody())
+        return 0;
+    const std::optional<float> claimNights = AcceptedNights(ClaimNights.Text().toStdString());
+    if (!claimNights) {
+        Refuse(ClaimNights, "Please ReEnter The Revised Overnights For The Claimant");
+        return 1;
+    }
+    NewClaimNights = *claimNights;
+    const std::optional<float> payerNights = AcceptedNights(PayerNights.Text().toStdString());
+    if (!payerNights) {
+        Refuse(PayerNights, "Please ReEnter The Revised Overnights For The Other Party");
+        return 1;
+    }
+    NewPayerNights = *payerNights;
+    if (static_cast<float>(static_cast<double>(NewClaimNights) + NewPayerNights) == 365.0f)
+        return 0;
+    Refuse(ClaimNights, "Total Sum Of Claimant's and Other Party's Overnights Must Equal 365");
+    return 1;
+}
+
+void FormDepends::Calculate_Click()
+{
+    if (CheckDependsEntry() == 1)
+        return;
+    CalculateDependsChange();
+}
+
+void FormDepends::CalculateDependsChange()
+{
+    const DependsRevision revised{NewClaimDependents, NewPayerDependents, NewClaimDepend17,
+                                  NewPayerDepend17,   NewClaimNights,     NewPayerNights};
+    const DependsComparison c =
+        CompareDependsChange(TheModel(), ReadChildSupportInputs(), revised, ClaimantIsParent1());
+    OrigChildSupportMo = c.OrigChildSupportMo;
+
+    for (PictureBox* panel : {&Pictures[0], &Pictures[1], &Picture4, &Picture2})
+        Clear(*panel);
+    for (const std::string& note : c.Notes) {
+        Piece(Picture2, note);
+        EndLine(Picture2);
+    }
+    for (const std::string& line : c.SupportLines) {
+        Piece(Picture4, line);
+        EndLine(Picture4);
+    }
+    // Each amount ends at the same right edge.
+    const auto margin = static_cast<float>(100.0 * TheModel().DisplayScaleX);
+    for (int i : {kClaimantPicture, kOtherPartyPicture}) {
+        PictureBox& panel = Pictures[i];
+        for (const AdjustmentLine& line : c.PartyLines[static_cast<std::size_t>(i)]) {
+            if (!line.Label.empty())
+                Piece(panel, line.Label);
+            if (!line.Amount.empty())
+                At(panel, panel.Width() - margin - panel.TextWidth(Q(line.Amount)), line.Amount);
+            EndLine(panel);
+        }
+    }
+}
+
+// ---- screen image -------------------------------------------------------------------------------
+
+void FormDepends::SetBackgrounds(OleColor color)
+{
+    for (Control* c : std::initializer_list<Control*>{&Frame1, &Frame2, &Frame3, &Label1, &Label2, &Label3, &Label4,
+                                                      &Label5, &Label6, &Label7})
+        c->SetBackColor(color);
+}
+
+void FormDepends::MakeFormDependsGrey()
+{
+    SetBackgrounds(TheModel().PaletteBackColor);
+}
+
+void FormDepends::MakeFormDependsWhite()
+{
+    SetBackgrounds(design::White);
+}
+
+void FormDepends::HideDependsButtons()
+{
+    Calculate.SetVisible(false);
+    Reset.SetVisible(false);
+}
+
+void FormDepends::PrintRevised_Click()
+{
+    ScreenImageCaller me;
+    me.Code = 22;
+    me.Window = []() -> Form& { return FormInstance<FormDepends>(); };
+    // A calculator closed while the picture was up is not brought back empty.
+    me.IsLoaded = [] { return IsInstanceLoaded<FormDepends>(); };
+    me.MakeWhite = [] {
+        FormDepends& f = FormInstance<FormDepends>();
+        f.HideDependsButtons();
+        f.MakeFormDependsWhite();
+    };
+    me.MakeGrey = [] { FormInstance<FormDepends>().MakeFormDependsGrey(); };
+    me.Maximise = false;
+    RunScreenImageProtocol(me);
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+void OpenDependsCalculator()
+{
+    // Scaling again would stretch an open calculator a second time.
+    const bool fresh = !::IsFormLoaded(QStringLiteral("FormDepends"));
+    FormDepends& calculator = FormInstance<FormDepends>();
+    if (fresh)
+        ScaleAndThemeForm(calculator);
+    calculator.ShowCaseValues();
+    calculator.Show();
+}

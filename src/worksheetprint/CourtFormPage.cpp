@@ -1,0 +1,385 @@
+#include "worksheetprint/CourtFormPage.h"
+
+#include "runtime/NumberFormat.h"
+#include "worksheetcalc/WorksheetFormats.h"
+#include "worksheetcalc/WorksheetLines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace worksheetprint {
+
+namespace {
+
+std::string_view PatternText(Pattern p, const std::string& amountFormat)
+{
+    switch (p) {
+    case Pattern::Amount:
+        return amountFormat;
+    case Pattern::Share:
+        return "###.#0%";
+    case Pattern::TimeShare:
+        return "##.#0%";
+    case Pattern::Overnights:
+        return "###.#0";
+    case Pattern::NightsTotal:
+        return "###";
+    }
+    return amountFormat;
+}
+
+double UsablePrintSize(double points)
+{
+    return points >= kMinPrintFontSize && points <= kMaxPrintFontSize ? points : kDefaultPrintFontSize;
+}
+
+}  // namespace
+
+QString CommentLine(const QStringList& lines, int index)
+{
+    return index >= 0 && index < lines.size() ? lines.at(index).left(kCommentLineLimit) : QString();
+}
+
+CourtFormPage::CourtFormPage(DocumentSurface& surface, WorksheetCells& cells, const WorksheetPrintInputs& in,
+                             int member)
+    : vs(surface), cells_(cells), in_(in), amountFormat_(worksheetcalc::MoneyPattern(in.WSRounding)),
+      member_(member)
+{
+    vs.SetFontName(in.FontName);
+    vs.SetFontSize(UsablePrintSize(in.PrintFontSize));
+    vs.SetFontBold(false);
+    vs.SetFontItalic(false);
+    vs.SetFontUnderline(false);
+    vs.SetTextColor(QColor(Qt::black));
+    vs.SetPenWidth(4);
+    LineUnit = vs.TextHeight(QStringLiteral("N"));
+}
+
+void CourtFormPage::Text(double x, const QString& text)
+{
+    if (x >= 0)
+        vs.SetCurrentX(x);
+    vs.PrintText(text);
+}
+
+void CourtFormPage::Paragraph(double x, const QString& text)
+{
+    if (x >= 0)
+        vs.SetCurrentX(x);
+    vs.PrintParagraph(text);
+}
+
+void CourtFormPage::Rule()
+{
+    vs.DrawLine(Geometry.LeftEdgeX, vs.CurrentY(), Geometry.RightEdgeX, vs.CurrentY());
+}
+
+void CourtFormPage::GreyBox(double x1, double y1, double x2, double y2)
+{
+    vs.SetFillColor(kShadeGrey);
+    vs.SetFillStyle(platform::FillStyle::Solid);
+    vs.DrawRectangle(x1, y1, x2, y2);
+}
+
+// ---- page furniture -----------------------------------------------------------------------------
+
+void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
+{
+    const FormGeometry& g = Geometry;
+    const double left = g.LeftEdgeX;
+
+    // The banner box, two units above the seal; its gaps are measured in the font in force.
+    const double bannerTop = kTopY - 2 * LineUnit;
+    vs.SetCurrentY(bannerTop + 0.25 * vs.TextHeight(QStringLiteral("X")));
+    Size(8);
+    Bold(true);
+    Text(left, QStringLiteral("  This form contains Restricted Information.  "));
+    const double bannerRight = vs.CurrentX();
+    vs.SetCurrentY(vs.CurrentY() + 0.25 * vs.TextHeight(QStringLiteral("X")));
+    vs.PrintParagraph();
+    vs.SetFillStyle(platform::FillStyle::Transparent);
+    vs.DrawRectangle(left, bannerTop, bannerRight, vs.CurrentY());
+    Bold(false);
+
+    vs.SetCurrentY(kTopY);
+    Size(10);
+    vs.SetCurrentX(left);
+    vs.DrawPicture(in_.Seal, left, kTopY);
+
+    // The court.
+    vs.SetCurrentY(kTopY);
+    Bold(true);
+    Text(g.CaptionX(), QStringLiteral("CIRCUIT COURT FOR "));
+    Bold(false);
+    const double countyX = vs.CurrentX();
+    Size(10);
+    Text(-1, s.County);
+    Bold(true);
+    Paragraph(g.MarylandX(), QStringLiteral(" , MARYLAND"));
+    vs.DrawLine(countyX, vs.CurrentY(), g.MarylandX(), vs.CurrentY());
+    Bold(false);
+    Size(8);
+    Paragraph(countyX + 1440, QStringLiteral("          City/County"));
+    Size(10);
+
+    Text(g.CaptionX(), QStringLiteral("Located at "));
+    const double addressX = vs.CurrentX();
+    Text(-1, s.CourtAddress);
+    Bold(true);
+    Text(g.Parent2X, QStringLiteral("Case No.  "));
+    const double caseNumberX = vs.CurrentX();
+    Bold(false);
+    Text(-1, s.CaseNumber);
+    Size(8);
+    vs.PrintParagraph();
+    vs.DrawLine(addressX, vs.CurrentY(), g.Parent2X, vs.CurrentY());
+    vs.DrawLine(caseNumberX, vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
+    Paragraph(addressX + 1440, QStringLiteral("          Court Address"));
+    Size(10);
+
+    // The parties: the Plaintiff's boxes on the left, the Defendant's on the right.
+    struct PartyRow {
+        const std::array<QString, 2>& Texts;
+        QString LeftCaption;
+        QString RightCaption;
+        bool Versus;
+        double Gap;
+    };
+    const PartyRow parties[] = {
+        {s.CaseName, QStringLiteral("  Plaintiff"), QStringLiteral("  Defendant"), false, 1.0 / 8},
+        {s.CaseAdd, QStringLiteral("  Address"), QStringLiteral("  Address"), true, 1.0 / 8},
+        {s.CaseCity, QStringLiteral("  City, State, Zip"), QStringLiteral("  City, State, Zip"), false, 1.0 / 8},
+        {s.CasePhone, QStringLiteral("  Telephone"), QStringLiteral("  Telephone"), false, 1.0 / 2},
+    };
+    for (const PartyRow& row : parties) {
+        Size(10);
+        Text(left, row.Texts[0]);
+        Text(g.DefendantX(), row.Texts[1]);
+        if (row.Versus) {
+            Bold(true);
+            Size(8);
+            Text(g.Parent1X - 100, QStringLiteral("VS."));
+            Bold(false);
+        }
+        Size(8);
+        vs.PrintParagraph();
+        vs.DrawLine(left, vs.CurrentY(), g.PlaintiffRuleEnd(), vs.CurrentY());
+        vs.DrawLine(g.DefendantX(), vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
+        Text(left, row.LeftCaption);
+        Paragraph(g.DefendantX(), row.RightCaption);
+        Step(row.Gap);
+    }
+    vs.SetFontItalic(false);
+    Bold(false);
+
+    // The title lines, centred.
+    Size(10);
+    Bold(true);
+    for (const QString& line : {title.Title, title.Rule})
+        Paragraph((kPageWidth - vs.TextWidth(line)) / 2, line);
+    Bold(false);
+    Size(8);
+    if (!title.Subtitle.isEmpty())
+        Paragraph((kPageWidth - vs.TextWidth(title.Subtitle)) / 2, title.Subtitle);
+
+    Bold(true);
+    Paragraph(left, title.NoticeLine1);
+    Paragraph(left, title.NoticeLine2);
+    Bold(false);
+    Step(1.0 / 2);
+
+    // The children: 1 and 4, 2 and 5, 3 and 6, a pair a row, empty or not.
+    for (int row = 0; row < 3; ++row) {
+        const auto k = static_cast<std::size_t>(row);
+        Size(10);
+        Text(left + 100, s.Child[k]);
+        Text(g.ChildDateX + 100, s.Birth[k]);
+        Text(g.Parent1X + 100, s.Child[k + 3]);
+        Paragraph(g.CombinedX + 100, s.Birth[k + 3]);
+        vs.DrawLine(left, vs.CurrentY(), g.PlaintiffRuleEnd(), vs.CurrentY());
+        vs.DrawLine(g.Parent1X, vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
+        Size(8);
+        Text(left + 200, QStringLiteral("Name of Child"));
+        Text(g.ChildDateX + 200, QStringLiteral("Date of Birth"));
+        Text(g.Parent1X + 200, QStringLiteral("Name of Child"));
+        Paragraph(g.CombinedX + 200, QStringLiteral("Date of Birth"));
+        if (row < 2)
+            Step(1.0 / 8);
+    }
+    Size(8);
+    vs.PrintParagraph();
+}
+
+void CourtFormPage::ColumnHeads(double step)
+{
+    Rule();
+    Bold(true);
+    Text(Geometry.Parent1X + 200, QStringLiteral("Parent 1"));
+    Text(Geometry.Parent2X + 200, QStringLiteral("Parent 2"));
+    Paragraph(Geometry.CombinedX + 200, QStringLiteral("Combined"));
+    Bold(false);
+    Step(step);
+    Rule();
+}
+
+void CourtFormPage::CaseNumberLine(const QString& caseNumber)
+{
+    vs.SetCurrentY(kTopY);
+    Bold(true);
+    Size(10);
+    Text(Geometry.Parent2X, QStringLiteral("Case No.  "));
+    const double underlineX = vs.CurrentX();
+    Bold(false);
+    Text(-1, caseNumber);
+    Size(8);
+    vs.PrintParagraph();
+    vs.DrawLine(underlineX, vs.CurrentY(), Geometry.RightEdgeX, vs.CurrentY());
+    vs.PrintParagraph();
+}
+
+void CourtFormPage::Footer(const FormFooter& footer)
+{
+    vs.SetCurrentY(kFooterY);
+    Size(8);
+    Bold(true);
+    Text(Geometry.LeftEdgeX, footer.Number);
+    Bold(false);
+    Text(-1, footer.Revision);
+    Text(Geometry.LeftEdgeX + kFooterCodeOffset, QStringLiteral("CHSGW"));
+    Size(8);
+}
+
+void CourtFormPage::EndAndNumberPages()
+{
+    vs.EndDoc();
+    const int pages = vs.PageCount();
+    for (int i = 1; i <= pages; ++i) {
+        Size(8);
+        Bold(false);
+        vs.StartOverlay(i);
+        vs.SetCurrentY(kFooterY);
+        Text(kPageNumberX, QStringLiteral("Page %1 of %2").arg(i).arg(pages));
+        vs.EndOverlay();
+    }
+}
+
+// ---- rows and cells -----------------------------------------------------------------------------
+
+QString CourtFormPage::CellText(const CellSpec& c)
+{
+    worksheetcalc::WorksheetCell& cell = cells_.*c.Cell;
+    if (c.Format == Pattern::NightsTotal) {
+        cell = worksheetcalc::kNightsPerYear;
+    } else if (!c.Box.empty() &&
+               worksheetcalc::TextOf(in_.Boxes, {c.Box, member_}) == c.Placeholder) {
+        cell = worksheetcalc::WorksheetCell::Null();
+    } else if (c.Computed && in_.ComputedLinesBlank) {
+        cell = worksheetcalc::WorksheetCell::Null();
+    }
+    QString text = QString::fromLatin1(c.Prefix.data(), static_cast<qsizetype>(c.Prefix.size()));
+    if (cell.IsNumber())
+        text += QString::fromStdString(runtime::Format(cell.Number(), PatternText(c.Format, amountFormat_)));
+    return text;
+}
+
+bool CourtFormPage::Extrapolated(CellMember combined) const
+{
+    const worksheetcalc::WorksheetCell& cell = cells_.*combined;
+    return cell.IsNumber() && worksheetcalc::ExtrapolatedMark(cell.Number(), in_.DontChecked);
+}
+
+void CourtFormPage::DrawRow(const FormRow& row)
+{
+    Size(8);
+    Step(row.StepBefore);
+    for (const LabelPiece& piece : row.Label) {
+        Bold(piece.Bold);
+        if (piece.Mark) {
+            if (row.MarkCell != nullptr && Extrapolated(row.MarkCell))
+                Paragraph(Geometry.CombinedX + 100, QStringLiteral("(*Extrapolated*)"));
+            else
+                vs.PrintParagraph();
+        } else if (piece.EndsLine) {
+            Paragraph(piece.X, piece.Text);
+        } else {
+            Text(piece.X, piece.Text);
+        }
+    }
+    Bold(false);
+    if (row.AdjustmentTable) {
+        // Worksheet B line 10: the factor for each band of overnights; the cells complete its
+        // third line.
+        const double left = Geometry.LeftEdgeX;
+        const double x[] = {left + 288, left + 1584, left + 2736, left + 4032};
+        vs.SetFontUnderline(true);
+        Text(x[0], QStringLiteral("# of overnights"));
+        Text(x[1], QStringLiteral("amount"));
+        Text(x[2], QStringLiteral("# of overnights"));
+        Paragraph(x[3], QStringLiteral("amount"));
+        vs.SetFontUnderline(false);
+        Text(x[0], QStringLiteral("92-94"));
+        Text(x[1], QStringLiteral(".10"));
+        Text(x[2], QStringLiteral("103-105"));
+        Paragraph(x[3], QStringLiteral(".04"));
+        Text(x[0], QStringLiteral("95-98"));
+        Text(x[1], QStringLiteral(".08"));
+        Text(x[2], QStringLiteral("106-109"));
+        Paragraph(x[3], QStringLiteral(".02"));
+        Text(x[0], QStringLiteral("99-102"));
+        Text(x[1], QStringLiteral(".06"));
+    }
+    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
+        const CellSpec& cell = row.Cells[i];
+        const QString text = CellText(cell);
+        if (i + 1 == row.Cells.size())
+            Paragraph(cell.X, text);
+        else
+            Text(cell.X, text);
+    }
+    Step(row.StepAfter);
+    if (row.Rule)
+        Rule();
+    if (row.KeepY != Keep::None)
+        kept_[static_cast<std::size_t>(row.KeepY)] = vs.CurrentY();
+}
+
+// ---- comments -------------------------------------------------------------------------------------
+
+void CourtFormPage::CommentLines(const QStringList& lines, int lastIndex)
+{
+    const int count = static_cast<int>(lines.size());
+    const int last = std::min(count, lastIndex);
+    for (int i = 0; i <= last; ++i)
+        Paragraph(kCommentX, CommentLine(lines, i));
+}
+
+void CourtFormPage::ContinuationPages(const QStringList& lines, int lastPrinted, const FormFooter& footer)
+{
+    const auto remaining = [&] { return static_cast<int>(lines.size()) > lastPrinted + 1; };
+    if (!remaining())
+        return;
+    vs.NewPage();
+    while (remaining()) {
+        Size(8);
+        Bold(true);
+        vs.SetCurrentY(kTopY);
+        Text(Geometry.LeftEdgeX, QStringLiteral("Comments or Special Adjustments (Continued)"));
+        Bold(false);
+        vs.PrintParagraph();
+        vs.PrintParagraph();
+        const double top = vs.CurrentY();
+        Footer(footer);
+        Size(8);
+        vs.SetCurrentY(top);
+        const double h = vs.TextHeight(QStringLiteral("N"));
+        const int capacity = std::max(1, static_cast<int>(std::floor((kContinuationBottomY - top - 2 * h) / h)));
+        const int last = std::min(static_cast<int>(lines.size()), lastPrinted + capacity);
+        for (int i = lastPrinted + 1; i <= last; ++i)
+            Paragraph(kCommentX, CommentLine(lines, i));
+        lastPrinted += capacity;
+        if (remaining())
+            vs.NewPage();
+    }
+}
+
+}  // namespace worksheetprint
