@@ -2,6 +2,7 @@
 #include "caseentry/Form1.h"
 
 #include "caseentry/Form1ScreenImage.h"
+#include "casefile/EntryCharacters.h"
 #include "income/IncomeButtons.h"
 #include "platform/Errors.h"
 #include "runtime/Helpers.h"
@@ -27,6 +28,7 @@ void Form1::WireHandlers()
     PrintPopUp.Click = [this] { PrintPopUp_Click(); };
     PrintScreenImage.Click = [this] { PrintScreenImage_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
+    WireFileMenu();
     WireCaseHandlers();
 }
 
@@ -128,6 +130,5 @@ void Form1::FocusOn(Control& box)
 
 void Form1::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 34)
-        KeyAscii = 39;
+    casefile::KeepToCaseFileCharacters(KeyAscii);
 }

@@ -105,8 +105,20 @@ public:
     // The county tax code of a county list entry, exactly as listed; empty for any other text.
     static QString CountyTaxCode(const QString& county);
 
+    // ---- the case data file (Form1File.cpp) -----------------------------------------------------
+    // "Save Client Data To File" and "Open Client Data From File": the file dialog, then the
+    // whole case written or read; the case window is shown afterwards.
+    void Save_Click();
+    void Open_Click();
+    // Writes the whole case into the file (complete, or the file is left as it was); reads a
+    // case file back into every window. Each tells a failure in a message and returns false.
+    bool SaveData(const QString& FileName);
+    bool OpenData(const QString& FileName);
+
     // ---- clear, quit and the options menus (Form1Clear.cpp, Form1Quit.cpp, Form1Menus.cpp) -----
     void ClearAll_Click();
+    // What "Clear All Data" clears, without asking (reading a case file starts from it).
+    void ClearCaseEntries();
     void Quit_Click();
     void dont_Click();
     void Curve_Click();
@@ -157,7 +169,8 @@ public:
     static std::span<const platform::LayoutRow> DesignLayout();
 
 protected:
-    // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
+    // Typing keeps to what the case file holds: a double quote becomes an apostrophe, a
+    // character the file's code page lacks is refused.
     void Form_KeyPress(int& KeyAscii) override;
     // The window never closes by itself: closing it asks whether to quit the program.
     void Form_Unload(int& Cancel) override;
@@ -170,6 +183,7 @@ private:
     void WireCaseHandlers();
     void WireTools();
     void WirePrefsMenus();
+    void WireFileMenu();
     void WireHandOff();
 
     // Layout blocks, each a fixed list of settings (Form1Custody.cpp).

@@ -74,7 +74,11 @@ void Form1::ClearAll_Click()
                                    "Entries?"),
                     4, QStringLiteral("Clear All Data?")) != 6)
         return;
+    ClearCaseEntries();
+}
 
+void Form1::ClearCaseEntries()
+{
     // The case window's entries.
     Empty({&ClaimantName, &NumChild, &MinChild, &ClaimAge, &YrsMarriage, &EdSkillScore});
     CustodialOption.SetValue(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "casefile/EntryCharacters.h"
 #include "model/TheModel.h"
 #include "incomecalc/BusinessDeduction.h"
 #include "income/AmountCaret.h"
@@ -469,6 +470,7 @@ void BusinessWindow::Amount_KeyPress(int, int& KeyAscii)
 {
     if (KeyAscii == 13)
         KeyAscii = 0;
+    casefile::KeepToCaseFileCharacters(KeyAscii);
 }
 
 void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int)

@@ -1,6 +1,7 @@
 #include "income/IncomeWindow.h"
 
 #include "caseentry/Form1.h"
+#include "casefile/EntryCharacters.h"
 #include "income/AmountCaret.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/BusinessWindows.h"
@@ -445,8 +446,7 @@ void IncomeWindow::Form_Unload(int& Cancel)
 
 void IncomeWindow::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 34)
-        KeyAscii = 39;
+    casefile::KeepToCaseFileCharacters(KeyAscii);
 }
 
 void IncomeWindow::ExitOut_Click()

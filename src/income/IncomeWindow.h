@@ -67,6 +67,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& Cancel) override;
+    // Typing keeps to what the case file holds (casefile/EntryCharacters.h).
     void Form_KeyPress(int& KeyAscii) override;
 
     // The public key handlers of the twins forward here.

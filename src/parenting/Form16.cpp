@@ -8,6 +8,7 @@
 
 #include "caseentry/EntryText.h"
 #include "caseentry/Form1.h"
+#include "casefile/EntryCharacters.h"
 #include "model/TheModel.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
@@ -67,6 +68,8 @@ void Form16::WireHandlers()
     PercentOfTimeValue.KeyUp = [this](int i, int& k, int s) { PercentOfTimeValue_KeyUp(i, k, s); };
     PayerPerCent.KeyUp = [this](int i, int& k, int s) { PayerPerCent_KeyUp(i, k, s); };
     PercentOfTimeValue.Change = [this](int i) { PercentOfTimeValue_Change(i); };
+    for (ControlArray<TextBox>* boxes : {&ClaimDays, &PayerDays, &PercentOfTimeValue, &PayerPerCent})
+        boxes->KeyPress = [](int, int& KeyAscii) { casefile::KeepToCaseFileCharacters(KeyAscii); };
     CopyTime.Click = [this] { CopyTime_Click(); };
     PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
 }

@@ -73,6 +73,16 @@ std::string Utf8FromWin1252(std::string_view bytes)
     return out;
 }
 
+bool HasWin1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    for (char32_t high : kHigh)
+        if (high == c)
+            return true;
+    return false;
+}
+
 std::string Win1252FromUtf8(std::string_view utf8, char replacement)
 {
     std::string out;

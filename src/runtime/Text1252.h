@@ -12,6 +12,9 @@ namespace runtime {
 // survives the round trip.
 std::string Utf8FromWin1252(std::string_view bytes);
 
+// True when 1252 has a byte for the character.
+bool HasWin1252Byte(char32_t c);
+
 // Every character that 1252 has becomes its byte; any other character, and any byte that
 // is not valid UTF-8, becomes `replacement`.
 std::string Win1252FromUtf8(std::string_view utf8, char replacement = '?');

@@ -4,6 +4,7 @@
 
 #include "calculators/CalculatorCommands.h"
 #include "caseentry/Form1.h"
+#include "casefile/EntryCharacters.h"
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
@@ -139,6 +140,8 @@ void Form9::FinishControls()
 
 void Form9::WireHandlers()
 {
+    SaveWorksheet.Click = [this] { SaveWorksheet_Click(); };
+    OpenWorksheet.Click = [this] { OpenWorksheet_Click(); };
     Quit.Click = [this] { Quit_Click(); };
     PReviewPrint.Click = [this] { PReviewPrint_Click(); };
     PrinterSetup.Click = [this] { PrinterSetup_Click(); };
@@ -244,8 +247,7 @@ void Form9::Form_MouseMove(int, int, float, float)
 
 void Form9::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 34)
-        KeyAscii = 39;
+    casefile::KeepToCaseFileCharacters(KeyAscii);
 }
 
 void Form9::Form_Unload(int& Cancel)

@@ -41,6 +41,10 @@ public:
     std::vector<platform::TextBox*> ValueBoxes() const;
 
     // ---- menu commands -----------------------------------------------------------------------
+    // "Save Worksheet To File" and "Open Worksheet From File": the whole case, as the case
+    // window's commands save and open it; the worksheet stays in front (Form9File.cpp).
+    void SaveWorksheet_Click();
+    void OpenWorksheet_Click();
     void Quit_Click();
     void PReviewPrint_Click();
     void PrinterSetup_Click();
@@ -80,7 +84,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Deactivate() override;
-    // A typed double quote becomes an apostrophe (quotes would break the case file's fields).
+    // Typing keeps to what the case file holds: a double quote becomes an apostrophe, a
+    // character the file's code page lacks is refused.
     void Form_KeyPress(int& KeyAscii) override;
     // The page never closes by itself: closing it asks whether to quit the program.
     void Form_Unload(int& Cancel) override;

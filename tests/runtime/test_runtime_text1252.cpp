@@ -39,4 +39,12 @@ TEST(Text1252, EveryByteSurvivesTheRoundTrip)
     EXPECT_EQ(Utf8FromWin1252("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
 }
 
+TEST(Text1252, TellsWhichCharactersItHasAByteFor)
+{
+    for (char32_t c : {U'a', U'\u00e9', U'\u20ac', U'\u2019', U'\u0081', U'\u00ff', U'"'})
+        EXPECT_TRUE(HasWin1252Byte(c)) << static_cast<unsigned>(c);
+    for (char32_t c : {U'\u0141', U'\u1ec5', U'\u4e2d', U'\U0001F600', char32_t(0xD800), char32_t(0x0100)})
+        EXPECT_FALSE(HasWin1252Byte(c)) << static_cast<unsigned>(c);
+}
+
 }  // namespace
