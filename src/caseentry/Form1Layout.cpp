@@ -4,6 +4,7 @@
 // arrays, the combo boxes' lists and the menus' marks.
 #include "caseentry/Form1.h"
 
+#include "casefile/EntryCharacters.h"
 #include "platform/Layout.h"
 #include "shell/DesignStyles.h"
 
@@ -256,6 +257,7 @@ Form1::Form1() : Form("Form1")
     ApplyLayout(*this, kForm1Layout);
     BuildMenus();
     WireHandlers();
+    casefile::KeepPastedTextToCaseFileCharacters(*this);
     WireTools();
     WirePrefsMenus();
     WireHandOff();

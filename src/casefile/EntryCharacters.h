@@ -1,11 +1,16 @@
 #pragma once
-// The characters a box whose text the case file holds takes from the keyboard: only those the
+// The characters a box whose text the case file holds takes, typed or pasted: only those the
 // file's code page (Windows-1252) can hold, so that what the user sees is what is saved. A
 // double quote becomes an apostrophe, since in the file it would end the text early; any other
-// character the code page lacks is refused. Every window of the case calls this from its key
-// handling.
+// character the code page lacks is refused. Every window of the case calls the first from its
+// key handling and hands its boxes to the second.
 
+#include "platform/Controls.h"
+#include "platform/Form.h"
 #include "runtime/Text1252.h"
+
+#include <QList>
+#include <QString>
 
 namespace casefile {
 
@@ -15,6 +20,26 @@ inline void KeepToCaseFileCharacters(int& KeyAscii)
         KeyAscii = '\'';
     else if (KeyAscii > 0 && !runtime::HasWin1252Byte(static_cast<char32_t>(KeyAscii)))
         KeyAscii = 0;
+}
+
+inline void KeepToCaseFileCharacters(QString& text)
+{
+    QList<uint> kept;
+    for (uint c : text.toUcs4()) {
+        if (c == '"')
+            kept.append('\'');
+        else if (runtime::HasWin1252Byte(static_cast<char32_t>(c)))
+            kept.append(c);
+    }
+    text = QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+// Text pasted or dropped into any box of the window keeps to the same characters.
+inline void KeepPastedTextToCaseFileCharacters(platform::Form& window)
+{
+    for (platform::Control* c : window.Controls())
+        if (auto* box = dynamic_cast<platform::TextBox*>(c))
+            box->Inserting = [](QString& inserted) { KeepToCaseFileCharacters(inserted); };
 }
 
 } // namespace casefile

@@ -61,6 +61,7 @@ BusinessWindow::BusinessWindow(BusinessWindowDesign design)
                      &CW2,    &DW2,    &ACap,  &BCap,  &CCap,  &DCap,  &ANot, &BNot};
     Layout();
     WireHandlers();
+    casefile::KeepPastedTextToCaseFileCharacters(*this);
 }
 
 BusinessWindow::~BusinessWindow() = default;

@@ -186,6 +186,7 @@ IncomeWindow::IncomeWindow(IncomeParty party)
     }};
 
     WireHandlers();
+    casefile::KeepPastedTextToCaseFileCharacters(*this);
 }
 
 QString IncomeWindow::Nm(const char* suffix) const

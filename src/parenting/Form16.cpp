@@ -45,6 +45,7 @@ Form16::Form16() : Form("Form16")
     for (ControlArray<TextBox>* boxes : {&ClaimDays, &PercentOfTimeValue, &PayerDays, &PayerPerCent})
         (*boxes)[Average].SetTabStop(false);
     WireHandlers();
+    casefile::KeepPastedTextToCaseFileCharacters(*this);
 }
 
 void Form16::BuildFrames()

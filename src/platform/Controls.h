@@ -356,6 +356,10 @@ public:
     std::function<void(int& KeyCode, int Shift)> KeyUp;
     std::function<void()> Click;
     std::function<void()> DblClick;
+    // Text the user pastes or drops into the box passes through here before the box takes it
+    // (typed characters pass through KeyPress instead); the handler may change or drop
+    // characters.
+    std::function<void(QString& inserted)> Inserting;
 
     // Platform internals: the widget reports a change made by the user (paste, cut), a typed
     // character (after the key handlers: inserted unless the box is locked or the MaxLength is

@@ -349,10 +349,37 @@ void TextBox::SyncSelection(int start, int length)
     }
 }
 
-void TextBox::WidgetEdited(const QString& newText, int cursor)
+void TextBox::WidgetEdited(const QString& edited, int cursor)
 {
-    if (newText == text_)
+    QString newText = edited;
+    bool changedByHandler = false;
+    if (Inserting && newText.size() > 0) {
+        // The inserted part: what stands between the text's unchanged start and end.
+        const qsizetype shorter = std::min(text_.size(), newText.size());
+        qsizetype head = 0;
+        while (head < shorter && text_.at(head) == newText.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && text_.at(text_.size() - 1 - tail) == newText.at(newText.size() - 1 - tail))
+            ++tail;
+        const QString inserted = newText.mid(head, newText.size() - head - tail);
+        if (!inserted.isEmpty()) {
+            QString taken = inserted;
+            Fire(Inserting, taken);
+            if (taken != inserted) {
+                newText = newText.left(head) + taken + newText.right(tail);
+                const qsizetype end = head + inserted.size();
+                cursor = cursor >= end ? static_cast<int>(cursor + taken.size() - inserted.size())
+                                       : std::min(cursor, static_cast<int>(head + taken.size()));
+                changedByHandler = true;
+            }
+        }
+    }
+    if (newText == text_) {
+        if (changedByHandler)
+            ApplyText();  // all of it refused: the widget shows the box's text again
         return;
+    }
     if (locked_ || (maxLength_ > 0 && newText.size() > maxLength_ && newText.size() > text_.size())) {
         ApplyText();  // refused: the widget shows the model's text again
         return;
@@ -360,6 +387,8 @@ void TextBox::WidgetEdited(const QString& newText, int cursor)
     text_ = newText;
     selStart_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
+    if (changedByHandler)
+        ApplyText();
     Fire(Change);
 }
 

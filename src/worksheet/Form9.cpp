@@ -62,6 +62,7 @@ Form9::Form9() : Form("Form9")
     dont.SetChecked(true);
     NoCents.SetChecked(true);
     WireHandlers();
+    casefile::KeepPastedTextToCaseFileCharacters(*this);
 }
 
 Form9::~Form9()

@@ -3,6 +3,9 @@
 // that what the user sees is what is saved.
 #include "CaseFileTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace platform;
 using namespace platform::testing;
 
@@ -36,6 +39,38 @@ TEST_F(CaseFileEntryTest, EveryWindowOfTheCaseTakesOnlyWhatTheFileHolds)
         ReplaceText(*c.box, QString());
         TypeInto(*c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
+    }
+}
+
+// Pasting is no way around it: the pasted part keeps to the same characters, the text around it
+// stays as it was, and the caret ends after what was taken.
+TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHolds)
+{
+    FillCase(Custody::Custodial);
+    Form1& f1 = CaseWindow();
+    Form9& f9 = Worksheet();
+    const struct {
+        const char* name;
+        Form* window;
+        TextBox* box;
+        const char* before;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"the case name", &f1, &f1.ClaimantName, "Doe v. ", "\u0141ukasz \"Nguy\u1ec5n\"", "Doe v. ukasz 'Nguyn'"},
+        {"worksheet comments", &f9, &f9.Comments[0], "Line one", "\nsaid \"\u4e2d\"", "Line one\r\nsaid ''"},
+        {"nothing left of the paste", &f1, &f1.ClaimantName, "Doe", "\u4e2d\u6587", "Doe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->Show();
+        ReplaceText(*c.box, QString::fromUtf8(c.before));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        PressKey(*c.box, 'V', keys::CtrlMask);
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(c.box->SelStart(), c.box->Text().size());
+        TypeInto(*c.box, QStringLiteral("!"));
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown) + QLatin1Char('!'));
     }
 }
 
