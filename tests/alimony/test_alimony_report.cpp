@@ -219,8 +219,9 @@ TEST_F(AlimonyReportTest, TitleAndPreparerLinesFollowTheCaseNameAndTheSettings)
 
         const DrawOp* footer = Find(s, c.footer);
         EXPECT_EQ(footer != nullptr, *c.footer != '\0');
-        if (footer)
+        if (footer) {
             EXPECT_EQ(footer->rect.top(), kFooterY);
+        }
         EXPECT_NE(Find(s, "Page 1 of 1"), nullptr);
     }
 }

@@ -264,8 +264,9 @@ TEST_F(Form1PrefsTest, DocumentsOpenInThePreviewSaveAsPdfAndReturnToTheCaseWindo
                 if (found >= 0)
                     at = found;
             }
-            if (c.schedule)
+            if (c.schedule) {
                 EXPECT_EQ(ScheduleRows(text), PublishedSchedule());
+            }
             if (auto* notice = FindForm(QStringLiteral("Form17")))
                 notice->Unload();
         }

@@ -255,8 +255,9 @@ TEST_F(ShowCSResultsTest, IncomeNotesAtTheScheduleEdges)
         CalculateCS();
         const QStringList lines = Lines(Results().Picture3);
         ASSERT_EQ(lines.size(), c.dontNote ? 3 : 2);
-        if (c.dontNote)
+        if (c.dontNote) {
             EXPECT_EQ(lines[1], c.dontNote);
+        }
     }
 }
 
