@@ -14,23 +14,26 @@
 
 namespace casefile {
 
+// The character as the file holds it: an apostrophe for a double quote, 0 when refused.
+inline char32_t CaseFileCharacter(char32_t c)
+{
+    if (c == '"')
+        return '\'';
+    return runtime::HasWin1252Byte(c) ? c : 0;
+}
+
 inline void KeepToCaseFileCharacters(int& KeyAscii)
 {
-    if (KeyAscii == '"')
-        KeyAscii = '\'';
-    else if (KeyAscii > 0 && !runtime::HasWin1252Byte(static_cast<char32_t>(KeyAscii)))
-        KeyAscii = 0;
+    if (KeyAscii > 0)
+        KeyAscii = static_cast<int>(CaseFileCharacter(static_cast<char32_t>(KeyAscii)));
 }
 
 inline void KeepToCaseFileCharacters(QString& text)
 {
     QList<uint> kept;
-    for (uint c : text.toUcs4()) {
-        if (c == '"')
-            kept.append('\'');
-        else if (runtime::HasWin1252Byte(static_cast<char32_t>(c)))
-            kept.append(c);
-    }
+    for (uint c : text.toUcs4())
+        if (const char32_t taken = CaseFileCharacter(c))
+            kept.append(taken);
     text = QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
 }
 
