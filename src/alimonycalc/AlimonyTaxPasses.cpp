@@ -8,6 +8,7 @@
 #include "alimonycalc/AlimonyTables.h"
 #include "engine/TaxFunctions.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "incomecalc/IncomeTotals.h"
 #include "runtime/Helpers.h"
 
 using namespace AlimonyTables;
@@ -202,9 +203,8 @@ void TaxedIncome(Party& p, double received)
     CareCredit(p);
     CalcChildTaxCredit(tax.FedAGI, p.status, p.under17, tax.ChildTaxCreditYr);
     if (p.eicAsked) {
-        const float investment = static_cast<float>(double(income.LTAmt) + income.STPassThru + income.FreeAmt);
-        CalcEIC(tax.FedAGI, EarnedIncome(income), investment, tax.HalfSETaxYr, p.status, income.EICChildren,
-                tax.EICYr);
+        CalcEIC(tax.FedAGI, EarnedIncome(income), EICInvestmentIncome(income), tax.HalfSETaxYr, p.status,
+                income.EICChildren, tax.EICYr);
     } else {
         tax.EICYr = 0.0f;
     }

@@ -154,15 +154,13 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     const float claimEarned = static_cast<float>(double(claim.EarnedExemptAmt) + claim.FicaWages + claim.SEIncome);
     const float payerEarned = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages + payer.SEIncome);
     if (in.ClaimEICCheck == 1) {
-        const float investment = static_cast<float>(double(claim.LTAmt) + claim.STPassThru + claim.FreeAmt);
-        CalcEIC(claimTax.FedAGI, claimEarned, investment, claimTax.HalfSETaxYr, m.ClaimFilingStatus,
+        CalcEIC(claimTax.FedAGI, claimEarned, EICInvestmentIncome(claim), claimTax.HalfSETaxYr, m.ClaimFilingStatus,
                 claim.EICChildren, claimTax.EICYr);
     } else {
         claimTax.EICYr = 0.0f;
     }
     if (in.PayerEICCheck == 1) {
-        const float investment = static_cast<float>(double(payer.LTAmt) + payer.STPassThru + payer.FreeAmt);
-        CalcEIC(payerTax.FedAGI, payerEarned, investment, payerTax.HalfSETaxYr, m.PayerFilingStatus,
+        CalcEIC(payerTax.FedAGI, payerEarned, EICInvestmentIncome(payer), payerTax.HalfSETaxYr, m.PayerFilingStatus,
                 payer.EICChildren, payerTax.EICYr);
     } else {
         payerTax.EICYr = 0.0f;

@@ -182,6 +182,37 @@ TEST_F(TaxPass, EarnedIncomeCreditOnlyWhenAsked)
     EXPECT_EQ(m.PayerTax.EICYr, 0.0f);
 }
 
+TEST_F(TaxPass, EarnedIncomeCreditInvestmentIncomeNotLoweredByALoss)
+{
+    // "Head", two qualifying children, wages 10,000: 40% = 4,000 unless the investment income
+    // exceeds 11,600. Tax-exempt interest of 12,000 is over the limit; a long-term or short-term
+    // loss does not bring it under.
+    struct Case {
+        float freeAmt;
+        float ltAmt;
+        float stPassThru;
+        float eic;
+    };
+    const Case cases[] = {
+        {12000.0f, 0.0f, 0.0f, 0.0f},
+        {12000.0f, -5000.0f, 0.0f, 0.0f},
+        {12000.0f, 0.0f, -5000.0f, 0.0f},
+        {6000.0f, -5000.0f, 0.0f, 4000.0f},
+        {6000.0f, 3000.0f, 3000.0f, 0.0f},  // gains count: 12,000
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeAmt << " " << c.ltAmt << " " << c.stPassThru);
+        SetWages(m.ClaimIncome, 10000.0f);
+        m.ClaimIncome.EICChildren = 2;
+        m.ClaimIncome.FreeAmt = c.freeAmt;
+        m.ClaimIncome.LTAmt = c.ltAmt;
+        m.ClaimIncome.STPassThru = c.stPassThru;
+        in.ClaimEICCheck = 1;
+        Run();
+        EXPECT_FLOAT_EQ(m.ClaimTax.EICYr, c.eic);
+    }
+}
+
 TEST_F(TaxPass, BusinessIncome)
 {
     // A business loss is 0 for the payroll tax and for everything after it in the run.
