@@ -134,9 +134,9 @@ void MarylandTax(Party& p, float eic)
 {
     PartyIncome& income = p.income;
     PartyTaxResult& tax = p.tax;
-    CalcStateTax(tax.StateIncome, income.StateItemizedAmt, income.ItemizedNoLimitAmt, tax.StateAGI,
+    CalcStateTax(tax.StateIncome, income.StateItemizedAmt, income.ItemizedNoLimitAmt, tax.FedAGI, tax.StateAGI,
                  EarnedIncome(income), p.status, p.exemptions, p.under6, income.Age65Flag, income.NotFullTimeFlag,
-                 p.dayCareYr, p.careChildren, tax.CareCreditYr, eic, p.county, tax.StateTaxYr);
+                 p.dayCareYr, p.careChildren, tax.CareCreditYr, eic, income.EICChildren, p.county, tax.StateTaxYr);
 }
 
 // A tax as a share of the gross income; a gross income that the small constant brings to
