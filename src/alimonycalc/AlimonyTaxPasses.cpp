@@ -8,6 +8,7 @@
 #include "alimonycalc/AlimonyTables.h"
 #include "engine/TaxFunctions.h"
 #include "incomecalc/BusinessDeduction.h"
+#include "incomecalc/IncomeTotals.h"
 #include "runtime/Helpers.h"
 
 using namespace AlimonyTables;
@@ -133,9 +134,9 @@ void MarylandTax(Party& p, float eic)
 {
     PartyIncome& income = p.income;
     PartyTaxResult& tax = p.tax;
-    CalcStateTax(tax.StateIncome, income.StateItemizedAmt, income.ItemizedNoLimitAmt, tax.StateAGI,
+    CalcStateTax(tax.StateIncome, income.StateItemizedAmt, income.ItemizedNoLimitAmt, tax.FedAGI, tax.StateAGI,
                  EarnedIncome(income), p.status, p.exemptions, p.under6, income.Age65Flag, income.NotFullTimeFlag,
-                 p.dayCareYr, p.careChildren, tax.CareCreditYr, eic, p.county, tax.StateTaxYr);
+                 p.dayCareYr, p.careChildren, tax.CareCreditYr, eic, income.EICChildren, p.county, tax.StateTaxYr);
 }
 
 // A tax as a share of the gross income; a gross income that the small constant brings to
@@ -202,9 +203,8 @@ void TaxedIncome(Party& p, double received)
     CareCredit(p);
     CalcChildTaxCredit(tax.FedAGI, p.status, p.under17, tax.ChildTaxCreditYr);
     if (p.eicAsked) {
-        const float investment = static_cast<float>(double(income.LTAmt) + income.STPassThru + income.FreeAmt);
-        CalcEIC(tax.FedAGI, EarnedIncome(income), investment, tax.HalfSETaxYr, p.status, income.EICChildren,
-                tax.EICYr);
+        CalcEIC(tax.FedAGI, EarnedIncome(income), EICInvestmentIncome(income), tax.HalfSETaxYr, p.status,
+                income.EICChildren, tax.EICYr);
     } else {
         tax.EICYr = 0.0f;
     }

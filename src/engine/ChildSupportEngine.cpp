@@ -154,15 +154,13 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
     const float claimEarned = static_cast<float>(double(claim.EarnedExemptAmt) + claim.FicaWages + claim.SEIncome);
     const float payerEarned = static_cast<float>(double(payer.EarnedExemptAmt) + payer.FicaWages + payer.SEIncome);
     if (in.ClaimEICCheck == 1) {
-        const float investment = static_cast<float>(double(claim.LTAmt) + claim.STPassThru + claim.FreeAmt);
-        CalcEIC(claimTax.FedAGI, claimEarned, investment, claimTax.HalfSETaxYr, m.ClaimFilingStatus,
+        CalcEIC(claimTax.FedAGI, claimEarned, EICInvestmentIncome(claim), claimTax.HalfSETaxYr, m.ClaimFilingStatus,
                 claim.EICChildren, claimTax.EICYr);
     } else {
         claimTax.EICYr = 0.0f;
     }
     if (in.PayerEICCheck == 1) {
-        const float investment = static_cast<float>(double(payer.LTAmt) + payer.STPassThru + payer.FreeAmt);
-        CalcEIC(payerTax.FedAGI, payerEarned, investment, payerTax.HalfSETaxYr, m.PayerFilingStatus,
+        CalcEIC(payerTax.FedAGI, payerEarned, EICInvestmentIncome(payer), payerTax.HalfSETaxYr, m.PayerFilingStatus,
                 payer.EICChildren, payerTax.EICYr);
     } else {
         payerTax.EICYr = 0.0f;
@@ -187,21 +185,21 @@ void TaxPass(CaseModel& m, const ChildSupportInputs& in)
 
     // 11. State and local tax, the Other party first.
     if (in.PayerInMaryland) {
-        CalcStateTax(payerTax.StateIncome, payer.StateItemizedAmt, payer.ItemizedNoLimitAmt, payerTax.StateAGI,
-                     payerEarned, m.PayerFilingStatus, Count16(m.PayerStateExemptions),
+        CalcStateTax(payerTax.StateIncome, payer.StateItemizedAmt, payer.ItemizedNoLimitAmt, payerTax.FedAGI,
+                     payerTax.StateAGI, payerEarned, m.PayerFilingStatus, Count16(m.PayerStateExemptions),
                      Count16(m.PayerChildrenUnder6), payer.Age65Flag, payer.NotFullTimeFlag, payerDayCareYr,
-                     Count16(m.PayerCareChildren), payerTax.CareCreditYr, payerTax.EICYr, m.PayerCountyCode,
-                     payerTax.StateTaxYr);
+                     Count16(m.PayerCareChildren), payerTax.CareCreditYr, payerTax.EICYr, payer.EICChildren,
+                     m.PayerCountyCode, payerTax.StateTaxYr);
     } else {
         payerTax.StateTaxYr = EnteredStateTax(m.PayerStateTaxEntered, double(payerTax.FedAGI) + alimonyYr,
                                               payerTax.FedAGI, taxedToPayee);
     }
     if (in.ClaimInMaryland) {
-        CalcStateTax(claimTax.StateIncome, claim.StateItemizedAmt, claim.ItemizedNoLimitAmt, claimTax.StateAGI,
-                     claimEarned, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions),
+        CalcStateTax(claimTax.StateIncome, claim.StateItemizedAmt, claim.ItemizedNoLimitAmt, claimTax.FedAGI,
+                     claimTax.StateAGI, claimEarned, m.ClaimFilingStatus, Count16(m.ClaimStateExemptions),
                      Count16(m.ClaimChildrenUnder6), claim.Age65Flag, claim.NotFullTimeFlag, claimDayCareYr,
-                     Count16(m.ClaimCareChildren), claimTax.CareCreditYr, claimTax.EICYr, m.ClaimCountyCode,
-                     claimTax.StateTaxYr);
+                     Count16(m.ClaimCareChildren), claimTax.CareCreditYr, claimTax.EICYr, claim.EICChildren,
+                     m.ClaimCountyCode, claimTax.StateTaxYr);
     } else {
         claimTax.StateTaxYr = EnteredStateTax(m.ClaimStateTaxEntered, double(claimTax.FedAGI) - alimonyYr,
                                               claimTax.FedAGI, taxedToPayee);

@@ -16,10 +16,10 @@ float AtLeastZero(double x)
 }
 
 template <std::size_t N>
-std::int32_t ExemptionAmount(float netIncome, const Tax2024::MDExemptionBand (&bands)[N])
+std::int32_t ExemptionAmount(float fedAGI, const Tax2024::MDExemptionBand (&bands)[N])
 {
     for (const Tax2024::MDExemptionBand& band : bands)
-        if (netIncome <= band.netIncomeUpTo)
+        if (fedAGI <= band.fedAGIUpTo)
             return band.amount;
     return 0;
 }
@@ -44,6 +44,20 @@ double BandRate(float taxable, const Tax2024::CountyBand (&bands)[N], double top
     return top;
 }
 
+// Graduated brackets: each rate on the part of the income from its bracket's lower bound to the next.
+template <std::size_t N>
+double GraduatedTax(float taxable, const Tax2024::CountyBracket (&brackets)[N])
+{
+    const double x = taxable;
+    double tax = 0.0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const double upper = i + 1 < N ? brackets[i + 1].from : x;
+        if (x > brackets[i].from)
+            tax += brackets[i].rate * (std::min(x, upper) - brackets[i].from);
+    }
+    return tax;
+}
+
 }  // namespace
 
 double MarylandStandardDeduction(float Income, const std::string& Status)
@@ -58,8 +72,7 @@ double MarylandCountyRate(const std::string& CountyCode, const std::string& Stat
     using namespace Tax2024;
     const bool head = Status == "Head";
     if (CountyCode == "7R")
-        return head ? BandRate(TaxableIncome, kAnneArundelHead, kAnneArundelTop)
-                    : BandRate(TaxableIncome, kAnneArundelSingle, kAnneArundelTop);
+        return kAnneArundelCreditRate;
     if (CountyCode == "9R")
         return head ? BandRate(TaxableIncome, kFrederickHead, kFrederickTop)
                     : BandRate(TaxableIncome, kFrederickSingle, kFrederickTop);
@@ -69,17 +82,30 @@ double MarylandCountyRate(const std::string& CountyCode, const std::string& Stat
     return 0.0;
 }
 
-void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLimitAmt, float StateAGI,
-                  float EarnedIncome, const std::string& Status, std::int16_t StateExemptions,
+double MarylandCountyTax(const std::string& CountyCode, const std::string& Status, float TaxableIncome)
+{
+    using namespace Tax2024;
+    if (CountyCode == "7R")
+        return Status == "Head" ? GraduatedTax(TaxableIncome, kAnneArundelHead)
+                                : GraduatedTax(TaxableIncome, kAnneArundelSingle);
+    return static_cast<double>(TaxableIncome) * MarylandCountyRate(CountyCode, Status, TaxableIncome);
+}
+
+void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLimitAmt, float FedAGI,
+                  float StateAGI, float EarnedIncome, const std::string& Status, std::int16_t StateExemptions,
                   std::int16_t ChildrenUnder6, std::int16_t Age65Flag, std::int16_t NotFullTimeFlag,
                   float DayCareYr, std::int16_t CareChildren, float CareCreditYr, float EICYr,
-                  const std::string& CountyCode, float& StateTaxYr)
+                  std::int16_t EICChildren, const std::string& CountyCode, float& StateTaxYr)
 {
     using namespace Tax2024;
 
     const bool head = Status == "Head";
     // Only "Single" and "Head" have the state care credit.
     const bool careCredit = Status == "Single" || head;
+    // An unmarried filer without a qualifying child takes the whole federal earned income credit.
+    const bool childlessEIC = (Status == "Single" || head) && EICChildren <= 0;
+    const double stateEICShare = childlessEIC ? kMDChildlessEICShare : kMDStateEICShare;
+    const double refundableEICShare = childlessEIC ? kMDChildlessEICShare : kMDRefundableEICShare;
 
     // 1. Child-care subtraction.
     double care = 0.0;
@@ -95,9 +121,10 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
         deduction = StateItemizedAmt;
     const float net = AtLeastZero(static_cast<double>(income) - deduction);
 
-    // 3.-5. Exemptions, the age-65 exemption, and the not-full-time allowance.
-    const std::int32_t perExemption = head ? ExemptionAmount(net, kMDExemptionHead)
-                                           : ExemptionAmount(net, kMDExemptionSingle);
+    // 3.-5. Exemptions (their amount set by the federal AGI), the age-65 exemption, and the
+    // not-full-time allowance.
+    const std::int32_t perExemption = head ? ExemptionAmount(FedAGI, kMDExemptionHead)
+                                           : ExemptionAmount(FedAGI, kMDExemptionSingle);
     double x = static_cast<double>(net) - static_cast<double>(std::int32_t{StateExemptions} * perExemption);
     if (Age65Flag == -1)
         x -= kMDAge65Exemption;
@@ -110,7 +137,7 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
     const float bracketTax = tax;
 
     // 7. State earned income credit, nonrefundable part.
-    tax = AtLeastZero(tax - kMDStateEICShare * EICYr);
+    tax = AtLeastZero(tax - stateEICShare * EICYr);
 
     // 8. Poverty-level credit.
     const float measure = StateAGI > EarnedIncome ? StateAGI : EarnedIncome;
@@ -123,17 +150,19 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
     if (belowPoverty)
         tax = AtLeastZero(tax - kMDPovertyCreditRate * EarnedIncome);
 
-    // 9.-10. State child and dependent care credit, refundable at lower incomes.
+    // 9.-10. State child and dependent care credit on the federal AGI, refundable at lower incomes.
     float refundableCare = 0.0f;
     if (careCredit) {
         float stateCare = 0.0f;
-        if (StateAGI < kMDCareFullRateBelow) {
-            stateCare = static_cast<float>(kMDCareCreditRate * CareCreditYr);
-        } else if (StateAGI < kMDCareNoneFrom) {
-            const double steps = std::floor((static_cast<double>(StateAGI) - kMDCarePhaseBase) / kMDCarePhaseWidth) + 1.0;
+        if (FedAGI <= kMDCareAGILimit) {
+            // One step for each 2,000 or part of 2,000 above 30,000.
+            const double steps =
+                FedAGI > kMDCarePhaseBase
+                    ? std::ceil((static_cast<double>(FedAGI) - kMDCarePhaseBase) / kMDCarePhaseWidth)
+                    : 0.0;
             stateCare = static_cast<float>((kMDCareCreditRate - kMDCareCreditStep * steps) * CareCreditYr);
         }
-        if (StateAGI >= kMDCareRefundableBelow) {
+        if (FedAGI > kMDCareRefundableAGILimit) {
             tax = AtLeastZero(static_cast<double>(tax) - stateCare);
         } else if (stateCare <= tax) {
             tax = static_cast<float>(static_cast<double>(tax) - stateCare);
@@ -143,20 +172,20 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
         }
     }
 
-    // 11. Senior credit.
-    if (Age65Flag == -1 && income <= (head ? kMDSeniorLimitHead : kMDSeniorLimitSingle))
-        tax = AtLeastZero(tax - kMDSeniorCredit);
+    // 11. Senior credit, by the federal AGI.
+    if (Age65Flag == -1 && FedAGI <= (head ? kMDSeniorLimitHead : kMDSeniorLimitSingle))
+        tax = AtLeastZero(tax - (head ? kMDSeniorCreditHead : kMDSeniorCreditSingle));
 
     // 12.-15. County tax and the local credits, kept in double until rounded.
     const double rate = MarylandCountyRate(CountyCode, Status, taxable);
-    double local = static_cast<double>(taxable) * rate;
+    double local = MarylandCountyTax(CountyCode, Status, taxable);
     local = std::max(0.0, local - kMDLocalEICFactor * rate * EICYr);
     if (belowPoverty)
         local = std::max(0.0, local - rate * EarnedIncome);
     tax = static_cast<float>(tax + runtime::RoundToWhole(local));
 
     // 16. Refundable state earned income credit, measured against the tax before credits.
-    const double refundableEIC = kMDRefundableEICShare * EICYr;
+    const double refundableEIC = refundableEICShare * EICYr;
     if (refundableEIC > bracketTax)
         tax = static_cast<float>(tax - (refundableEIC - bracketTax));
 

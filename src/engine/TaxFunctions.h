@@ -50,18 +50,27 @@ void CalcAddlChildCredit(float Wages, float SEIncome, std::int16_t ChildrenUnder
 
 // Maryland state plus county income tax less all credits, whole dollars; negative for a net refund.
 // Serves "Single", "Head" and "MarriedSep"; any other status is taxed by the "Single" tables without
-// the state care credit. A CountyCode other than "1R".."21R" gives no county tax and no local credits.
-// ItemizedNoLimitAmt is not used.
-void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLimitAmt, float StateAGI,
-                  float EarnedIncome, const std::string& Status, std::int16_t StateExemptions,
+// the state care credit. FedAGI (federal adjusted gross income) sets the exemption amount and tests
+// the care and senior credits; StateAGI (Maryland AGI) tests the poverty-level and young-child
+// credits. EICChildren (the federal credit's qualifying children) decides the share of the federal
+// earned income credit: all of it for a "Single" or "Head" filer without a qualifying child, half
+// (45% refundable) otherwise. A CountyCode other than "1R".."21R" gives no county tax and no local
+// credits. ItemizedNoLimitAmt is not used.
+void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLimitAmt, float FedAGI,
+                  float StateAGI, float EarnedIncome, const std::string& Status, std::int16_t StateExemptions,
                   std::int16_t ChildrenUnder6, std::int16_t Age65Flag, std::int16_t NotFullTimeFlag,
                   float DayCareYr, std::int16_t CareChildren, float CareCreditYr, float EICYr,
-                  const std::string& CountyCode, float& StateTaxYr);
+                  std::int16_t EICChildren, const std::string& CountyCode, float& StateTaxYr);
 
 // The Maryland standard deduction of an income (after the day-care subtraction): 15% of it, held
 // between the minimum and the maximum of the status ("Head", or the "Single" figures for any other).
 double MarylandStandardDeduction(float Income, const std::string& Status);
 
-// The county rate of a CountyTaxCode for a taxable income (the banded codes "7R" and "9R" depend on
-// the status and the band of the whole income); 0 for an unknown code.
+// The county tax of a CountyTaxCode on a taxable income, before the local credits (not rounded):
+// "7R" by graduated brackets, "9R" at the one rate of the band of the whole income, any other code
+// at its rate; 0 for an unknown code.
+double MarylandCountyTax(const std::string& CountyCode, const std::string& Status, float TaxableIncome);
+
+// The county rate the local credits take (earned income, poverty level): "7R" its lowest bracket
+// rate, "9R" the rate of the band of the whole income, any other code its rate; 0 for an unknown code.
 double MarylandCountyRate(const std::string& CountyCode, const std::string& Status, float TaxableIncome);

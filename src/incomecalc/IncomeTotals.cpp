@@ -115,6 +115,12 @@ float LimitedLongTermAmount(float LTAmt, std::string_view filingStatus) {
     return LTAmt < -limit ? -limit : LTAmt;
 }
 
+float EICInvestmentIncome(const PartyIncome& income) {
+    const double longTerm = income.LTAmt > 0.0f ? income.LTAmt : 0.0f;
+    const double shortTerm = income.STPassThru > 0.0f ? income.STPassThru : 0.0f;
+    return static_cast<float>(longTerm + shortTerm + income.FreeAmt);
+}
+
 DeductionOutcome ApplyDeductionRules(PartyIncome& in, const DeductionOptions& options) {
     DeductionOutcome out;
 

@@ -91,6 +91,11 @@ struct DeductionOutcome {
 // capital loss limit of the filing status (1,500 for "MarriedSep", 3,000 for any other text).
 float LimitedLongTermAmount(float LTAmt, std::string_view filingStatus);
 
+// The investment income of the earned income credit's test (IRC §32(i)): the long-term amount and
+// the short-term and pass-through amount each count at least 0, since capital gain net income is
+// never below 0 there and a loss does not lower the other investment income; tax-free income in full.
+float EICInvestmentIncome(const PartyIncome& income);
+
 // Everything AssignDeductVars derives once the window has re-read its deduction, adjustment,
 // prior-support and credit boxes into the record: the standard-deduction and self-employed
 // rules, the earned income credit, the pension exclusion, AGIAdjustTotal, the federal, state and

@@ -198,9 +198,11 @@ inline constexpr double kMDStandardDeductionRate = 0.15;
 inline constexpr MDStandardDeduction kMDStdDeductionSingle = {1800.0, 2700.0};  // also "MarriedSep"
 inline constexpr MDStandardDeduction kMDStdDeductionHead = {3650.0, 5450.0};
 
-// Personal exemption by net income, §10-211; each upper bound inclusive, 0 above the last.
+// Personal exemption by federal adjusted gross income, §10-211(b) and (c): 3,200 each, limited to
+// 1,600 and 800 as the federal AGI passes the bands, 0 above the last; each upper bound inclusive
+// ("does not exceed"). "MarriedSep" takes the "Single" bands (§10-211(c)(1)).
 struct MDExemptionBand {
-    double netIncomeUpTo;
+    double fedAGIUpTo;
     std::int32_t amount;
 };
 inline constexpr MDExemptionBand kMDExemptionSingle[] = {
@@ -227,10 +229,15 @@ inline constexpr MDBracket kMDBracketsHead[] = {
     {225000.0, 10947.50, 0.055}, {300000.0, 15072.50, 0.0575},
 };
 
-// State earned income credit, §10-704: 50% against the state tax; the refundable part is 45% of the
-// federal credit less the state tax before credits. Local credit: 10 times the county rate.
+// State earned income credit, §10-704(c). With a qualifying child, or married: 50% of the federal
+// credit against the state tax, §10-704(c)(1); the refundable part is 45% of the federal credit less
+// the state tax before credits, §10-704(c)(2). A "Single" or "Head" filer without a qualifying
+// child: 100% of the federal credit both ways, §10-704(c)(3) since 2023 (Maryland 2024 Resident Tax
+// Forms and Instructions, line 22, earned income credit). Local credit: the federal credit times 10
+// times the county rate, §10-704(d).
 inline constexpr double kMDStateEICShare = 0.50;
 inline constexpr double kMDRefundableEICShare = 0.45;
+inline constexpr double kMDChildlessEICShare = 1.00;
 inline constexpr double kMDLocalEICFactor = 10.0;
 
 // Poverty-level credit, §10-709: 5% of earned income (state), county rate times earned income
@@ -242,23 +249,28 @@ inline constexpr double kMDPovertyFirst = 15060.0;
 inline constexpr double kMDPovertyEach = 5380.000001;
 inline constexpr double kMDPovertyCreditRate = 0.05;
 
-// Child and dependent care credit, §10-716: 32% of the federal credit up to 30,000 of AGI, less
-// 0.32 points for each started 2,000 above, none from 102,601; refundable below 55,750.
+// Child and dependent care credit, §10-716, on federal adjusted gross income: 32% of the federal
+// credit (c)(1), reduced by 1% of it (0.32 points) for each 2,000 or fraction of 2,000 by which the
+// AGI exceeds 30,000 (d)(1), so an exact multiple of 2,000 takes that many steps; no credit when the
+// AGI exceeds 109,300 (b)(1), refundable when it does not exceed 59,400 (e). Both limits are the 2024
+// indexed amounts: Maryland 2024 Resident Tax Forms and Instructions, Worksheet 21(b).
 inline constexpr double kMDCareCreditRate = 0.32;
 inline constexpr double kMDCareCreditStep = 0.0032;
-inline constexpr double kMDCareFullRateBelow = 30001.0;
 inline constexpr double kMDCarePhaseBase = 30000.0;
 inline constexpr double kMDCarePhaseWidth = 2000.0;
-inline constexpr double kMDCareNoneFrom = 102601.0;
-inline constexpr double kMDCareRefundableBelow = 55750.0;
+inline constexpr double kMDCareAGILimit = 109300.0;
+inline constexpr double kMDCareRefundableAGILimit = 59400.0;
 
 // Pension exclusion, §10-209: pensions are excluded up to this amount, less the Social Security
 // benefits received. Comptroller of Maryland, pension exclusion: "For calendar year 2024, the
 // maximum pension exclusion is $39,500".
 inline constexpr float kMDPensionExclusion = 39500.0f;
 
-// Senior tax credit, §10-754: 1,000 for a filer 65 or older with income up to 100,000 (150,000 "Head").
-inline constexpr double kMDSeniorCredit = 1000.0;
+// Senior tax credit, §10-754(b), for a filer 65 or older whose federal adjusted gross income does not
+// exceed the limit: 1,000 up to 100,000 ("Single", "MarriedSep"), (b)(1); 1,750 up to 150,000 for a
+// head of household, (b)(2)(i). Maryland 2024 Resident Tax Forms and Instructions, senior tax credit.
+inline constexpr double kMDSeniorCreditSingle = 1000.0;
+inline constexpr double kMDSeniorCreditHead = 1750.0;
 inline constexpr double kMDSeniorLimitSingle = 100000.0;
 inline constexpr double kMDSeniorLimitHead = 150000.0;
 
@@ -267,10 +279,10 @@ inline constexpr std::int32_t kMDYoungChildCredit = 500;
 inline constexpr double kMDYoungChildAGILimit = 15000.0;
 
 // County (local) income tax rates for 2024, §10-106 as set by each county (Comptroller of Maryland,
-// 2024 local income tax rate table). Codes "7R" (Anne Arundel) and "9R" (Frederick) are banded.
+// 2024 local income tax rate chart). Codes "7R" (Anne Arundel) and "9R" (Frederick) go by brackets.
 struct CountyRate {
     std::string_view code;
-    double rate;  // 0 for a banded code
+    double rate;  // 0 for a code with brackets
 };
 inline constexpr CountyRate kCountyRates[] = {
     {"1R", 0.0320},  {"2R", 0.0295},  {"3R", 0.0303},  {"4R", 0.0320},  {"5R", 0.0320},
@@ -279,15 +291,26 @@ inline constexpr CountyRate kCountyRates[] = {
     {"16R", 0.0240}, {"17R", 0.0320}, {"18R", 0.0225}, {"19R", 0.0320}, {"20R", 0.0225},
     {"21R", 0.0275},
 };
-// Banded counties: one rate for all of the taxable income, by the band it falls in (upper bound
-// inclusive); above the last bound the top rate.
+// Anne Arundel County ("7R") taxes by graduated brackets (§10-106): each rate on the part of the
+// taxable income in its bracket, from the bracket's lower bound up. 2024: 2.70% up to 50,000
+// (75,000 "Head"), 2.81% up to 400,000 (480,000 "Head"), 3.20% above; "MarriedSep" has the
+// "Single" bounds (Comptroller of Maryland, 2024 local income tax rate chart).
+struct CountyBracket {
+    double from;
+    double rate;
+};
+inline constexpr CountyBracket kAnneArundelSingle[] = {{0.0, 0.0270}, {50000.0, 0.0281}, {400000.0, 0.0320}};
+inline constexpr CountyBracket kAnneArundelHead[] = {{0.0, 0.0270}, {75000.0, 0.0281}, {480000.0, 0.0320}};
+// The local credits that take the county rate (earned income, poverty level) use 2.70% for Anne
+// Arundel, its lowest rate, as the 2024 Resident Tax Forms and Instructions give it.
+inline constexpr double kAnneArundelCreditRate = 0.0270;
+
+// Frederick County ("9R"): one rate for all of the taxable income, by the band it falls in (upper
+// bound inclusive); above the last bound the top rate.
 struct CountyBand {
     double upTo;
     double rate;
 };
-inline constexpr CountyBand kAnneArundelSingle[] = {{50000.0, 0.0270}, {400000.0, 0.0281}};
-inline constexpr CountyBand kAnneArundelHead[] = {{75000.0, 0.0270}, {480000.0, 0.0281}};
-inline constexpr double kAnneArundelTop = 0.0320;
 inline constexpr CountyBand kFrederickSingle[] = {{25000.0, 0.0225}, {50000.0, 0.0275}, {150000.0, 0.0296}};
 inline constexpr CountyBand kFrederickHead[] = {{25000.0, 0.0225}, {100000.0, 0.0275}, {250000.0, 0.0296}};
 inline constexpr double kFrederickTop = 0.0320;

@@ -187,6 +187,37 @@ TEST_F(TaxPassCase, EarnedIncomeCreditOnlyWhereTheIncomeWindowAsksForIt)
     EXPECT_GE(m.ClaimTax.FedCreditsYr, m.ClaimTax.EICYr);
 }
 
+TEST_F(TaxPassCase, EarnedIncomeCreditInvestmentIncomeNotLoweredByALoss)
+{
+    // "Head", two qualifying children, wages 10,000: 40% = 4,000 unless the investment income
+    // exceeds 11,600. A capital loss does not lower the investment income.
+    struct Case {
+        float freeAmt;
+        float ltAmt;
+        float stPassThru;
+        float eic;
+    };
+    const Case cases[] = {
+        {12000.0f, 0.0f, 0.0f, 0.0f},
+        {12000.0f, -5000.0f, 0.0f, 0.0f},
+        {12000.0f, 0.0f, -5000.0f, 0.0f},
+        {6000.0f, -5000.0f, 0.0f, 4000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeAmt << " " << c.ltAmt << " " << c.stPassThru);
+        m.ClaimFilingStatus = "Head";
+        SetWages(m.ClaimIncome, 10000.0f);
+        m.ClaimIncome.EICChildren = 2;
+        m.ClaimIncome.FreeAmt = c.freeAmt;
+        m.ClaimIncome.LTAmt = c.ltAmt;
+        m.ClaimIncome.STPassThru = c.stPassThru;
+        in.ClaimEICCheck = 1;
+        AlimonyTaxPassWithoutAward(m, in);
+        AlimonyTaxPassWithAward(m, in, 0.0f);
+        EXPECT_FLOAT_EQ(m.ClaimTax.EICYr, c.eic);
+    }
+}
+
 TEST_F(TaxPassCase, StateRefundCountsWithoutTheAwardNotWithIt)
 {
     // A Maryland party with little income and a large earned income credit gets a refund from

@@ -28,9 +28,9 @@ protected:
                              int16_t exemptions, float dayCareYr, int16_t careChildren)
     {
         float tax = 0.0f;
-        CalcStateTax(t.StateIncome, p.StateItemizedAmt, 0.0f, t.StateAGI,
+        CalcStateTax(t.StateIncome, p.StateItemizedAmt, 0.0f, t.FedAGI, t.StateAGI,
                      p.EarnedExemptAmt + p.FicaWages + p.SEIncome, status, exemptions, 0, p.Age65Flag,
-                     p.NotFullTimeFlag, dayCareYr, careChildren, t.CareCreditYr, t.EICYr, "", tax);
+                     p.NotFullTimeFlag, dayCareYr, careChildren, t.CareCreditYr, t.EICYr, p.EICChildren, "", tax);
         return tax;
     }
 };
@@ -180,6 +180,65 @@ TEST_F(TaxPass, EarnedIncomeCreditOnlyWhenAsked)
     EXPECT_GT(expected, 0.0f);
     EXPECT_EQ(m.ClaimTax.EICYr, expected);
     EXPECT_EQ(m.PayerTax.EICYr, 0.0f);
+}
+
+TEST_F(TaxPass, EarnedIncomeCreditInvestmentIncomeNotLoweredByALoss)
+{
+    // "Head", two qualifying children, wages 10,000: 40% = 4,000 unless the investment income
+    // exceeds 11,600. Tax-exempt interest of 12,000 is over the limit; a long-term or short-term
+    // loss does not bring it under.
+    struct Case {
+        float freeAmt;
+        float ltAmt;
+        float stPassThru;
+        float eic;
+    };
+    const Case cases[] = {
+        {12000.0f, 0.0f, 0.0f, 0.0f},
+        {12000.0f, -5000.0f, 0.0f, 0.0f},
+        {12000.0f, 0.0f, -5000.0f, 0.0f},
+        {6000.0f, -5000.0f, 0.0f, 4000.0f},
+        {6000.0f, 3000.0f, 3000.0f, 0.0f},  // gains count: 12,000
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeAmt << " " << c.ltAmt << " " << c.stPassThru);
+        SetWages(m.ClaimIncome, 10000.0f);
+        m.ClaimIncome.EICChildren = 2;
+        m.ClaimIncome.FreeAmt = c.freeAmt;
+        m.ClaimIncome.LTAmt = c.ltAmt;
+        m.ClaimIncome.STPassThru = c.stPassThru;
+        in.ClaimEICCheck = 1;
+        Run();
+        EXPECT_FLOAT_EQ(m.ClaimTax.EICYr, c.eic);
+    }
+}
+
+TEST_F(TaxPass, MarylandTaxOfTheRun)
+{
+    // The Other party ("Single", "1R") earns 10,000 and asks for the earned income credit with no
+    // qualifying child: federal 632. Maryland: D 1,800, X 5,000, B = 90 + 0.0475 x 2,000 = 185;
+    // the credit takes the state tax to 0, the county tax 160 - 10 x 0.032 x 632 to 0, and the
+    // rest of the whole credit is refunded: 632 - 185 = 447.
+    SetWages(m.PayerIncome, 10000.0f);
+    m.PayerIncome.EICChildren = 0;
+    m.PayerCountyCode = "1R";
+    in.PayerEICCheck = 1;
+    // The Claimant, now "Single", earns 100,000 and 2,000 of out-of-state interest that only the
+    // Maryland tax sees: Maryland AGI 102,000, federal AGI 100,000, which keeps 3,200 an exemption.
+    // I = 102,000, N = 99,300, X = 99,300 - 6,400 = 92,900, B = 90 + 0.0475 x 89,900 = 4,360.25
+    // (1,600 an exemption on the Maryland AGI would give 4,512.25).
+    m.ClaimFilingStatus = "Single";
+    SetWages(m.ClaimIncome, 100000.0f);
+    m.ClaimIncome.OSMuniAmt = 2000.0f;
+    m.ClaimIncome.TotalAmt = m.ClaimIncome.GrossIncYr = m.ClaimIncome.StateIncomeBase = 102000.0f;
+    Run();
+    EXPECT_FLOAT_EQ(m.PayerTax.EICYr, 632.0f);
+    EXPECT_EQ(m.PayerTax.StateTaxYr, -447.0f);
+    // Net: (10,000 - (765 - 447 + 0 - 632)) / 12 = 10,314 / 12.
+    EXPECT_FLOAT_EQ(m.CSResult.PayerNetIncomeMo, 859.5f);
+    EXPECT_EQ(m.ClaimTax.FedAGI, 100000.0f);
+    EXPECT_EQ(m.ClaimTax.StateAGI, 102000.0f);
+    EXPECT_EQ(m.ClaimTax.StateTaxYr, 4360.0f);
 }
 
 TEST_F(TaxPass, BusinessIncome)

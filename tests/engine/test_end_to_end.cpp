@@ -77,18 +77,18 @@ TEST_F(EndToEnd, SoleCustodyWithWagesAndSelfEmploymentInMaryland)
     // Maryland, Claimant: 42,000 - 4,800 of day care = 37,200; "Head" deduction 5,450
     // (15% of 37,200 is above it) -> 31,750; 3 x 3,200 -> X = 22,150. Brackets 90 + 4.75% x
     // 19,150 = 999.625. Poverty line 15,060 + 2 x 5,380 = 25,820 < 42,000: no credit. State care
-    // credit: k = 12,000 / 2,000 + 1 = 7, (0.32 - 0.0224) x 1,008 = 299.9808, under the tax:
-    // 699.6442. County 3.20% x 22,150 = 708.80 -> 709. 1,408.6442 -> 1,409.
-    EXPECT_EQ(m.ClaimTax.StateTaxYr, 1409.0f);
+    // credit: the AGI is 12,000 = 6 x 2,000 above 30,000, k = 6, (0.32 - 0.0192) x 1,008 =
+    // 303.2064, under the tax: 696.4186. County 3.20% x 22,150 = 708.80 -> 709. 1,405.4186 -> 1,405.
+    EXPECT_EQ(m.ClaimTax.StateTaxYr, 1405.0f);
     // Maryland, Other party: 66,587.045 - 2,700 = 63,887.045; - 3,200 -> X = 60,687.045.
-    // 90 + 4.75% x 57,687.045 = 2,830.13. Anne Arundel, "Single", X above 50,000: 2.81% of
-    // all of X = 1,705.31 -> 1,705. 4,535.13 -> 4,535.
-    EXPECT_EQ(m.PayerTax.StateTaxYr, 4535.0f);
+    // 90 + 4.75% x 57,687.045 = 2,830.13. Anne Arundel, "Single", graduated: 2.70% of 50,000 =
+    // 1,350 plus 2.81% of 10,687.045 = 300.31; 1,650.31 -> 1,650. 4,480.13 -> 4,480.
+    EXPECT_EQ(m.PayerTax.StateTaxYr, 4480.0f);
 
-    // Net incomes: (42,000 - (3,213 + 1,409 + 2,081 - 5,008)) / 12 = 40,305 / 12 = 3,358.75;
-    // (68,000 - (6,498 + 4,535 + 5,672)) / 12 = 51,295 / 12 = 4,274.58.
-    EXPECT_NEAR(m.CSResult.ClaimNetIncomeMo, 3358.75, 0.01);
-    EXPECT_NEAR(m.CSResult.PayerNetIncomeMo, 4274.583, 0.01);
+    // Net incomes: (42,000 - (3,213 + 1,405 + 2,081 - 5,008)) / 12 = 40,309 / 12 = 3,359.08;
+    // (68,000 - (6,498 + 4,480 + 5,672)) / 12 = 51,350 / 12 = 4,279.17.
+    EXPECT_NEAR(m.CSResult.ClaimNetIncomeMo, 3359.083, 0.01);
+    EXPECT_NEAR(m.CSResult.PayerNetIncomeMo, 4279.167, 0.01);
 
     // Adjusted incomes rest on the gross incomes: 3,500 and 5,666.67 a month, combined
     // 9,166.67 (the 9,200 row: 1,294 for one child, 1,830 for two); shares 21/55 and 34/55.

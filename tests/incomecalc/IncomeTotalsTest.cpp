@@ -292,6 +292,32 @@ TEST(ApplyDeductionRules, NetLongTermLossLimitedInEveryTaxBase) {
     }
 }
 
+TEST(EICInvestmentIncome, CapitalLossesCountAsZero) {
+    // The long-term amount and the short-term and pass-through amount each count at least 0; the
+    // tax-free income counts whole.
+    struct Case {
+        float lt;
+        float st;
+        float free;
+        float investment;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 12000.0f, 12000.0f},
+        {-5000.0f, 0.0f, 12000.0f, 12000.0f},  // a long-term loss lowers nothing
+        {0.0f, -5000.0f, 12000.0f, 12000.0f},  // nor a short-term or pass-through loss
+        {-5000.0f, 2000.0f, 0.0f, 2000.0f},    // nor does it net a short-term gain away
+        {5000.0f, -2000.0f, 0.0f, 5000.0f},
+        {3000.0f, 2000.0f, 1000.0f, 6000.0f},
+    };
+    for (const Case& c : cases) {
+        PartyIncome p;
+        p.LTAmt = c.lt;
+        p.STPassThru = c.st;
+        p.FreeAmt = c.free;
+        EXPECT_EQ(EICInvestmentIncome(p), c.investment) << c.lt << " " << c.st << " " << c.free;
+    }
+}
+
 TEST(ApplyEICChoice, CountChangesOnlyWhileTheBoxIsChecked) {
     PartyIncome p;
     ApplyEICChoice(p, true, 2);
