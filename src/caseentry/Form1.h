@@ -104,6 +104,9 @@ public:
     void PayerLocalTaxCombo_Click();
     // The county tax code of a county list entry, exactly as listed; empty for any other text.
     static QString CountyTaxCode(const QString& county);
+    // The list's name of a county named as earlier case files spell it ("Alleghany County" is
+    // "Allegany County"); any other text as it is.
+    static QString CurrentCountyName(const QString& county);
 
     // ---- the case data file (Form1File.cpp) -----------------------------------------------------
     // "Save Client Data To File" and "Open Client Data From File": the file dialog, then the

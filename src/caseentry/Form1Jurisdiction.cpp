@@ -1,6 +1,8 @@
 // Each party's state and county on the case window. The state choice lays out the party's row:
 // Maryland shows the county row (the computations work out the state and county tax), any other
 // state the yearly amount box. The county picked becomes the party's county tax code at once.
+// Case files hold the county by its name; a name saved before a county's spelling was put right
+// shows as the county's right name and keeps its code.
 //
 // Both are lists the user picks from, never types into: a typed county would leave the code of
 // the county picked before, and a typed state other than exactly "Maryland" would tax the party
@@ -22,7 +24,7 @@ const QString kNoCounty = QStringLiteral("Select County");
 
 // The county list and each entry's code; five jurisdictions share "1R".
 constexpr std::pair<const char*, const char*> kCountyCodes[] = {
-    {"Alleghany County", "6R"},    {"Anne Arundel County", "7R"},   {"Baltimore City", "1R"},
+    {"Allegany County", "6R"},     {"Anne Arundel County", "7R"},   {"Baltimore City", "1R"},
     {"Baltimore County", "5R"},    {"Calvert County", "14R"},       {"Caroline County", "1R"},
     {"Carroll County", "3R"},      {"Cecil County", "21R"},         {"Charles County", "8R"},
     {"Dorchester County", "12R"},  {"Frederick County", "9R"},      {"Garrett County", "13R"},
@@ -33,7 +35,20 @@ constexpr std::pair<const char*, const char*> kCountyCodes[] = {
     {"Worcester County", "18R"},
 };
 
+// Names earlier case files may hold, and the list's name for the same county.
+constexpr std::pair<const char*, const char*> kFormerCountyNames[] = {
+    {"Alleghany County", "Allegany County"},
+};
+
 } // namespace
+
+QString Form1::CurrentCountyName(const QString& county)
+{
+    for (const auto& [former, current] : kFormerCountyNames)
+        if (county == QLatin1String(former))
+            return QLatin1String(current);
+    return county;
+}
 
 QString Form1::CountyTaxCode(const QString& county)
 {
@@ -67,7 +82,10 @@ void Form1::StateChosen(ComboBox& state, TextBox& amount, Label& caption, Label&
 void Form1::CountyChosen(ComboBox& county, std::string& code)
 {
     // The code always matches what the box shows; the state choice never touches it.
-    const QString found = CountyTaxCode(county.Text());
+    const QString name = CurrentCountyName(county.Text());
+    if (name != county.Text())
+        county.SetText(name);
+    const QString found = CountyTaxCode(name);
     if (found.isEmpty())
         county.SetText(kNoCounty);
     code = found.toStdString();

@@ -234,7 +234,7 @@ constexpr LayoutRow kForm1Layout[] = {
 const QStringList& Form1::CountyList()
 {
     static const QStringList counties = {
-        "Alleghany County",   "Anne Arundel County",  "Baltimore City",          "Baltimore County",
+        "Allegany County",    "Anne Arundel County",  "Baltimore City",          "Baltimore County",
         "Calvert County",     "Caroline County",      "Carroll County",          "Cecil County",
         "Charles County",     "Dorchester County",    "Frederick County",        "Garrett County",
         "Harford County",     "Howard County",        "Kent County",             "Montgomery County",

@@ -58,21 +58,24 @@ FinCalcOutcome AnswerOrNone(std::optional<double> figure)
     return Answer(runtime::Format(*figure, kAnswerPattern));
 }
 
-// Calculation 3 once its rate r is known: the interest of the first ⌊m⌋ payments in closed
-// form (what the payments paid beyond the principal they retired), the total paid P·m with m
-// as entered.
+// Calculation 3 once its rate r is known. With a = (1 + r)^n and aj = (1 + r)^j over the whole
+// payments made j = ⌊m⌋: the balance L·(a − aj)/(a − 1), less any part payment beyond j; the
+// interest the j payments of p = payment(r, n, −L) carried beyond the principal L·(aj − 1)/(a − 1)
+// they retired; the total paid P·m with m as entered. Both shares are formed without the
+// difference of two large terms, which over a long term at a high rate would leave nothing but
+// rounding noise of the size of (1 + r)^j.
 FinCalcOutcome MortgageBalance(double L, double n, double P, double m, double r)
 {
     const double j = std::floor(m);
     const auto p = Payment(r, n, -L);
-    const auto balance = p ? BalanceAfter(r, j, *p, -L) : std::nullopt;
-    if (!balance)
+    const auto shares = SharesAfter(r, j, n);
+    if (!p || !shares)
         return Message(kIllogicalRateMessage);
-    const double interest = *p * j - (*balance + L);
+    const double interest = *p * j - L * shares->Repaid;
     const double paid = P * m;
     const double principal = paid - interest;
-    const double owed = L - principal;
-    if (!std::isfinite(interest) || !std::isfinite(paid) || !std::isfinite(owed))
+    const double owed = L * shares->Owed - P * (m - j);
+    if (!std::isfinite(interest) || !std::isfinite(paid) || !std::isfinite(principal) || !std::isfinite(owed))
         return Message(kIllogicalRateMessage);
     std::string note = "Of a total of $" + runtime::Format(paid, kBalancePattern) + " paid so far: $" +
                        runtime::Format(interest, kPortionPattern) + " is interest portion," + "  $" +

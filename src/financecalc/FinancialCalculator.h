@@ -73,7 +73,9 @@ struct FinCalcOutcome {
 // for a double) kInvalidEntryMessage, and the focus. Then the chosen calculation: a failure or
 // a negative answer (in calculation 3 a negative rate) gets kNoValidAnswerMessage, a rate the
 // search cannot settle kIllogicalRateMessage. Calculation 3 counts the interest of the whole
-// payments made (⌊m⌋) and the total paid as P·m. boxes holds the texts of Text1 to Text4; the
+// payments made (⌊m⌋), the total paid as P·m, and the balance as what the whole payments left
+// owed, L·(a − aj)/(a − 1) with a = (1 + r)^n and aj = (1 + r)^⌊m⌋, less any part payment
+// P·(m − ⌊m⌋); no answer is ever a number that is not finite. boxes holds the texts of Text1 to Text4; the
 // boxes a calculation does not use are never read.
 FinCalcOutcome CalculateFinAnswer(int calcChoice, const std::array<std::string, 4>& boxes);
 

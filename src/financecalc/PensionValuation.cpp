@@ -31,10 +31,75 @@ std::optional<double> ReadMonths(const std::string& text)
 
 float Whole(double value) { return static_cast<float>(runtime::Int(value)); }
 
+constexpr const char* kAmountMessage = "Please ReEnter The Gross Pension Amount Per Month";
+
 PensionCheck Reject(PensionCheck check, const char* message, std::optional<PensionBox> focus)
 {
     check.Rejection = PensionRejection{message, focus, std::string(kEntryErrorTitle)};
     return check;
+}
+
+// The valuation's figures, before any is printed; none when the codes name no life table or
+// an age lies outside the table.
+std::optional<PensionValuation> ValueFigures(const PensionInputs& in)
+{
+    PensionValuation out;
+    const LifeTableGroup* group = SelectLifeTableGroup(in.HolderRaceCode, in.HolderSexCode);
+    if (!group)
+        return std::nullopt;
+
+    // The table is read at ages 1 to 100 only; anything else is not an accepted entry.
+    const auto readable = [](float years, float months) {
+        return years >= 1 && years <= 99 && months >= 0 && months <= 12;
+    };
+    if (!readable(in.HolderAgeYrs, in.HolderAgeMos) || !readable(in.PayableAgeYrs, in.PayableAgeMos))
+        return std::nullopt;
+    const int yc = static_cast<int>(in.HolderAgeYrs);
+    const double mc = in.HolderAgeMos;
+    int yp = static_cast<int>(in.PayableAgeYrs);
+    double mp = in.PayableAgeMos;
+    const float yt = in.TerminateAgeYrs;
+    const float mt = in.TerminateAgeMos;
+    float P = in.PayableAge;
+
+    const float A = static_cast<float>(yc + mc / 12.0);
+
+    double q = 1.0 - SurvivorsAt(*group, yp, mp) / SurvivorsAt(*group, yc, mc);
+    if (A >= P)
+        q = 0.0;
+
+    double D;
+    double n;
+    if (yt + mt != 0) {
+        if (A >= P)
+            P = A;
+        D = static_cast<float>(static_cast<double>(yt) + mt / 12.0 - P);
+        n = static_cast<float>((static_cast<double>(yt) - P) * 12.0 + mt);
+    } else {
+        if (A >= P) {
+            P = A;
+            yp = yc;
+            mp = mc;
+        }
+        D = LifeExpectancyAt(*group, yp, mp);
+        n = 12.0 * D;
+    }
+
+    const float M = static_cast<float>(12.0 * (static_cast<double>(P) - A));
+    const float v = static_cast<float>(1.0 - static_cast<double>(in.PensionDiscountRate) / 12.0);
+    const double F = std::pow(static_cast<double>(v), static_cast<double>(M));
+
+    double sum = 0.0;
+    for (int k = 1; k <= n; ++k)
+        sum += in.GrossPensionMo * std::pow(static_cast<double>(v), k - 1);
+
+    out.DeathPossibilityFraction = q;
+    out.Period = D;
+    out.Payments = n;
+    out.DeferralMonths = M;
+    out.PaymentStreamValue = sum;
+    out.GrossPresentValue = sum * (1.0 - q) * F;
+    return out;
 }
 
 }  // namespace
@@ -108,7 +173,7 @@ PensionCheck CheckDataEntry4(const PensionEntries& e)
     const std::string amount = RemoveDollarChars(e.PensionAmount);
     const double gross = runtime::Val(amount);
     if (!runtime::IsNumeric(amount) || !std::isfinite(gross))
-        return Reject(check, "Please ReEnter The Gross Pension Amount Per Month", PensionBox::PensionAmount);
+        return Reject(check, kAmountMessage, PensionBox::PensionAmount);
     in.GrossPensionMo = gross;
 
     const auto discount = ReadBox(e.DiscountRate, 0.0, 1.0);
@@ -124,75 +189,27 @@ PensionCheck CheckDataEntry4(const PensionEntries& e)
         return Reject(check, "Please ReEnter The Tax Rate(As A Decimal)", PensionBox::TaxRate);
     in.PensionTaxRate = static_cast<float>(*converted);
 
+    // An amount so large that its payments add up beyond any number has no value to print.
+    const std::optional<PensionValuation> figures = ValueFigures(in);
+    if (figures && !(std::isfinite(figures->PaymentStreamValue) && std::isfinite(figures->GrossPresentValue)))
+        return Reject(check, kAmountMessage, PensionBox::PensionAmount);
+
     return check;
 }
 
 PensionValuation CalculatePensionValue(const PensionInputs& in)
 {
-    PensionValuation out;
-    const LifeTableGroup* group = SelectLifeTableGroup(in.HolderRaceCode, in.HolderSexCode);
-    if (!group)
-        return out;
-
-    // The table is read at ages 1 to 100 only; anything else is not an accepted entry.
-    const auto readable = [](float years, float months) {
-        return years >= 1 && years <= 99 && months >= 0 && months <= 12;
-    };
-    if (!readable(in.HolderAgeYrs, in.HolderAgeMos) || !readable(in.PayableAgeYrs, in.PayableAgeMos))
-        return out;
-    const int yc = static_cast<int>(in.HolderAgeYrs);
-    const double mc = in.HolderAgeMos;
-    int yp = static_cast<int>(in.PayableAgeYrs);
-    double mp = in.PayableAgeMos;
-    const float yt = in.TerminateAgeYrs;
-    const float mt = in.TerminateAgeMos;
-    float P = in.PayableAge;
-
-    const float A = static_cast<float>(yc + mc / 12.0);
-
-    double q = 1.0 - SurvivorsAt(*group, yp, mp) / SurvivorsAt(*group, yc, mc);
-    if (A >= P)
-        q = 0.0;
-
-    double D;
-    double n;
-    const bool toTerminateAge = yt + mt != 0;
-    if (toTerminateAge) {
-        if (A >= P)
-            P = A;
-        D = static_cast<float>(static_cast<double>(yt) + mt / 12.0 - P);
-        n = static_cast<float>((static_cast<double>(yt) - P) * 12.0 + mt);
-    } else {
-        if (A >= P) {
-            P = A;
-            yp = yc;
-            mp = mc;
-        }
-        D = LifeExpectancyAt(*group, yp, mp);
-        n = 12.0 * D;
-    }
-
-    const float M = static_cast<float>(12.0 * (static_cast<double>(P) - A));
-    const float v = static_cast<float>(1.0 - static_cast<double>(in.PensionDiscountRate) / 12.0);
-    const double F = std::pow(static_cast<double>(v), static_cast<double>(M));
-
-    double sum = 0.0;
-    for (int k = 1; k <= n; ++k)
-        sum += in.GrossPensionMo * std::pow(static_cast<double>(v), k - 1);
-
-    const double V = sum * (1.0 - q) * F;
-
-    out.DeathPossibilityFraction = q;
-    out.Period = D;
-    out.Payments = n;
-    out.DeferralMonths = M;
-    out.PaymentStreamValue = sum;
-    out.GrossPresentValue = V;
+    const std::optional<PensionValuation> figures = ValueFigures(in);
+    if (!figures || !std::isfinite(figures->GrossPresentValue))
+        return {};
+    PensionValuation out = *figures;
+    const double V = out.GrossPresentValue;
 
     constexpr const char* kValuePattern = " $###,###,###";
-    out.DeathPossibility = runtime::Format(q, " #0.00%");
-    out.PaymentPeriod = (toTerminateAge ? runtime::Format(static_cast<float>(D), " ####.00")
-                                        : runtime::Format(D, " ####.00")) +
+    out.DeathPossibility = runtime::Format(out.DeathPossibilityFraction, " #0.00%");
+    const bool toTerminateAge = in.TerminateAgeYrs + in.TerminateAgeMos != 0;
+    out.PaymentPeriod = (toTerminateAge ? runtime::Format(static_cast<float>(out.Period), " ####.00")
+                                        : runtime::Format(out.Period, " ####.00")) +
                         " Years";
     out.GrossValue = runtime::Format(runtime::Int(V), kValuePattern);
     if (in.PensionTaxRate != 0.0f) {

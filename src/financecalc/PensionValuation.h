@@ -84,7 +84,9 @@ struct PensionCheck {
 // only when its whole text is a number; the figure is read from it as a plain decimal with a
 // point, blanks ignored, and ages and months are cut to their whole part. An empty month box
 // counts as 0. The amount is read from a copy cleaned of "," and "$"; any finite amount is
-// accepted, a negative one too. The tax rate must also convert, as a whole, to a rate of 0 to
+// accepted, a negative one too, as long as its payments add up to a finite sum: once every
+// other entry is accepted, an amount whose valuation would overflow is rejected with the
+// amount's message after all. The tax rate must also convert, as a whole, to a rate of 0 to
 // below 1. The texts of the boxes are never changed.
 PensionCheck CheckDataEntry4(const PensionEntries& entries);
 
@@ -108,7 +110,7 @@ struct PensionValuation {
 // the current age when that is past the age payable), the monthly payments discounted by
 // v = 1 − r/12 to the age payable and by v^M back to today, reduced by the chance of death
 // before pay status and then by the tax rate. inputs must be as CheckDataEntry4 accepts them;
-// codes that name no life table give empty texts.
+// codes that name no life table, and figures that are not finite, give empty texts.
 PensionValuation CalculatePensionValue(const PensionInputs& inputs);
 
 }  // namespace financecalc

@@ -32,16 +32,30 @@ double AnnuityFactor(double r, double n)
     return Growth(r, n) / r;
 }
 
+// True when (1 + r)^n grows beyond 1, so that the equation divided by it stays in range however
+// large (1 + r)^n is: every term then carries (1 + r)^−n, which is at most 1.
+bool Grows(double r, double n) { return !IsZeroRate(r) && r > -1.0 && n * std::log1p(r) > 0.0; }
+
+// (1 + r)^−n, for a rate above −100 %.
+double Discount(double r, double n) { return std::exp(-n * std::log1p(r)); }
+
+// (1 − (1 + r)^−n)/r: the annuity factor divided by (1 + r)^n, finite where (1 + r)^n is not.
+double DiscountedAnnuityFactor(double r, double n) { return -std::expm1(-n * std::log1p(r)) / r; }
+
 }  // namespace
 
 std::optional<double> Payment(double r, double n, double v, double f, int t)
 {
+    if (Grows(r, n))
+        return Finite(-(v + f * Discount(r, n)) / ((1.0 + r * t) * DiscountedAnnuityFactor(r, n)));
     const double a = 1.0 + Growth(r, n);
     return Finite(-(v * a + f) / ((1.0 + r * t) * AnnuityFactor(r, n)));
 }
 
 std::optional<double> PresentValue(double r, double n, double p, double f, int t)
 {
+    if (Grows(r, n))
+        return Finite(-(p * (1.0 + r * t) * DiscountedAnnuityFactor(r, n) + f * Discount(r, n)));
     const double a = 1.0 + Growth(r, n);
     return Finite(-(p * (1.0 + r * t) * AnnuityFactor(r, n) + f) / a);
 }
@@ -49,7 +63,17 @@ std::optional<double> PresentValue(double r, double n, double p, double f, int t
 std::optional<double> FutureValue(double r, double n, double p, double v, int t)
 {
     const double a = 1.0 + Growth(r, n);
-    return Finite(-(v * a + p * (1.0 + r * t) * AnnuityFactor(r, n)));
+    const double f = -(v * a + p * (1.0 + r * t) * AnnuityFactor(r, n));
+    if (std::isfinite(f) || !Grows(r, n))
+        return Finite(f);
+    // (1 + r)^n or the annuity factor alone may overflow while the value does not: scale the
+    // present worth of the flows by (1 + r)^n through logarithms.
+    const double now = v + p * (1.0 + r * t) * DiscountedAnnuityFactor(r, n);
+    if (!std::isfinite(now))
+        return std::nullopt;
+    if (now == 0.0)
+        return 0.0;
+    return Finite(-std::copysign(std::exp(n * std::log1p(r) + std::log(std::fabs(now))), now));
 }
 
 std::optional<double> Rate(double n, double p, double v, double f, int t, double guess)
@@ -92,17 +116,42 @@ std::optional<double> BalanceAfter(double r, double j, double p, double v)
     return Finite(v * (1.0 + Growth(r, j)) + p * AnnuityFactor(r, j));
 }
 
+std::optional<LoanShares> SharesAfter(double r, double j, double n)
+{
+    if (!(n > 0.0) || !(j >= 0.0 && j <= n) || !(r > -1.0))
+        return std::nullopt;
+    LoanShares s;
+    if (IsZeroRate(r)) {
+        s.Repaid = j / n;
+        s.Owed = (n - j) / n;
+        return s;
+    }
+    const double x = std::log1p(r);
+    if (x > 0.0) {
+        // ((1 + r)^j − 1)/((1 + r)^n − 1) and ((1 + r)^n − (1 + r)^j)/((1 + r)^n − 1), each
+        // divided through by (1 + r)^n: no term exceeds 1.
+        const double whole = std::expm1(-n * x);
+        s.Repaid = std::exp((j - n) * x) * (std::expm1(-j * x) / whole);
+        s.Owed = std::expm1(-(n - j) * x) / whole;
+    } else {
+        // A negative rate: every power of 1 + r is at most 1 as it stands.
+        const double whole = std::expm1(n * x);
+        s.Repaid = std::expm1(j * x) / whole;
+        s.Owed = std::exp(j * x) * (std::expm1((n - j) * x) / whole);
+    }
+    if (!std::isfinite(s.Repaid) || !std::isfinite(s.Owed))
+        return std::nullopt;
+    return s;
+}
+
 std::optional<double> InterestPart(double r, double k, double n, double v)
 {
     if (!(k >= 1.0 && k <= n))
         return std::nullopt;
-    const auto p = Payment(r, n, v);
-    if (!p)
+    const auto shares = SharesAfter(r, k - 1.0, n);
+    if (!shares)
         return std::nullopt;
-    const auto before = BalanceAfter(r, k - 1.0, *p, v);
-    if (!before)
-        return std::nullopt;
-    return Finite(-r * *before);
+    return Finite(-r * v * shares->Owed);
 }
 
 }  // namespace financecalc

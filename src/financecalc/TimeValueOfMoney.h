@@ -11,7 +11,9 @@
 //
 // money paid out being negative and money received positive. ((1 + r)^n − 1)/r is formed as
 // expm1(n·log1p(r))/r and is n itself at r = 0, so a rate of 0 gives the limit v + p·n + f = 0
-// and rates near 0 give its figures rather than 0/0 noise.
+// and rates near 0 give its figures rather than 0/0 noise. Where (1 + r)^n grows, payment and
+// present value are formed from (1 + r)^−n, so a long term or a high rate that overflows
+// (1 + r)^n still gives the finite figure.
 //
 // A function fails (nullopt) instead of returning a number that is not finite, and Rate also
 // when its iteration does not settle: callers must never be handed an unsettled value.
@@ -31,10 +33,24 @@ std::optional<double> FutureValue(double r, double n, double p, double v = 0.0, 
 std::optional<double> Rate(double n, double p, double v, double f, int t, double guess);
 // The interest in payment k (1 ≤ k ≤ n, else a failure) of a loan v repaid over n periods at
 // the end of each: −r·B(k − 1), where B(j) = v·(1 + r)^j + p·((1 + r)^j − 1)/r is the signed
-// balance after j payments and p = Payment(r, n, v).
+// balance after j payments and p = Payment(r, n, v); B(j) is taken as v·SharesAfter(r, j, n).Owed.
 std::optional<double> InterestPart(double r, double k, double n, double v);
 
-// The signed balance B(j) after j level payments p at the end of each period on a loan v.
+// The signed balance B(j) after j level payments p at the end of each period on a loan v, as
+// the formula stands: for a loan and its own payment the two terms nearly cancel when
+// (1 + r)^j is large, so the shares below are the sound way to a loan's balance.
 std::optional<double> BalanceAfter(double r, double j, double p, double v);
+
+// The parts of a loan repaid over n level payments at the end of each period, after j of them
+// (0 ≤ j ≤ n, else a failure), with a = (1 + r)^n and aj = (1 + r)^j:
+//   Repaid = (aj − 1)/(a − 1), the share of the loan the j payments retired;
+//   Owed   = (a − aj)/(a − 1), the share still owed, the balance being the loan times it.
+// Each is formed from powers of 1 + r no greater than 1, so neither overflows nor comes out of
+// the difference of two large terms; at a rate of 0 they are j/n and (n − j)/n.
+struct LoanShares {
+    double Repaid = 0;
+    double Owed = 0;
+};
+std::optional<LoanShares> SharesAfter(double r, double j, double n);
 
 }  // namespace financecalc

@@ -454,7 +454,7 @@ float WorksheetsBAndC(Builder& b, float y)
     const float instructionHeight = static_cast<float>(LineCount(kWorksheetCInstruction)) * kSmallLine;
     b.Caption(panel, ds::SheetSmallCaption, kWorksheetCInstruction, kLeft, y, kWidth, instructionHeight);
     y += instructionHeight + 120;
-    b.Caption(panel, ds::SheetSubTitle, "WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B", kLeft, y, kWidth,
+    b.Caption(panel, ds::SheetSubTitle, "WORKSHEET C - FOR ADJUSTMENTS, LINE 14, WORKSHEET B", kLeft, y, kWidth,
               kTitleLine, 2, 2);
     y = ColumnHeads(b, panel, y + kTitleLine + 60, 3, 4, -1, -1, -1, nullptr, nullptr, true);
     for (const SheetRow& line : kWorksheetC)

@@ -416,7 +416,7 @@ void WorksheetCPage(CourtFormPage& page, const SheetHeader& sheet)
 
     page.Bold(true);
     page.Size(10);
-    page.Paragraph(kLabelX, QStringLiteral("WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B"));
+    page.Paragraph(kLabelX, QStringLiteral("WORKSHEET C - FOR ADJUSTMENTS, LINE 14, WORKSHEET B"));
     page.Bold(false);
     page.Size(8);
     vs.PrintParagraph();

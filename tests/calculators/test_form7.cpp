@@ -176,6 +176,11 @@ TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)
         {[](Form7& f) { ht::ChooseOption(f.ModelDB); }, "Please Enter The Pension Holder's Race", nullptr},
         {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "2 000"); }, "Please ReEnter The Gross Pension Amount Per Month",
          &Form7::PensionAmount},
+        // 276 payments of these add up beyond any number: no "Inf" may reach the result boxes.
+        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "1E308"); },
+         "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
+        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "-" + QString(308, '9')); },
+         "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
         {[](Form7& f) { ht::ReplaceText(f.DiscountRate, "1"); }, "Please ReEnter The Discount Rate(As A Decimal)",
          &Form7::DiscountRate},
         {[](Form7& f) { ht::ReplaceText(f.TaxRate, "0,25"); }, "Please ReEnter The Tax Rate(As A Decimal)",

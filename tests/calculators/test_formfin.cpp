@@ -115,6 +115,15 @@ TEST_F(FormFinTest, AnswersShowWithTheirCaptionAndNote)
         {&FormFin::Option6, {"500", "20", "12", "8"}, "59,777.15", ""},
         {&FormFin::Option5, {"100", "10", "12", "6"}, "16,469.87", ""},
         {&FormFin::Option7, {"1000", "10", "6", "4"}, "1,814.02", ""},
+        // Long terms at high rates, where (1 + r)^n leaves the range of a double or swamps the
+        // balance: the ordinary figures all the same.
+        {&FormFin::Option1, {"14759", "3131", "442.1"}, "5,437.46", ""},
+        {&FormFin::Option6, {"4723.5", "1445", "52", "49"}, "501,269.39", ""},
+        {&FormFin::Option3, {"132", "1690", "12.11", "868"}, "132.00",
+         "Of a total of $10,511.48 paid so far: $10,511.48 is interest portion,  $0.00 is principal portion."},
+        {&FormFin::Option3, {"100000", "600", "10000", "599"}, "9,090.91",
+         "Of a total of $5,990,000.00 paid so far: $5,899,090.91 is interest portion,  $90,909.09 is principal "
+         "portion."},
     };
     FormFin& f = Open();
     for (const Press& p : presses) {
@@ -154,6 +163,10 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
          noAnswer, 0},
         {"an overflowing future value", &FormFin::Option7, {"1000", "10", "6", "4"}, {"1000", "100000", "50", "1"},
          noAnswer, 0},
+        {"an overflowing payment: 1e308 repaid at once with 833 % interest", &FormFin::Option1,
+         {"14759", "3131", "442.1"}, {"1" + QString(308, '0'), "1", "99999"}, noAnswer, 0},
+        {"an overflowing present value", &FormFin::Option6, {"4723.5", "1445", "52", "49"},
+         {"1" + QString(308, '0'), "10", "1", "1"}, noAnswer, 0},
         {"a rate no guess settles", &FormFin::Option2, {"100000", "360", "599.55"}, {"1", "1000000", "1000"},
          "Calculated interest rate seems illogical. Try changing your entries.", 0},
     };

@@ -387,7 +387,7 @@ TEST_F(Form1Test, CountyAndStateLists)
 {
     Form1& f = form();
     const QStringList expected = {
-        "Alleghany County",   "Anne Arundel County",    "Baltimore City",      "Baltimore County",
+        "Allegany County",    "Anne Arundel County",    "Baltimore City",      "Baltimore County",
         "Calvert County",     "Caroline County",        "Carroll County",      "Cecil County",
         "Charles County",     "Dorchester County",      "Frederick County",    "Garrett County",
         "Harford County",     "Howard County",          "Kent County",         "Montgomery County",

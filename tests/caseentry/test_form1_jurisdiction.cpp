@@ -21,7 +21,7 @@ TEST_F(JurisdictionTest, EveryCountyGivesItsCode)
         const char* code;
     };
     const Case cases[] = {
-        {"Alleghany County", "6R"},     {"Anne Arundel County", "7R"},  {"Baltimore City", "1R"},
+        {"Allegany County", "6R"},      {"Anne Arundel County", "7R"},  {"Baltimore City", "1R"},
         {"Baltimore County", "5R"},     {"Calvert County", "14R"},      {"Caroline County", "1R"},
         {"Carroll County", "3R"},       {"Cecil County", "21R"},        {"Charles County", "8R"},
         {"Dorchester County", "12R"},   {"Frederick County", "9R"},     {"Garrett County", "13R"},
@@ -47,6 +47,28 @@ TEST_F(JurisdictionTest, EveryCountyGivesItsCode)
     // Exact names only.
     for (const char* other : {"Select County", "howard county", "Howard County ", ""})
         EXPECT_EQ(Form1::CountyTaxCode(other), "") << other;
+}
+
+TEST_F(JurisdictionTest, ACountyAsEarlierCaseFilesSpellItShowsItsRightNameAndCode)
+{
+    EXPECT_EQ(Form1::CurrentCountyName("Alleghany County"), "Allegany County");
+    for (const char* same : {"Allegany County", "Kent County", "alleghany county", "Select County", ""})
+        EXPECT_EQ(Form1::CurrentCountyName(same), same);
+    EXPECT_EQ(Form1::CountyTaxCode("Alleghany County"), "") << "not a name of the list";
+
+    // As a case file's reading leaves it: the text set, then the county handler.
+    Form1& f = form();
+    for (ComboBox* county : {&f.ClaimLocalTaxCombo, &f.PayerLocalTaxCombo}) {
+        SCOPED_TRACE(county->Name().toStdString());
+        county->SetText(QStringLiteral("Alleghany County"));
+    }
+    f.ClaimLocalTaxCombo_Click();
+    f.PayerLocalTaxCombo_Click();
+    EXPECT_EQ(f.ClaimLocalTaxCombo.Text(), "Allegany County");
+    EXPECT_EQ(f.PayerLocalTaxCombo.Text(), "Allegany County");
+    EXPECT_EQ(f.PayerLocalTaxCombo.ListIndex(), 0);
+    EXPECT_EQ(TheModel().ClaimCountyCode, "6R");
+    EXPECT_EQ(TheModel().PayerCountyCode, "6R");
 }
 
 TEST_F(JurisdictionTest, StateChoiceLaysOutTheRow)

@@ -170,6 +170,33 @@ TEST_F(CaseFileOpenTest, ACaseWithoutACountyTakesNoCountyCodeFromTheCaseBefore)
     EXPECT_EQ(TheModel().ClaimCountyCode, "");
 }
 
+TEST_F(CaseFileOpenTest, ACountySpelledAsEarlierFilesSpellItOpensUnderItsRightNameAndCode)
+{
+    // Files hold the county by name; those saved before the name was put right say "Alleghany".
+    const QByteArray saved = SavedCase(Custody::Custodial);
+    const QByteArray earlier = WithField(WithField(saved, 208, "\"Alleghany County\""), 210, "\"Alleghany County\"");
+    WriteBytes(File(QStringLiteral("earlier.QDX")), earlier);
+    NewProgram();
+    OpenFile(File(QStringLiteral("earlier.QDX")));
+    Form1& f1 = CaseWindow();
+    EXPECT_EQ(f1.ClaimLocalTaxCombo.Text(), "Allegany County");
+    EXPECT_EQ(f1.PayerLocalTaxCombo.Text(), "Allegany County");
+    EXPECT_EQ(f1.ClaimLocalTaxCombo.ListIndex(), 0) << "the list's own entry";
+    EXPECT_EQ(TheModel().ClaimCountyCode, "6R");
+    EXPECT_EQ(TheModel().PayerCountyCode, "6R");
+    EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u);
+
+    // Saved again, the file holds the right name and reads back the same.
+    SaveAs(File(QStringLiteral("again.QDX")));
+    const QByteArray again = Bytes(File(QStringLiteral("again.QDX")));
+    EXPECT_EQ(again.count("\"Allegany County\","), 2) << "fields 208 and 210";
+    EXPECT_FALSE(again.contains("Alleghany"));
+    NewProgram();
+    OpenFile(File(QStringLiteral("again.QDX")));
+    EXPECT_EQ(CaseWindow().ClaimLocalTaxCombo.Text(), "Allegany County");
+    EXPECT_EQ(TheModel().ClaimCountyCode, "6R");
+}
+
 TEST_F(CaseFileOpenTest, WorksheetFontAndSizeNeverRefuseAFile)
 {
     const QByteArray whole = SavedCase(Custody::Custodial);

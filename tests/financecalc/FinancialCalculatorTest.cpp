@@ -83,6 +83,39 @@ TEST(FinancialCalculator, Answers)
         Check(p);
 }
 
+TEST(FinancialCalculator, LongTermsAndHighRatesKeepTheirFigures)
+{
+    // (1 + r)^n is beyond a double, or so large that the balance and interest of calculation 3
+    // would be the difference of two huge terms; the answers are ordinary figures (60-digit
+    // decimal arithmetic).
+    const std::vector<Press> presses = {
+        // 14,759·0.368417/(1 − 1.368417^−3131) = 5,437.4616: 1.368417^3131 is about 1e426.
+        {"payment over 3,131 months at 442.1 %", 1, {"14759", "3131", "442.1", ""}, "5,437.46", "", "", 0},
+        // 1 at 99 % for 99,999,999 months: the interest of the first month, 1·0.0825.
+        {"payment over 99,999,999 months at 99 %", 1, {"1", "99999999", "99", ""}, ".08", "", "", 0},
+        // 4,723.5·(1 − (1 + 0.49/52)^−75,140)/(0.49/52) = 501,269.3878.
+        {"present value of 75,140 weekly withdrawals at 49 %", 6, {"4723.5", "1445", "52", "49"}, "501,269.39", "",
+         "", 0},
+        // Rate 12.11/132 a month; 822 payments still to go leave 132·(1 − 1.0917^−822) = 132.
+        {"balance of 132 after 868 of 1,690 payments of 12.11", 3, {"132", "1690", "12.11", "868"}, "132.00",
+         "Of a total of $10,511.48 paid so far: $10,511.48 is interest portion,  $0.00 is principal portion.", "",
+         0},
+        // Rate 10 % a month: one payment to go is worth 10,000/1.1.
+        {"balance of 100,000 after 599 of 600 payments of 10,000", 3, {"100000", "600", "10000", "599"}, "9,090.91",
+         "Of a total of $5,990,000.00 paid so far: $5,899,090.91 is interest portion,  $90,909.09 is principal "
+         "portion.",
+         "", 0},
+        // Rate 5 % a month (less 3.4e-12): one payment to go is worth 50,000/1.05.
+        {"balance of 1,000,000 after 479 of 480 payments of 50,000", 3, {"1000000", "480", "50000", "479"},
+         "47,619.05",
+         "Of a total of $23,950,000.00 paid so far: $22,997,619.05 is interest portion,  $952,380.95 is principal "
+         "portion.",
+         "", 0},
+    };
+    for (const auto& p : presses)
+        Check(p);
+}
+
 TEST(FinancialCalculator, EntryChecksInBoxOrder)
 {
     const std::string zero(kZeroEntryMessage), invalid(kInvalidEntryMessage);
@@ -117,7 +150,14 @@ TEST(FinancialCalculator, CalculationMessages)
         {"calculation 3 tests its rate for sign", 3, {"10000", "12", "800", "6"}, "", "", kNoValid, 0},
         {"a rate beyond every guess the search tries", 2, {"1", "1000000", "1000", ""}, "", "", kIllogical, 0},
         {"an overflowing future value", 7, {"1000", "100000", "50", "1"}, "", "", kNoValid, 0},
-        {"an overflowing payment", 1, {"1", "99999999", "99", ""}, "", "", kNoValid, 0},
+        // 1e308·(1 + 833.33): the one payment itself is beyond a double.
+        {"an overflowing payment", 1, {"1" + std::string(308, '0'), "1", "99999", ""}, "", "", kNoValid, 0},
+        // 1e308·(1 − 1.01^−10)/0.01 = 9.47e308.
+        {"an overflowing present value of withdrawals", 6, {"1" + std::string(308, '0'), "10", "1", "1"}, "", "",
+         kNoValid, 0},
+        // 1e308·1.01·(1.01^10 − 1)/0.01 = 1.06e309.
+        {"an overflowing future value of deposits", 5, {"1" + std::string(308, '0'), "10", "1", "1"}, "", "",
+         kNoValid, 0},
     };
     for (const auto& p : presses)
         Check(p);

@@ -129,6 +129,84 @@ TEST(PensionValuation, EntryChecks)
     }
 }
 
+TEST(PensionValuation, AmountsWhosePaymentsAddUpBeyondAnyNumber)
+{
+    // White male 50, payable at 65, to 80: 180 payments at 4 %, 12.95 % death possibility.
+    const auto whiteMaleTo80 = [](PensionEntries& e) {
+        e.CurrentAgeYrs = "50";
+        e.CurrentAgeMos = "";
+        e.AgePayableYrs = "65";
+        e.AtAge = true;
+        e.AgeTerminateYrs = "80";
+        e.ModelDunmerle = false;
+        e.RaceWhite = true;
+        e.SexFemale = false;
+        e.SexMale = true;
+        e.DiscountRate = "0.04";
+        e.TaxRate = "0.2";
+    };
+    // Age 1, payable at once, until death: 12·e(1), over 900 payments.
+    const auto fromAgeOne = [](const char* rate) {
+        return [rate](PensionEntries& e) {
+            e.CurrentAgeYrs = "1";
+            e.CurrentAgeMos = "";
+            e.AgePayableYrs = "1";
+            e.DiscountRate = rate;
+        };
+    };
+    struct Row {
+        const char* what;
+        std::function<void(PensionEntries&)> setUp;
+        std::string amount;
+        bool accepted;
+        const char* grossValue;  // when accepted: how the gross value begins
+    };
+    const std::vector<Row> rows = {
+        {"1E308 a month", whiteMaleTo80, "1E308", false, nullptr},
+        {"-1E308 a month", whiteMaleTo80, "-1E308", false, nullptr},
+        {"308 nines a month", whiteMaleTo80, std::string(308, '9'), false, nullptr},
+        {"1E306 a month undiscounted from age 1: over 900 times 1e306", fromAgeOne("0"), "1E306", false, nullptr},
+        // Discounted at 90 % the same payments are worth G/(1 − v) at most, 13.3 times G.
+        {"1E306 a month from age 1 at 90 %", fromAgeOne("0.9"), "1E306", true, " $13,"},
+        {"1E305 a month undiscounted from age 1", fromAgeOne("0"), "1E305", true, " $9"},
+        {"1E300 a month to 80: 97,017/1,500 of it", whiteMaleTo80, "1E300", true, " $64,678,"},
+    };
+    for (const Row& row : rows) {
+        PensionEntries e = Baseline();
+        row.setUp(e);
+        e.PensionAmount = row.amount;
+        const PensionCheck check = CheckDataEntry4(e);
+        if (!row.accepted) {
+            ASSERT_TRUE(check.Rejection) << row.what;
+            EXPECT_EQ(check.Rejection->Message, "Please ReEnter The Gross Pension Amount Per Month") << row.what;
+            EXPECT_EQ(check.Rejection->Focus, PensionBox::PensionAmount) << row.what;
+            continue;
+        }
+        ASSERT_FALSE(check.Rejection) << row.what << ": " << check.Rejection->Message;
+        const PensionValuation out = CalculatePensionValue(check.Inputs);
+        EXPECT_EQ(out.GrossValue.rfind(row.grossValue, 0), 0u) << row.what << ": " << out.GrossValue;
+        for (const std::string& text : {out.DeathPossibility, out.PaymentPeriod, out.GrossValue,
+                                        out.PostTaxValue.value_or("")})
+            EXPECT_EQ(text.find_first_of("IiNn"), std::string::npos) << row.what << ": " << text;
+    }
+
+    // A rejected amount is rejected only once every other entry is good: a bad discount rate is
+    // reported first.
+    PensionEntries e = Baseline();
+    whiteMaleTo80(e);
+    e.PensionAmount = "1E308";
+    e.DiscountRate = "2";
+    ASSERT_TRUE(CheckDataEntry4(e).Rejection);
+    EXPECT_EQ(CheckDataEntry4(e).Rejection->Focus, PensionBox::DiscountRate);
+
+    // Handed such an amount directly, the valuation prints nothing rather than an infinity.
+    PensionInputs in = CheckDataEntry4(Baseline()).Inputs;
+    in.GrossPensionMo = 1e308;
+    const PensionValuation out = CalculatePensionValue(in);
+    EXPECT_EQ(out.GrossValue, "");
+    EXPECT_FALSE(out.PostTaxValue);
+}
+
 TEST(PensionValuation, ReadsBoxesAsTheWindowShowsThem)
 {
     PensionEntries e = Baseline();

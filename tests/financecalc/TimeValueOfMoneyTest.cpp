@@ -132,11 +132,71 @@ TEST(TimeValueOfMoney, InterestParts)
     EXPECT_FALSE(InterestPart(0.005, 12.5, 12, -1000));
 }
 
+TEST(TimeValueOfMoney, FiguresBeyondTheRangeOfTheirPowers)
+{
+    // (1 + r)^n overflows a double, or nearly does, while the figure asked for is ordinary
+    // (closed forms in 50-digit decimal arithmetic).
+    ExpectClose(Payment(442.1 / 1200, 3131, -14759), 5437.4615833333333333,
+                "14,759 over 3,131 months at 442.1 %: 1.368^3131 is about 1e426");
+    ExpectClose(Payment(1.0, 4000, -1), 1.0, "1 over 4,000 periods at 100 %: the interest of one period");
+    ExpectClose(Payment(1.0, 4000, -1, 5, 1), 0.5, "the same, a future value beyond reach, at the start");
+    ExpectClose(PresentValue(0.49 / 52, 75140, -4723.5), 501269.38775510204082,
+                "75,140 weekly withdrawals at 49 % a year: (1 + i)^75140 is about 1e306");
+    ExpectClose(PresentValue(1.0, 4000, -3, 1e300), 3.0, "a future sum beyond reach is worth nothing today");
+    const auto far = FutureValue(0.5, 1760, 0, -0.01);
+    ASSERT_TRUE(far) << "0.01·1.5^1760: 1.5^1760 alone overflows";
+    EXPECT_NEAR(*far / 8.3294425669757907516e+307, 1.0, 1e-12);
+
+    // Real overflows still fail: the deposits grow to 2.5e308, the payment of one period to
+    // 1e308·(1 + 833.33).
+    EXPECT_FALSE(FutureValue(0.5, 1760, -0.01, 0, 1));
+    EXPECT_FALSE(Payment(99999.0 / 1200, 1, -1e308));
+    EXPECT_FALSE(PresentValue(0.01, 10, -1e308));
+}
+
+TEST(TimeValueOfMoney, LoanSharesRepaidAndOwed)
+{
+    struct Share {
+        const char* source;
+        double r, j, n;
+        double repaid, owed;
+    };
+    // 50-digit closed forms (aj − 1)/(a − 1) and (a − aj)/(a − 1).
+    const std::vector<Share> shares = {
+        {"10 % a period, one payment of 600 to go: 1/1.1 of a payment", 0.1, 599, 600, 0.90909090909090908632,
+         0.090909090909090913679},
+        {"a mortgage at 0.5 % after 12 of 360 payments", 0.005, 12, 360, 0.012280117122767188782,
+         0.98771988287723281122},
+        {"1,690 payments at 9.17 %: after 868 almost nothing is repaid", 0.0917424242424242, 868, 1690,
+         4.6260072492944785469e-32, 1.0},
+        {"a negative rate", -0.002, 30, 60, 0.51501050812601344172, 0.48498949187398655828},
+        {"rate 0: in proportion", 0.0, 15, 60, 0.25, 0.75},
+        {"part of a period", 0.005, 12.5, 60, 0.18440208911886077555, 0.81559791088113922445},
+        {"before any payment", 0.005, 0, 360, 0.0, 1.0},
+        {"after the last", 0.005, 360, 360, 1.0, 0.0},
+    };
+    for (const auto& c : shares) {
+        const auto got = SharesAfter(c.r, c.j, c.n);
+        ASSERT_TRUE(got) << c.source;
+        EXPECT_NEAR(got->Repaid, c.repaid, 1e-12 * c.repaid + 1e-15) << c.source;
+        EXPECT_NEAR(got->Owed, c.owed, 1e-12 * c.owed + 1e-15) << c.source;
+    }
+    // Outside the loan there is no share.
+    EXPECT_FALSE(SharesAfter(0.005, -1, 360));
+    EXPECT_FALSE(SharesAfter(0.005, 361, 360));
+    EXPECT_FALSE(SharesAfter(0.005, 0, 0));
+    EXPECT_FALSE(SharesAfter(-1.0, 1, 12));
+
+    // The interest of a payment late in a long loan at a high rate: nearly the whole payment,
+    // 132·r·(1 − 1.0917^−823)/(1 − 1.0917^−1690), not the noise of two terms of 1e33.
+    const double r = 12.11 / 132;
+    ExpectClose(InterestPart(r, 868, 1690, -132), 132 * r, "payment 868 of 1,690");
+}
+
 TEST(TimeValueOfMoney, FailuresInsteadOfNumbers)
 {
     // Overflow: 2^4000.
     EXPECT_FALSE(FutureValue(1.0, 4000, -1));
-    EXPECT_FALSE(Payment(1.0, 4000, -1));
     EXPECT_FALSE(PresentValue(0.005, 60, 1e308, -1e308, 1));
     // No payments at all: nothing solves v + p·0 = 0.
     EXPECT_FALSE(Payment(0.005, 0, -1000));

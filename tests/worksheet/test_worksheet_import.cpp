@@ -48,6 +48,8 @@ TEST_F(WorksheetImportTest, TheWorksheetIsLaidOutForTheCustodyChosen)
         EXPECT_EQ(f9.t[13].Caption(), c.title);
         EXPECT_EQ(f9.t[5].Caption(), c.rule);
         EXPECT_EQ(f9.Frame2.Visible(), c.worksheetB);
+        // Worksheet C's net adjustment goes to Worksheet B's line 14, as its line l says.
+        EXPECT_EQ(f9.t[2].Caption(), "WORKSHEET C - FOR ADJUSTMENTS, LINE 14, WORKSHEET B");
         EXPECT_EQ(f9.Frame1.Visible(), !c.worksheetB);
         EXPECT_EQ(f9.Frame3.Visible(), c.secondFamily);
         EXPECT_EQ(f9.ParentLabel1.Visible(), c.secondFamily);

@@ -150,7 +150,7 @@ TEST_F(WorksheetBPdfTest, SharedCustodyPrintsWorksheetBOnTwoPagesAndWorksheetCOn
                            "income entered on Line 3 of Worksheet B. Example: One parent pays 100% of the day care,",
                            "or parents split education/medical costs 50/50 and Line 3 is other than 50/50. If there is",
                            "more than one 13e expense, make calculations on Lines i and j below for each expense.",
-                           "WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B",
+                           "WORKSHEET C - FOR ADJUSTMENTS, LINE 14, WORKSHEET B",
                            "Parent 1 Parent 2",
                            "a. Payments made for Line 13a expenses multiplied by each parent's",
                            "percentage of income (Line 3, WORKSHEET B) (Proportionate share). $120 $80",
@@ -202,7 +202,7 @@ TEST_F(WorksheetBPdfTest, CommentsTooLongForTheSecondPageContinueBeforeWorksheet
                         "CC-DR-035 (Rev. 07/01/2021) Page 3 of 4 CHSGW"},
                        "continuation page");
     ExpectLinesInOrder(PageLines(pdf, 4),
-                       {"WORKSHEET C - FOR ADJUSTMENTS, LINE 12, WORKSHEET B",
+                       {"WORKSHEET C - FOR ADJUSTMENTS, LINE 14, WORKSHEET B",
                         "CC-DR-035 (Rev. 07/01/2021) Page 4 of 4 CHSGW"},
                        "Worksheet C last");
 }
