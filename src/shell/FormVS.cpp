@@ -197,6 +197,11 @@ void PreviewRtfDocument(const QString& FileName, const std::string& CallerTag)
     f.VS.EndDoc();
 }
 
+void ShowUserManual(const std::string& CallerTag)
+{
+    PreviewRtfDocument(QString::fromLatin1(UserManualFile), CallerTag);
+}
+
 void RegisterPreviewCaller(const std::string& Tag, std::function<void()> ShowCaller)
 {
     PreviewCallers()[Tag] = std::move(ShowCaller);

@@ -150,6 +150,7 @@ TEST_F(MessageBoxTest, TheTitleShowsWholeOverAShortText)
         {"Web Page Not Opened", "URL Failed"},
         {"Please ReEnter", "Entry Error"},
         {"OK", "The Title Of This Message Is Far Longer Than Its Text"},
+        {NoUpdatePageText, NoUpdatePageTitle},
     };
     const ScreenInfo screens[] = {{800, 600, 15, 15}, {1920, 1080, 12, 12}};
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
