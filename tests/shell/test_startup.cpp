@@ -1,5 +1,5 @@
-// Start-up: the settings it writes, the splash window and its buttons, the resolution stop, the
-// missing-font warning, the web page and help file openers.
+// Start-up: the settings it writes, the splash window and its buttons, the update page, the
+// resolution stop, the missing-font warning and its help, the web page and help file openers.
 #include "ShellTestSupport.h"
 
 #include "caseentry/Form1.h"
