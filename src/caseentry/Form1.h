@@ -151,8 +151,8 @@ public:
     void OnightE_Click();
 
     // Preferences, help and documents menus (Form1Prefs.cpp): the preparer window, where the
-    // file dialogs start, the button colour and display-scaling windows, the help file, and
-    // the user manual and the guidelines guide in the preview.
+    // file dialogs start, the button colour and display-scaling windows, and the help (the
+    // user manual) and the guidelines guide in the preview.
     void ChangePrintDefault_Click();
     void LastLocation_Click();
     void USerDefault_Click();

@@ -1,7 +1,7 @@
 // The case window's preferences and help menus: the preparer window, where the case-file and
-// PDF dialogs start, the button colour and display-scaling windows, the help file, and the
-// program's two documents in the preview. Per-user settings and outside files only: nothing
-// here touches the case being entered.
+// PDF dialogs start, the button colour and display-scaling windows, and the program's help:
+// the user manual and the guide to the guidelines in the preview. Per-user settings and outside
+// files only: nothing here touches the case being entered.
 #include "caseentry/Form1.h"
 
 #include "model/TheModel.h"
@@ -12,12 +12,9 @@
 #include "shell/FormVS.h"
 #include "shell/Prefs.h"
 #include "shell/SharedProcs.h"
-#include "shell/Startup.h"
 
 namespace {
 
-constexpr const char* HelpFile = "KestrumMdHelp.chm";
-constexpr const char* UserManualFile = "Maryland_User_Manual.rtf";
 constexpr const char* GuidelinesFile = "MDFamLawArticle.rtf";
 
 } // namespace
@@ -84,14 +81,15 @@ void Form1::Scaling_Click()
     ShowScalingWindow(this);
 }
 
+// The program's help is its user manual.
 void Form1::NewHelp_Click()
 {
-    OpenHelpFile(QString::fromLatin1(HelpFile));
+    ShowUserManual("Manual");
 }
 
 void Form1::ViewManual_Click()
 {
-    PreviewRtfDocument(QString::fromLatin1(UserManualFile), "Manual");
+    ShowUserManual("Manual");
 }
 
 void Form1::WSInstructions_Click()

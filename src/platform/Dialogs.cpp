@@ -95,7 +95,7 @@ std::optional<QString> RunFileDialog(bool save, const FileDialogOptions& o, Form
 
 void ShowMissingHelpFile(const QString& helpFile)
 {
-    MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(QDir::toNativeSeparators(helpFile)),
+    MsgBox(QStringLiteral("The help file \"%1\" could not be found.").arg(QFileInfo(helpFile).fileName()),
            msgbox::OKOnly | msgbox::Exclamation, QStringLiteral("Help File Not Found"));
 }
 
@@ -114,12 +114,30 @@ bool OpenHelpFile(const QString& helpFile, int helpContext)
 
 int MsgBox(const QString& text, int buttons, const QString& title, const QString& helpFile, int helpContext)
 {
+    return MsgBox(text, buttons, title, [helpFile, helpContext] { OpenHelpFile(helpFile, helpContext); });
+}
+
+int MsgBox(const QString& text, int buttons, const QString& title, HelpAction onHelp)
+{
+    const bool hasHelp = (buttons & msgbox::HelpButton) != 0;
     if (IsTestMode()) {
         testing::Log(QStringLiteral("MsgBox"), title, text, ButtonsText(buttons));
-        const testing::DialogAnswer a = testing::TakeDialogAnswer(QStringLiteral("MsgBox"), title + QStringLiteral(": ") + text);
-        if (!a.found)
-            return msgbox::Cancel;
-        return a.code;
+        for (;;) {
+            const testing::DialogAnswer a =
+                testing::TakeDialogAnswer(QStringLiteral("MsgBox"), title + QStringLiteral(": ") + text);
+            if (!a.found)
+                return msgbox::Cancel;
+            if (!a.help)
+                return a.code;
+            // Help leaves the box up: the next answer is for the same box.
+            if (!hasHelp) {
+                testing::ReportFailure(QStringLiteral("Help pressed on a message box without a Help button: ") + title);
+                continue;
+            }
+            testing::Log(QStringLiteral("MsgBoxHelp"), title);
+            if (onHelp)
+                onHelp();
+        }
     }
     QMessageBox box;
     box.setWindowTitle(title);
@@ -140,11 +158,14 @@ int MsgBox(const QString& text, int buttons, const QString& title, const QString
     }
     box.setStandardButtons(std);
     QPushButton* help = nullptr;
-    if ((buttons & msgbox::HelpButton) != 0) {
-        // A help button that opens the help file and leaves the message up.
+    if (hasHelp) {
+        // A help button that opens the help and leaves the message up.
         help = box.addButton(QMessageBox::Help);
         help->disconnect();
-        QObject::connect(help, &QPushButton::clicked, &box, [&] { OpenHelpFile(helpFile, helpContext); });
+        QObject::connect(help, &QPushButton::clicked, &box, [&] {
+            if (onHelp)
+                onHelp();
+        });
     }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {

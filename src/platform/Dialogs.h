@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -31,11 +32,16 @@ constexpr int OK = 1, Cancel = 2, Yes = 6, No = 7;
 // Cancel). With HelpButton, Help opens helpFile (at helpContext) and the box stays.
 int MsgBox(const QString& text, int buttons = msgbox::OKOnly, const QString& title = {},
            const QString& helpFile = {}, int helpContext = 0);
+// The same with HelpButton running `onHelp` (the program's own help) each time Help is pressed;
+// the box stays up until one of its other buttons answers it.
+using HelpAction = std::function<void()>;
+int MsgBox(const QString& text, int buttons, const QString& title, HelpAction onHelp);
 
 // Opens the help file (helpContext 0: its start); returns false when it cannot be opened.
 // A missing file is named in a message box (ShowMissingHelpFile).
 bool OpenHelpFile(const QString& helpFile, int helpContext);
-// The system message box naming a help file that is not there.
+// The system message box naming a help file that is not there: by its name alone, since the
+// folder it was looked for in means nothing to the user.
 void ShowMissingHelpFile(const QString& helpFile);
 
 // ---- common dialogs --------------------------------------------------------------------------

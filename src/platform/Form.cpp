@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -723,6 +725,19 @@ float Form::FrameWidthTwips() const
 float Form::FrameHeightTwips() const
 {
     return static_cast<float>((kCaptionPx + 2 * kBorderPx + MenuBarHeightPx()) * CurrentScreen().twipsPerPixelY);
+}
+
+float Form::CaptionFitWidth() const
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    font.setBold(true);
+    const int textPx = QFontMetrics(font).horizontalAdvance(caption_);
+    // Some window managers give a fixed dialog its minimise and maximise buttons all the same.
+    constexpr int buttonPx = kCaptionPx + 6, marginPx = 16;
+    const int decorationPx = 4 * buttonPx + 2 * marginPx;
+    return static_cast<float>((textPx + decorationPx) * CurrentScreen().twipsPerPixelX);
 }
 
 float Form::ScaleWidth() const

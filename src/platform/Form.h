@@ -114,6 +114,10 @@ public:
     void CenterOnScreen();  // in the screen's work area
     float FrameWidthTwips() const;   // Width - ScaleWidth
     float FrameHeightTwips() const;  // Height - ScaleHeight
+    // The outer width at which the title bar shows the caption whole: the caption in a title
+    // font (the system's, bold and at least 11 points, as window managers commonly draw it)
+    // with room for the window's icon and three title buttons.
+    float CaptionFitWidth() const;
 
     static constexpr int Normal = 0, Minimized = 1, Maximized = 2;
     int WindowState() const { return windowState_; }

@@ -175,6 +175,13 @@ void AnswerNextMsgBox(int resultCode, Here where)
     PushDialog(QStringLiteral("MsgBox"), a, where);
 }
 
+void AnswerNextMsgBoxHelp(Here where)
+{
+    DialogAnswer a;
+    a.help = true;
+    PushDialog(QStringLiteral("MsgBox"), a, where);
+}
+
 void AnswerNextFileDialog(const QString& path, Here where)
 {
     DialogAnswer a;

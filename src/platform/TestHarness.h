@@ -86,6 +86,9 @@ ModalAnswer ClickButtonAnswer(const QString& controlName, int index = -1, Here w
 ModalAnswer CloseAnswer();
 
 void AnswerNextMsgBox(int resultCode, Here where = Here::current());
+// Presses the system message box's Help button: its help runs (logged as "MsgBoxHelp" with
+// the box's title) and the box stays up for the next answer.
+void AnswerNextMsgBoxHelp(Here where = Here::current());
 void AnswerNextFileDialog(const QString& path, Here where = Here::current());  // open or save
 void AnswerNextFileDialogCancel(Here where = Here::current());
 void AnswerNextPrinterDialog(bool ok = true, Here where = Here::current());
@@ -116,6 +119,7 @@ void AnswerModal(Form& form);
 struct DialogAnswer {
     bool found = false;
     bool cancel = false;
+    bool help = false;  // the message box's Help button
     int code = 0;
     QString text;
     OleColor color = 0;

@@ -18,9 +18,8 @@ Form17::Form17() : Form("Form17")
 
     Label2.SetCaption(QStringLiteral(
         "You are saving the image of this document as a Portable Document File (PDF) which can be viewed or "
-        "printed with Adobe Acrobat Reader. PDF is a suitable file format for emailing this document as PDF is "
-        "platform independent. The Acrobat Reader is available as a free download from Adobe. NOTE: Saving this "
-        "image is not a substitute for saving your case data to file."));
+        "printed with a PDF reader. PDF is a suitable file format for emailing this document as PDF is "
+        "platform independent. NOTE: Saving this image is not a substitute for saving your case data to file."));
     Label2.Move(240, 240, 5880, 2160);
     Label2.SetWordWrap(true);
     Label2.SetFontSize(9.75f);

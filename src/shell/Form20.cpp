@@ -50,7 +50,7 @@ constexpr LayoutRow kForm20Layout[] = {
     Row("Picture4", ds::Swatch, 240, 390, 480, 300),
     Row("Picture5", ds::Swatch, 3600, 390, 480, 300),
     Row("FormDefault", ds::Option, "Pellanor Default", 840, 405, 2520, 270).Tab(10),
-    Row("FormWin", ds::Option, "Your Windows System Default", 4200, 405, 2640, 270).Tab(11),
+    Row("FormWin", ds::Option, "Your Desktop's Default", 4200, 405, 2640, 270).Tab(11),
     Row("Button4", ds::PushButton, "Click To Use This Button Style and Button Color In Program", 120, 3840, 6960, 480)
         .Tab(12),
     Row("Frame5", ds::GroupFrame, "Select Button Colors", 3600, 120, 3480, 2580),

@@ -1,5 +1,7 @@
 #include "shell/FormVS.h"
 
+#include "caseentry/Form1.h"
+#include "casefile/CaseFileCommands.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
@@ -32,6 +34,15 @@ void ShowLoaded(const char* name)
 {
     if (Form* f = FindForm(QString::fromLatin1(name)))
         f->Show();
+}
+
+// The name the PDF dialog proposes: the case name, as saving the case proposes it, with ".pdf";
+// nothing when there is no case name (or no case window yet).
+QString ProposedPdfName()
+{
+    const Form1* f1 = LoadedInstance<Form1>();
+    const QString name = f1 != nullptr ? casefile::ProposedFileName(f1->ClaimantName.Text()) : QString();
+    return name.trimmed().isEmpty() ? QString() : name + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -103,10 +114,10 @@ void FormVS::SaveAsPDF_Click()
         if (prefs::Get(prefs::AppMd, "FileSaveDefault") == "UserDefault") {
             TheModel().DataFolderPath = prefs::Get(prefs::AppMd2024, "DataLoc");
             QDir::setCurrent(QString::fromStdString(TheModel().DataFolderPath));
-            CommonDialog1.FileName = QString();
+            CommonDialog1.FileName = ProposedPdfName();
             CommonDialog1.InitDir = QString::fromStdString(TheModel().DataFolderPath);
         } else {
-            CommonDialog1.FileName = QString();
+            CommonDialog1.FileName = ProposedPdfName();
             CommonDialog1.InitDir = QString();
         }
         CommonDialog1.DefaultExt = QStringLiteral("pdf");
@@ -195,6 +206,11 @@ void PreviewRtfDocument(const QString& FileName, const std::string& CallerTag)
     if (!rtf.isEmpty())
         f.VS.RenderRtf(rtf);
     f.VS.EndDoc();
+}
+
+void ShowUserManual(const std::string& CallerTag)
+{
+    PreviewRtfDocument(QString::fromLatin1(UserManualFile), CallerTag);
 }
 
 void RegisterPreviewCaller(const std::string& Tag, std::function<void()> ShowCaller)

@@ -76,6 +76,13 @@ inline constexpr double RtfMarginRight = 720;
 // opened for CallerTag. A missing or unreadable file gives an empty preview that can be left.
 void PreviewRtfDocument(const QString& FileName, const std::string& CallerTag);
 
+// The program's help: the user manual, "Maryland_User_Manual.rtf" of the program's folder, in
+// the preview, opened for CallerTag ("Manual" from the case window, StartupManualCaller from
+// the start-up warning, which shows nothing when the preview is left).
+inline constexpr const char* UserManualFile = "Maryland_User_Manual.rtf";
+inline constexpr const char* StartupManualCaller = "Startup";
+void ShowUserManual(const std::string& CallerTag);
+
 // The program's folder followed by the file name.
 QString ProgramFolderPath(const QString& FileName);
 

@@ -8,6 +8,8 @@
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
 
+#include <algorithm>
+
 using namespace platform;
 using namespace runtime;
 
@@ -95,6 +97,8 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title)
         box.SetWidth(static_cast<float>(W + 750));
     else
         lines = Int(W / lineWidth) + 2;
+    // A short text must not cut the title: the title bar would elide it ("Browse...t Found").
+    box.SetWidth(std::max(box.Width(), box.CaptionFitWidth()));
     box.Text1.SetHeight(static_cast<float>(H * lines + 100));
     const float buttonTop = box.Text1.Top() + box.Text1.Height();
     box.Command1.SetTop(buttonTop);

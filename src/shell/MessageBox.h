@@ -1,5 +1,6 @@
 #pragma once
-// The program's own message box: a modal window sized to its text, with one "OK" button or a
+// The program's own message box: a modal window sized to its text and wide enough for its
+// title to show whole, with one "OK" button or a
 // "Yes" and a "No" button, themed and scaled like every other window.
 //
 //   if (ShowMessage("Do You Want To Quit Program?", 4, "Exit") == 6) ...

@@ -17,11 +17,16 @@
 #include "shell/SetUpDisplay.h"
 #include "model/TheModel.h"
 #include "shell/DesignStyles.h"
+#include "shell/FormVS.h"
 #include "worksheet/Form9.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <optional>
 
 using namespace platform;
 
@@ -64,11 +69,16 @@ constexpr const char* ResolutionTitle = "Please Note That.....";
 
 constexpr const char* FontMissingText =
     "The Tahoma font is not installed on this computer. Without this font, this program may not "
-    "display correctly. The Tahoma font is licensed by Microsoft and should have been included with "
-    "your installation of Windows 98/2000/XP and with many other Microsoft applications. Please click "
-    "Help for information on on how to obtain or re-install this font on your computer.";
+    "display correctly. Please click Help for information on on how to obtain or re-install this font "
+    "on your computer.";
 constexpr const char* FontMissingTitle = "Your Tahoma Font Is Missing";
-constexpr int FontHelpContext = 99;
+
+// The page set at build time; a test may put another in its place.
+std::optional<QString>& UpdatePageOverride()
+{
+    static std::optional<QString> page;
+    return page;
+}
 
 QString ProgramFolderFile(const QString& fileName)
 {
@@ -102,11 +112,13 @@ frmSplash::frmSplash() : Form("frmSplash")
     lblVersion.Move(1440, 1200, 2760, 300);
     lblVersion.SetCaption(QStringLiteral("Kestrum 2024 MD"));
     Label2.Move(4320, 1200, 2880, 300);
-    Label2.SetCaption(QStringLiteral("Version 5.41"));
+    Label2.SetCaption(QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion));
     lblCompanyProduct.Move(1440, 1530, 2760, 300);
     lblCompanyProduct.SetCaption(QStringLiteral("Pellanor"));
     Label3.Move(4320, 1530, 2880, 300);
-    Label3.SetCaption(QStringLiteral("www.example.com"));
+    // The address of the update page's site, when this copy has one.
+    Label3.SetCaption(UpdateSiteCaption());
+    Label3.SetVisible(!Label3.Caption().isEmpty());
 
     Label4.Move(240, 2040, 6960, 285);
     Label4.SetAlignment(2);
@@ -176,6 +188,11 @@ void frmSplash::Command3_Click()
 
 void frmSplash::Command2_Click()
 {
+    if (UpdatePage().isEmpty()) {
+        // Nothing to open: say so and leave the other two buttons to the user.
+        ShowMessage(QString::fromLatin1(NoUpdatePageText), 0, QString::fromLatin1(NoUpdatePageTitle));
+        return;
+    }
     OpenWebPage(UpdateCheckUrl());
     EndProgram();
 }
@@ -188,9 +205,46 @@ void frmSplash::Command1_Click()
 
 // ---- start-up ---------------------------------------------------------------------------------
 
+QString BuiltUpdatePage()
+{
+#ifdef MDCALC_UPDATE_PAGE
+    return QStringLiteral(MDCALC_UPDATE_PAGE).trimmed();
+#else
+    return {};
+#endif
+}
+
+QString UpdatePage()
+{
+    return UpdatePageOverride() ? *UpdatePageOverride() : BuiltUpdatePage();
+}
+
+void SetUpdatePage(const QString& page)
+{
+    UpdatePageOverride() = page.trimmed();
+}
+
+void UseBuiltUpdatePage()
+{
+    UpdatePageOverride().reset();
+}
+
 QString UpdateCheckUrl()
 {
-    return QString::fromLatin1(UpdateCheckHost) + QString::fromLatin1(UpdateCheckPage);
+    const QString page = UpdatePage();
+    if (page.isEmpty())
+        return {};
+    QUrl url(page);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("Ver"), QString::fromLatin1(ProgramVersion));
+    url.setQuery(query);
+    return url.toString();
+}
+
+QString UpdateSiteCaption()
+{
+    const QString page = UpdatePage();
+    return page.isEmpty() ? QString() : QUrl(page).host();
 }
 
 QString DefaultDataLocation()
@@ -243,10 +297,11 @@ void Main()
 
     WriteDefault(prefs::AppMd2024, "DataLoc", DefaultDataLocation().toStdString());
 
+    // Help opens the user manual, whose start-up section tells how to get the font back; the
+    // preview, once left, shows nothing else: the splash is still up behind it.
     if (!FontInstalled(QStringLiteral("Tahoma")))
         MsgBox(QString::fromLatin1(FontMissingText), msgbox::OKOnly | msgbox::HelpButton,
-               QString::fromLatin1(FontMissingTitle), ProgramFolderFile(QString::fromLatin1(FontHelpFile)),
-               FontHelpContext);
+               QString::fromLatin1(FontMissingTitle), [] { ShowUserManual(StartupManualCaller); });
 
     WriteDefault(prefs::AppMd, "WSRounding", "NoCents");
     SetWorksheetCentsMenus();

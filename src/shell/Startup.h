@@ -1,8 +1,9 @@
 #pragma once
 // Start-up: Main writes the default settings, shows the splash window while the long-lived
 // windows are built and scaled behind it, refuses a 640 x 480 large-font screen, fixes the
-// schedule choice, checks for the Tahoma font and then offers the splash window's three
-// buttons. Also the program's way to end at once, and the openers for web pages and help files.
+// schedule choice, checks for the Tahoma font (its warning's Help opens the user manual) and
+// then offers the splash window's three buttons. Also the program's way to end at once, the
+// update page, and the openers for web pages and help files.
 
 #include "platform/Desktop.h"
 #include "platform/Form.h"
@@ -51,13 +52,26 @@ public:
 
 // ---- texts and places ------------------------------------------------------------------------
 
-// Where the update check is asked; the page and the version it sends are fixed.
-inline constexpr const char* UpdateCheckHost = "https://www.example.com/";
-inline constexpr const char* UpdateCheckPage = "ChkVerMd.htm?Ver=5.41";
-QString UpdateCheckUrl();
+// The program's version, as the splash shows it and as the update check sends it.
+inline constexpr const char* ProgramVersion = "5.41";
 
-// The help file the missing-font warning offers.
-inline constexpr const char* FontHelpFile = "KESTRUMMdHELP.HLP";
+// The page "Check For Update" opens is given when the program is built (the CMake cache
+// variable MDCALC_UPDATE_PAGE, a full http or https address); a copy built without one has
+// none, and its splash shows no address.
+QString BuiltUpdatePage();
+// The page in use: the built one unless a test set another. Empty: none.
+QString UpdatePage();
+void SetUpdatePage(const QString& page);  // tests
+void UseBuiltUpdatePage();
+// The address opened: the page with the version added to its query ("Ver=5.41").
+QString UpdateCheckUrl();
+// The address the splash shows: the page's host name, empty without a page.
+QString UpdateSiteCaption();
+// What the command says when this copy has no update page.
+inline constexpr const char* NoUpdatePageTitle = "Check For Update";
+inline constexpr const char* NoUpdatePageText =
+    "No update page is set for this copy of the program, so it cannot check for a newer version. "
+    "Please ask whoever supplied this copy whether a newer version is available.";
 
 // The default folder for saved cases: the program's folder and "Qdx Data" (not created here).
 QString DefaultDataLocation();
@@ -93,7 +107,8 @@ using UrlOpener = std::function<UrlOpenResult(const QString& url)>;
 void SetUrlOpener(UrlOpener opener);
 
 // Opens a help file of the program's folder with the desktop's handler for it; when the file
-// is missing, says so in the system message box. Returns true when the file was handed over.
+// is missing, says so (by its name) in the system message box. Returns true when the file was
+// handed over.
 bool OpenHelpFile(const QString& fileName);
 
 // The worksheet window's cents menus from "WSRounding" ("NoCents" checks NoCents, anything

@@ -1,6 +1,6 @@
 // The case window's preferences and help menus: the data-folder choice, the preference windows
-// they open, the help file, and the program's two documents in the preview, saved as PDF and
-// read back. The guide's schedule must be the published schedule, row for row.
+// they open, the help (the user manual), and the program's two documents in the preview, saved
+// as PDF and read back. The guide's schedule must be the published schedule, row for row.
 #include "caseentry/Form1.h"
 
 #include "../platform/test_pdf_tools.h"
@@ -158,14 +158,22 @@ TEST_F(Form1PrefsTest, PreferenceItemsOpenTheirWindows)
     EXPECT_EQ(Get(Md, "MonAdj"), "0.75");
 }
 
-TEST_F(Form1PrefsTest, MissingHelpFileIsNamed)
+// Interactive Help once looked for a help file that is not shipped and named the folder it
+// looked in; it opens the program's help, the user manual, with no message on the way.
+TEST_F(Form1PrefsTest, InteractiveHelpOpensTheUserManualWithoutAMessage)
 {
     Form1& f = Case();
-    pt::AnswerNextMsgBox(msgbox::OK);
     pt::ChooseMenu(f.NewHelp);
-    const auto boxes = pt::ShownOfKind("MsgBox");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains("KestrumMdHelp.chm"));
+
+    EXPECT_TRUE(pt::ShownOfKind("MsgBox").empty());
+    EXPECT_TRUE(pt::ShownOfKind("Box").empty());
+    FormVS* vs = LoadedInstance<FormVS>();
+    ASSERT_NE(vs, nullptr);
+    EXPECT_TRUE(vs->Visible());
+    EXPECT_EQ(TheModel().PreviewCaller, "Manual");
+    EXPECT_TRUE(vs->VS.PageText(1).contains("User Manual"));
+    pt::ChooseMenu(vs->Exit);
+    EXPECT_TRUE(f.Visible());
 }
 
 // The rows of the schedule found in a text: lines of seven whole numbers (commas and a "$"
@@ -230,6 +238,9 @@ TEST_F(Form1PrefsTest, DocumentsOpenInThePreviewSaveAsPdfAndReturnToTheCaseWindo
          {"User Manual", "Starting the program", "The case window", "Each party's income", "Child support results",
           "Alimony recommendation", "The court worksheet", "Saving and opening a case", "Side tools", "Preferences",
           "Previewing, printing and saving documents"},
+         false},
+        {"interactive help", &Form1::NewHelp, "Maryland_User_Manual.rtf",
+         {"User Manual", "Starting the program", "Previewing, printing and saving documents"},
          false},
         {"guide", &Form1::WSInstructions, "MDFamLawArticle.rtf",
          {"Maryland Child Support Guidelines", "12-201", "12-202", "12-203", "12-204",

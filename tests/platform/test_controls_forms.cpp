@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -215,6 +216,33 @@ TEST_F(FormsTest, DialogsAreAnsweredFromTheScript)
     EXPECT_EQ(pt::ShownLog().front().title, "Font");
 }
 
+// Help runs the box's help each time it is pressed and leaves the box up; the answer that
+// follows closes it. Help on a box without a Help button is a fault of the test's script.
+TEST_F(FormsTest, HelpButtonRunsItsHelpAndTheBoxStays)
+{
+    int helped = 0;
+    pt::AnswerNextMsgBoxHelp();
+    pt::AnswerNextMsgBoxHelp();
+    pt::AnswerNextMsgBox(msgbox::OK);
+    EXPECT_EQ(MsgBox("Text", msgbox::OKOnly | msgbox::HelpButton, "With Help", [&] { ++helped; }), msgbox::OK);
+    EXPECT_EQ(helped, 2);
+    EXPECT_EQ(pt::ShownOfKind("MsgBox").size(), 1u);
+    EXPECT_EQ(pt::ShownOfKind("MsgBoxHelp").size(), 2u);
+    pt::ExpectNoPendingAnswers();
+
+    QStringList failures;
+    const auto previous = pt::GetFailureHook();
+    pt::SetFailureHook([&](const QString& m) { failures << m; });
+    pt::AnswerNextMsgBoxHelp();
+    pt::AnswerNextMsgBox(msgbox::Yes);
+    const int result = MsgBox("Sure?", msgbox::YesNo, "No Help", [&] { ++helped; });
+    pt::SetFailureHook(previous);
+    EXPECT_EQ(result, msgbox::Yes);
+    EXPECT_EQ(helped, 2);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains("without a Help button"));
+}
+
 TEST_F(FormsTest, MissingHelpFileIsNamedPresentOneOpens)
 {
     QTemporaryDir dir;
@@ -232,6 +260,7 @@ TEST_F(FormsTest, MissingHelpFileIsNamedPresentOneOpens)
     pt::ExpectNoPendingAnswers();
     EXPECT_EQ(pt::LastShown().title, "Help File Not Found");
     EXPECT_TRUE(pt::LastShown().text.contains("KESTRUMMdHELP.HLP"));
+    EXPECT_FALSE(pt::LastShown().text.contains(QDir::toNativeSeparators(dir.path())));
 }
 
 TEST_F(FormsTest, UnscriptedDialogFailsAndCountsAsCancel)

@@ -1,6 +1,6 @@
 #pragma once
 // Common set-up of the shell's tests: a fresh settings folder, a fake screen, the harness reset,
-// and the program's end caught instead of leaving the event loop.
+// no update page, and the program's end caught instead of leaving the event loop.
 
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
@@ -29,6 +29,8 @@ protected:
         endCount_ = 0;
         SetEndProgramHandler([this] { ++endCount_; });
         ResetProgramEndRequest();
+        // Whatever page this build was given, the tests start from a copy without one.
+        SetUpdatePage(QString());
     }
 
     void TearDown() override
@@ -36,6 +38,7 @@ protected:
         WindowTest::TearDown();
         SetEndProgramHandler({});
         SetUrlOpener({});
+        UseBuiltUpdatePage();
         platform::SetFakeScreen(std::nullopt);
         qunsetenv("MDCALC_HIDE_FONTS");
         qunsetenv("MDCALC_SETTINGS_DIR");

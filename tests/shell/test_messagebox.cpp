@@ -6,8 +6,12 @@
 #include "shell/ScaleTheme.h"
 #include "model/TheModel.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 using namespace platform;
@@ -23,6 +27,7 @@ struct BoxLayout {
     bool c1Visible = false, c2Visible = false;
     QString c1Caption, c2Caption, caption, text;
     float lineWidth = 0, measuredW = 0, measuredH = 0;
+    float captionFit = 0;  // the width at which the title shows whole
 };
 
 class MessageBoxTest : public ShellTest {
@@ -50,6 +55,7 @@ protected:
             layout_.lineWidth = box.Picture1.Width();
             layout_.measuredW = box.Picture1.TextWidth(text);
             layout_.measuredH = box.Picture1.TextHeight(text);
+            layout_.captionFit = box.CaptionFitWidth();
             pt::ClickButtonAnswer(button)(f);
         });
         return ShowMessage(text, buttons, title);
@@ -95,7 +101,8 @@ TEST_F(MessageBoxTest, ShortTextGetsTwoLinesAndANarrowWindow)
     EXPECT_EQ(layout_.caption, "Entry Error");
     EXPECT_EQ(layout_.text, "Please ReEnter");
     ASSERT_LT(layout_.measuredW, layout_.lineWidth);
-    EXPECT_FLOAT_EQ(layout_.width, layout_.measuredW + 750);
+    // As narrow as the text allows, unless the title needs more.
+    EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
     EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 2 + 100);
     EXPECT_FLOAT_EQ(layout_.c1Top, layout_.textTop + layout_.textHeight);
     EXPECT_FLOAT_EQ(layout_.height, layout_.c1Top + layout_.c1Height + 700);
@@ -128,6 +135,45 @@ TEST_F(MessageBoxTest, LinesFollowTheTextWidth)
     ASSERT_LT(layout_.measuredW, 4 * layout_.lineWidth);
     EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 5 + 100);
     EXPECT_FLOAT_EQ(layout_.width, designWidth);
+}
+
+// A short text once made a box too narrow for its title, which the title bar then cut
+// ("Browse...t Found"). The title, in a bold title font of at least 11 points, and the room of an
+// icon and three title buttons as wide as the caption bar is tall, fit the box's outer width.
+TEST_F(MessageBoxTest, TheTitleShowsWholeOverAShortText)
+{
+    const struct {
+        const char* text;
+        const char* title;
+    } messages[] = {
+        {"Could not find your Browser", "Browser Not Found"},
+        {"Web Page Not Opened", "URL Failed"},
+        {"Please ReEnter", "Entry Error"},
+        {"OK", "The Title Of This Message Is Far Longer Than Its Text"},
+        {NoUpdatePageText, NoUpdatePageTitle},
+    };
+    const ScreenInfo screens[] = {{800, 600, 15, 15}, {1920, 1080, 12, 12}};
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setPointSizeF(std::max(11.0, titleFont.pointSizeF()));
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    for (const ScreenInfo& screen : screens) {
+        SetFakeScreen(screen);
+        for (const auto& m : messages) {
+            SCOPED_TRACE(::testing::Message() << m.title << " at " << screen.twipsPerPixelX << " twips/pixel");
+            ShowAndRecord(QString::fromLatin1(m.text), 0, QString::fromLatin1(m.title));
+            EXPECT_EQ(layout_.caption, m.title);
+            const double widthPx = layout_.width / screen.twipsPerPixelX;
+            EXPECT_GE(widthPx, metrics.horizontalAdvance(QString::fromLatin1(m.title)) + 4 * 22);
+            // Widened for its title only as far as needed, and still on the screen.
+            if (layout_.measuredW < layout_.lineWidth) {
+                EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
+            }
+            EXPECT_LE(widthPx, screen.widthPx);
+            // The OK button stays in the middle of the wider box.
+            EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - layout_.c1Width) / 2);
+        }
+    }
 }
 
 TEST_F(MessageBoxTest, YesNoPairIsCentredWithAGap)
@@ -186,7 +232,7 @@ TEST_F(MessageBoxTest, ClosedByHidingStillLeavesNoWindowBehind)
 
     // The next message lays the window out from its design again.
     ShowAndRecord("Note", 0, "Again");
-    EXPECT_FLOAT_EQ(layout_.width, layout_.measuredW + 750);
+    EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
     EXPECT_FLOAT_EQ(layout_.lineWidth, 4935);
 }
 

@@ -4,6 +4,8 @@
 
 #include "../platform/test_pdf_tools.h"
 
+#include "caseentry/Form1.h"
+#include "casefile/CaseFileCommands.h"
 #include "platform/Printer.h"
 #include "shell/Form17.h"
 #include "shell/FormFind.h"
@@ -189,6 +191,58 @@ TEST_F(PreviewTest, SaveAsPdfCases)
             pt::Click(FormInstance<Form17>().OK);
         }
         EXPECT_EQ(f.CommonDialog1.CancelError, false);
+        f.Unload();
+        FlushUnloadedForms();
+    }
+}
+
+// The PDF dialog proposes the case name, as saving the case does, with ".pdf", wherever the
+// dialog opens; with no case name (or no case window yet) it proposes nothing.
+TEST_F(PreviewTest, PdfDialogProposesTheCaseNameAsTheCaseSaveDoes)
+{
+    const struct {
+        const char* caseName;  // nullptr: no case window loaded
+        const char* fileSaveDefault;
+        const char* proposed;
+    } cases[] = {
+        {"Smith v. Jones", "WindowsDefault", "Smith v. Jones.pdf"},
+        {"Smith v. Jones", "UserDefault", "Smith v. Jones.pdf"},
+        {"Doe: Custody/Support?", "WindowsDefault", "Doe CustodySupport.pdf"},
+        {"", "WindowsDefault", ""},
+        {"   ", "UserDefault", ""},
+        {nullptr, "WindowsDefault", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caseName != nullptr ? c.caseName : "(no case window)");
+        TearDown();
+        SetUp();
+        Put(prefs::AppMd, "FileSaveDefault", c.fileSaveDefault);
+        Put(prefs::AppMd2024, "DataLoc", dir_.path().toStdString());
+        const QString proposed = QString::fromLatin1(c.proposed);
+        if (c.caseName != nullptr) {
+            Form1& f1 = FormInstance<Form1>();
+            f1.Show();
+            pt::ReplaceText(f1.ClaimantName, QString::fromLatin1(c.caseName));
+            if (!proposed.isEmpty()) {
+                // The case save's proposal for the same case name is the same name.
+                platform::CommonDialog caseDialog;
+                pt::AnswerNextFileDialogCancel();
+                EXPECT_FALSE(casefile::ChooseFileToSave(caseDialog).has_value());
+                EXPECT_EQ(pt::LastShown().text + QStringLiteral(".pdf"), proposed);
+            }
+        }
+        FormVS& f = OpenDocument({"Page one"});
+        pt::ClearLog();
+        pt::AnswerNextFileDialogCancel();
+
+        pt::ChooseMenu(f.SaveAsPDF);
+
+        const auto saves = pt::ShownOfKind("Save");
+        ASSERT_EQ(saves.size(), 1u);
+        // The log shows the proposed name, or the starting folder when none is proposed.
+        const bool userFolder = QLatin1String(c.fileSaveDefault) == QLatin1String("UserDefault");
+        EXPECT_EQ(saves[0].text, !proposed.isEmpty() ? proposed : userFolder ? dir_.path() : QString());
+        EXPECT_FALSE(IsInstanceLoaded<Form17>());
         f.Unload();
         FlushUnloadedForms();
     }

@@ -1,5 +1,5 @@
-// Start-up: the settings it writes, the splash window and its buttons, the resolution stop, the
-// missing-font warning, the web page and help file openers.
+// Start-up: the settings it writes, the splash window and its buttons, the update page, the
+// resolution stop, the missing-font warning and its help, the web page and help file openers.
 #include "ShellTestSupport.h"
 
 #include "caseentry/Form1.h"
@@ -7,8 +7,10 @@
 #include "income/Form13.h"
 #include "incomecalc/IncomePeriods.h"
 #include "platform/Dialogs.h"
+#include "platform/ControlDump.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
+#include "shell/FormVS.h"
 #include "shell/MessageBox.h"
 #include "model/TheModel.h"
 
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 
 #include <cmath>
@@ -297,6 +300,43 @@ TEST_F(StartupTest, MissingTahomaIsReportedOnceBeforeTheButtons)
     ExpectButtonsOffered();
 }
 
+// The warning's Help opens the program's own help, the user manual, in the preview: no help file
+// is looked for and no folder is named. The box stays up until its OK; leaving the manual
+// returns to the splash, which has not let the user into the program.
+TEST_F(StartupTest, FontWarningHelpOpensTheUserManual)
+{
+    qputenv("MDCALC_HIDE_FONTS", "Tahoma");
+    ASSERT_TRUE(QFileInfo::exists(ProgramFolderPath(QString::fromLatin1(UserManualFile))));
+    pt::AnswerNextMsgBoxHelp();
+    pt::AnswerNextMsgBox(msgbox::OK);
+
+    Main();
+
+    const auto boxes = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Your Tahoma Font Is Missing");
+    EXPECT_EQ(boxes[0].buttons, "OK/Help");
+    for (const char* word : {"Microsoft", "Windows", "/", "\\"}) {
+        EXPECT_FALSE(boxes[0].text.contains(QString::fromLatin1(word))) << word;
+    }
+    EXPECT_EQ(pt::ShownOfKind("MsgBoxHelp").size(), 1u);
+
+    FormVS* vs = LoadedInstance<FormVS>();
+    ASSERT_NE(vs, nullptr);
+    EXPECT_TRUE(vs->Visible());
+    EXPECT_TRUE(vs->VS.IsDocEnded());
+    EXPECT_TRUE(vs->VS.PageText(1).contains("User Manual"));
+    EXPECT_TRUE(vs->VS.PageText(1).contains("Tahoma"));
+    ExpectButtonsOffered();
+
+    pt::ChooseMenu(vs->Exit);
+    FlushUnloadedForms();
+    EXPECT_FALSE(IsInstanceLoaded<FormVS>());
+    EXPECT_TRUE(Splash()->Visible());
+    EXPECT_FALSE(LoadedInstance<Form1>()->Visible());
+    EXPECT_EQ(endCount_, 0);
+}
+
 TEST_F(StartupTest, FontInstalledIgnoresCase)
 {
     if (!platform::FontInstalled("Tahoma"))
@@ -362,8 +402,25 @@ TEST_F(SplashButtonsTest, ClosingTheSplashEndsTheProgram)
     EXPECT_EQ(endCount_, 1);
 }
 
-TEST_F(SplashButtonsTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
+// A copy built with an update page: the splash names its site, and the command opens the page
+// with the version and ends the program, whatever the browser did. A message it shows on the
+// way has its title whole.
+class UpdatePageTest : public StartupTest {
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        SetUpdatePage(QStringLiteral("https://updates.example.org/ChkVerMd.htm"));
+        AnswerFontWarningIfAny();
+        Main();
+        ASSERT_NE(Splash(), nullptr);
+    }
+};
+
+TEST_F(UpdatePageTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
 {
+    EXPECT_TRUE(Splash()->Label3.Visible());
+    EXPECT_EQ(Splash()->Label3.Caption(), "updates.example.org");
     const struct {
         UrlOpenResult result;
         const char* title;
@@ -382,12 +439,17 @@ TEST_F(SplashButtonsTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
             opened << url;
             return c.result;
         });
+        float width = 0, captionFit = 0;
         if (c.title != nullptr)
-            pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+            pt::AnswerNextModal("Box", [&](Form& box) {
+                width = box.Width();
+                captionFit = box.CaptionFitWidth();
+                pt::ClickButtonAnswer("Command1")(box);
+            });
 
         pt::Click(Splash()->Command2);
 
-        EXPECT_EQ(opened, QStringList{"https://www.example.com/ChkVerMd.htm?Ver=5.41"});
+        EXPECT_EQ(opened, QStringList{"https://updates.example.org/ChkVerMd.htm?Ver=5.41"});
         EXPECT_EQ(endCount_, 1);
         const auto boxes = pt::ShownOfKind("Box");
         if (c.title == nullptr) {
@@ -397,8 +459,87 @@ TEST_F(SplashButtonsTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
             EXPECT_EQ(boxes[0].title, c.title);
             EXPECT_EQ(boxes[0].text, c.text);
             EXPECT_EQ(boxes[0].buttons, "OK");
+            EXPECT_GE(width, captionFit);
         }
     }
+}
+
+// The page as given at build time decides what the splash shows and what is opened: its site's
+// name under the version, the version added to a query it may already have.
+TEST_F(StartupTest, UpdatePageDecidesTheSplashAddressAndThePageOpened)
+{
+    const struct {
+        const char* page;
+        const char* site;
+        const char* opened;
+    } cases[] = {
+        {"https://updates.example.org/ChkVerMd.htm", "updates.example.org", "https://updates.example.org/ChkVerMd.htm?Ver=5.41"},
+        {"http://www.example.net:8080/check?product=md", "www.example.net",
+         "http://www.example.net:8080/check?product=md&Ver=5.41"},
+        {"  https://example.org/  ", "example.org", "https://example.org/?Ver=5.41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        TearDown();
+        SetUp();
+        SetUpdatePage(QString::fromLatin1(c.page));
+        AnswerFontWarningIfAny();
+        Main();
+        ASSERT_NE(Splash(), nullptr);
+        EXPECT_EQ(Splash()->Label3.Caption(), c.site);
+        EXPECT_TRUE(Splash()->Label3.Visible());
+        QStringList opened;
+        SetUrlOpener([&](const QString& url) {
+            opened << url;
+            return UrlOpenResult::Opened;
+        });
+        pt::Click(Splash()->Command2);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opened)});
+        EXPECT_EQ(endCount_, 1);
+    }
+}
+
+// Without an update page the splash names no address, and "Check For Update" says plainly that
+// this copy has none, opens nothing and leaves the user at the splash with a way on.
+TEST_F(SplashButtonsTest, WithoutAnUpdatePageCheckForUpdateSaysSoAndTheSplashStays)
+{
+    for (const QString& line : DumpControls(*Splash())) {
+        EXPECT_FALSE(line.contains("example", Qt::CaseInsensitive)) << line.toStdString();
+        EXPECT_FALSE(line.contains("www.", Qt::CaseInsensitive)) << line.toStdString();
+    }
+    EXPECT_FALSE(Splash()->Label3.Visible());
+    QStringList opened;
+    SetUrlOpener([&](const QString& url) {
+        opened << url;
+        return UrlOpenResult::Opened;
+    });
+    pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+
+    pt::Click(Splash()->Command2);
+
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(endCount_, 0);
+    const auto boxes = pt::ShownOfKind("Box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Check For Update");
+    EXPECT_EQ(boxes[0].text, NoUpdatePageText);
+    EXPECT_TRUE(boxes[0].text.contains("No update page is set for this copy"));
+    ExpectButtonsOffered();
+
+    // The way on: into the program.
+    pt::Click(Splash()->Command3);
+    FlushUnloadedForms();
+    ASSERT_NE(LoadedInstance<Form1>(), nullptr);
+    EXPECT_TRUE(LoadedInstance<Form1>()->Visible());
+}
+
+// The cache variable the copy was built with is the page the program uses.
+TEST_F(StartupTest, TheBuildSettingIsThePageInUse)
+{
+    EXPECT_EQ(BuiltUpdatePage(), QStringLiteral(MDCALC_UPDATE_PAGE_AS_BUILT).trimmed());
+    UseBuiltUpdatePage();
+    EXPECT_EQ(UpdatePage(), BuiltUpdatePage());
+    EXPECT_EQ(UpdateSiteCaption().isEmpty(), BuiltUpdatePage().isEmpty());
 }
 
 TEST_F(ShellTest, MissingHelpFileIsNamedInTheSystemMessageBox)
@@ -416,6 +557,8 @@ TEST_F(ShellTest, MissingHelpFileIsNamedInTheSystemMessageBox)
     const auto boxes = pt::ShownOfKind("MsgBox");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("NoSuchHelpFile.HLP"));
+    // By its name: the folder it was looked for in is the program's, meaningless to the user.
+    EXPECT_FALSE(boxes[0].text.contains(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())));
 }
 
 TEST_F(ShellTest, PresentHelpFileGoesToTheDesktop)
