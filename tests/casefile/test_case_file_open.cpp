@@ -2,6 +2,7 @@
 // outliving the reading, files that are no case refused with a message and no change, and the
 // reading's own mends (split counts kept, no county code left over, fonts and zoom).
 #include "CaseFileTest.h"
+#include "ChildProcess.h"
 #include "SpecialFiles.h"
 
 #include <random>
@@ -100,7 +101,8 @@ TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
 #ifdef __unix__
 // What stands behind a case file's name may be no file at all: it is refused from what the
 // system says it is, before anything is read, so that a pipe with no writer cannot hold the
-// program and a device cannot fill its memory.
+// program and a device cannot fill its memory. The command runs in a child process, so that
+// one that blocks fails the test instead of holding it.
 TEST_F(CaseFileOpenTest, OnlyAFileIsOpenedNeverAPipeADeviceOrAFolder)
 {
     const QByteArray whole = SavedCase(Custody::Custodial);
@@ -126,8 +128,20 @@ TEST_F(CaseFileOpenTest, OnlyAFileIsOpenedNeverAPipeADeviceOrAFolder)
         if (std::string(c.name) == "socket.QDX" && !haveSocket)
             continue;
         SCOPED_TRACE(c.name);
-        OpenRefused(File(QString::fromUtf8(c.name)), QString::fromUtf8(c.reason));
-        ExpectSameStates(before, FieldStates());
+        const QString path = File(QString::fromUtf8(c.name));
+        const childprocess::ChildResult child = childprocess::RunInChild([&] {
+            CaseWindow().Show();
+            AnswerNextFileDialog(path);
+            AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
+            ChooseMenu(CaseWindow().Open);
+            const std::vector<ShownEntry> boxes = ShownOfKind(QStringLiteral("Box"));
+            const std::string message = boxes.empty() ? "no message" : (boxes.back().title + "|" + boxes.back().text).toStdString();
+            return message + (FieldStates() == before ? "" : " (the case changed)");
+        });
+        ASSERT_TRUE(child.finished) << "the command did not come back";
+        EXPECT_EQ(child.report, ("Open Error|" + QDir::toNativeSeparators(path) + " could not be opened as a case file: " +
+                                 c.reason + ". The case on screen has not changed.")
+                                    .toStdString());
     }
 }
 #endif

@@ -5,7 +5,7 @@
 
 #include "casefile/CaseFileCommands.h"
 
-#include "FileSizeLimit.h"
+#include "ChildProcess.h"
 
 #include <QDir>
 
@@ -119,7 +119,7 @@ TEST_F(CaseFileSaveTest, AFileIsReplacedWholeOrNotAtAll)
 // every byte, and nothing is left beside it. From the case window and from the worksheet.
 TEST_F(CaseFileSaveTest, AFullDiskLeavesTheSavedCaseAsItWasAndSaysWhy)
 {
-    if (!filesizelimit::Available())
+    if (!childprocess::Available())
         GTEST_SKIP() << "no file size limits here";
     FillCase(Custody::Shared);
     ASSERT_TRUE(Worksheet().Visible());
@@ -139,14 +139,15 @@ TEST_F(CaseFileSaveTest, AFullDiskLeavesTheSavedCaseAsItWasAndSaysWhy)
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
-        const filesizelimit::ChildResult child = filesizelimit::RunWithFileSizeLimit(saved.size() / 2, [&] {
+        const auto save = [&] {
             c.window->Show();
             AnswerNextFileDialog(path);
             AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
             ChooseMenu(*c.command);
             const std::vector<ShownEntry> boxes = ShownOfKind(QStringLiteral("Box"));
             return boxes.empty() ? std::string("no message") : (boxes.back().title + "|" + boxes.back().text).toStdString();
-        });
+        };
+        const childprocess::ChildResult child = childprocess::RunInChild(save, saved.size() / 2);
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.report, ("Save Error|The case could not be saved to " + QDir::toNativeSeparators(path) +
                                  ": File too large. No file was changed.")

@@ -3,7 +3,7 @@
 
 #include "platform/Forms.h"
 
-#include "FileSizeLimit.h"
+#include "ChildProcess.h"
 #include "FileWriteWatch.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ TEST_F(SettingsTest, EachValueSavedReadsBackAtOnce)
 // child process) is not left cut short: the save fails and the old file stays byte for byte.
 TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileAsItWas)
 {
-    if (!filesizelimit::Available())
+    if (!childprocess::Available())
         GTEST_SKIP() << "no file size limits here";
     ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "A. Preparer"));
     ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
@@ -199,8 +199,8 @@ TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const filesizelimit::ChildResult child = filesizelimit::RunWithFileSizeLimit(
-            before.size() + 100, [&] { return std::string(c.save() ? "saved" : "refused"); });
+        const childprocess::ChildResult child =
+            childprocess::RunInChild([&] { return std::string(c.save() ? "saved" : "refused"); }, before.size() + 100);
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.report, "refused");
         EXPECT_EQ(FileContent("Kestrum_Md"), before);

@@ -8,7 +8,7 @@
 #include "platform/Printer.h"
 #include "platform/WholeFile.h"
 
-#include "FileSizeLimit.h"
+#include "ChildProcess.h"
 #include "SpecialFiles.h"
 
 #include <QByteArray>
@@ -99,7 +99,7 @@ TEST(WholeFile, WritesTheWholeFileAndLeavesNothingBeside)
 // keeps every byte and no new file is left beside it.
 TEST(WholeFile, AWriteRefusedPartWayLeavesTheOldFileAsItWas)
 {
-    if (!filesizelimit::Available())
+    if (!childprocess::Available())
         GTEST_SKIP() << "no file size limits here";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("existing.pdf"));
@@ -141,11 +141,12 @@ TEST(WholeFile, AWriteRefusedPartWayLeavesTheOldFileAsItWas)
     for (const Writer& w : writers) {
         SCOPED_TRACE(w.name);
         Put(path, old);
-        const filesizelimit::ChildResult child = filesizelimit::RunWithFileSizeLimit(2000, [&] {
+        const auto write = [&] {
             QString problem;
             const bool written = w.write(&problem);
             return std::string(written ? "written" : "failed") + ": " + problem.toStdString();
-        });
+        };
+        const childprocess::ChildResult child = childprocess::RunInChild(write, 2000);
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.report.rfind("failed", 0), 0u) << child.report;
         if (w.saysWhy) {
@@ -155,9 +156,8 @@ TEST(WholeFile, AWriteRefusedPartWayLeavesTheOldFileAsItWas)
         EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("existing.pdf")});
 
         // Without the limit the same writer replaces the file.
-        const filesizelimit::ChildResult free = filesizelimit::RunWithFileSizeLimit(1LL << 30, [&] {
-            return std::string(w.write(nullptr) ? "written" : "failed");
-        });
+        const childprocess::ChildResult free =
+            childprocess::RunInChild([&] { return std::string(w.write(nullptr) ? "written" : "failed"); });
         EXPECT_EQ(free.report, "written");
         EXPECT_TRUE(Bytes(path).startsWith(w.starts));
         EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("existing.pdf")});
@@ -167,7 +167,8 @@ TEST(WholeFile, AWriteRefusedPartWayLeavesTheOldFileAsItWas)
 #ifdef __unix__
 // Only a regular file is read: anything else is refused from what the system says it is,
 // before it is opened for reading, so that a pipe with no writer cannot hold the program and
-// a device cannot pour bytes into it.
+// a device cannot pour bytes into it. Each read runs in a child process, so that one that
+// blocks fails the test instead of holding it.
 TEST(WholeFile, OnlyARegularFileIsRead)
 {
     QTemporaryDir dir;
@@ -198,10 +199,12 @@ TEST(WholeFile, OnlyARegularFileIsRead)
         if (std::string(c.name) == "socket.QDX" && !haveSocket)
             continue;
         SCOPED_TRACE(c.name);
-        const WholeFileRead read = ReadWholeFile(at(c.name), 1024);
-        EXPECT_EQ(read.problem.toStdString(), c.problem);
-        EXPECT_FALSE(read.tooLarge);
-        EXPECT_EQ(read.bytes, *c.problem ? QByteArray() : QByteArray("\"Doe\"\r\n"));
+        const childprocess::ChildResult child = childprocess::RunInChild([&] {
+            const WholeFileRead read = ReadWholeFile(at(c.name), 1024);
+            return read.problem.toStdString() + (read.tooLarge ? " (too large)" : "") + "|" + read.bytes.toStdString();
+        });
+        ASSERT_TRUE(child.finished) << "the read did not come back";
+        EXPECT_EQ(child.report, std::string(c.problem) + "|" + (*c.problem ? "" : "\"Doe\"\r\n"));
     }
 }
 #endif

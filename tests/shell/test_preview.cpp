@@ -3,7 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "../platform/test_pdf_tools.h"
-#include "FileSizeLimit.h"
+#include "ChildProcess.h"
 
 #include "platform/Printer.h"
 #include "shell/Form17.h"
@@ -144,7 +144,7 @@ TEST_F(PreviewTest, SaveAsPdfWritesEveryPageInOrderAndLeavesTheNoticeToBeClosed)
 // nothing is left beside it.
 TEST_F(PreviewTest, SaveAsPdfOnAFullDiskLeavesTheOldFileAndSaysWhy)
 {
-    if (!filesizelimit::Available())
+    if (!childprocess::Available())
         GTEST_SKIP() << "no file size limits here";
     Put(prefs::AppMd, "FileSaveDefault", "WindowsDefault");
     FormVS& f = OpenDocument({"Alpha page heading", "Bravo page heading"});
@@ -155,13 +155,14 @@ TEST_F(PreviewTest, SaveAsPdfOnAFullDiskLeavesTheOldFileAndSaysWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    const filesizelimit::ChildResult child = filesizelimit::RunWithFileSizeLimit(1000, [&] {
+    const auto save = [&] {
         pt::AnswerNextFileDialog(pdf);
         pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
         pt::ChooseMenu(f.SaveAsPDF);
         const auto boxes = pt::ShownOfKind("Box");
         return boxes.empty() ? std::string("no message") : (boxes.back().title + "|" + boxes.back().text).toStdString();
-    });
+    };
+    const childprocess::ChildResult child = childprocess::RunInChild(save, 1000);
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.report, ("PDF Not Saved|The PDF file could not be saved as " + QDir::toNativeSeparators(pdf) +
                              ": File too large. No file was changed. Please choose another name or folder and save again.")

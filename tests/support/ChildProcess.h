@@ -1,15 +1,18 @@
 #pragma once
-// Runs a piece of the program in a child process in which the kernel refuses to let any file
-// grow past a given size: RLIMIT_FSIZE set to that size and SIGXFSZ ignored, so that a write
-// past it fails with EFBIG ("File too large") just as a write to a full disk fails. No root
-// is needed. The child reports back a text (what the program said, whether it succeeded) and
-// ends at once, without running the test's or the program's exit work; the test checks the
-// files in the parent. POSIX only; elsewhere Available() is false.
+// Runs some of the program's work in a child process, which reports back a text (what the
+// program said, whether it succeeded) and ends at once, without running the test's or the
+// program's exit work; the test checks the outcome in the parent. A child that has not reported
+// within a minute is ended, so that work that would block fails instead of holding the test.
+//
+// Given a file size limit, the kernel refuses to let any file of the child grow past it:
+// RLIMIT_FSIZE set to that size and SIGXFSZ ignored, so that a write past it fails with EFBIG
+// ("File too large") just as a write to a full disk fails. No root is needed.
+//
+// POSIX only; elsewhere Available() is false.
 //
 // A forked child has only the thread that forked. Qt hands large fills of a painting to worker
 // threads that, in the child, exist only on paper, and would wait for them for ever; so the
-// child paints no window (nothing it reports depends on painting). A child that has not
-// reported within a minute is ended.
+// child paints no window (nothing it reports depends on painting).
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,7 +29,7 @@
 #include <unistd.h>
 #endif
 
-namespace filesizelimit {
+namespace childprocess {
 
 inline bool Available()
 {
@@ -47,11 +50,13 @@ protected:
 };
 
 struct ChildResult {
-    bool finished = false;  // the child returned from `work` and reported
+    bool finished = false;  // the child returned from `work` in time and reported
     std::string report;     // what `work` returned
 };
 
-inline ChildResult RunWithFileSizeLimit(long long limitBytes, const std::function<std::string()>& work)
+inline constexpr long long kNoFileSizeLimit = -1;
+
+inline ChildResult RunInChild(const std::function<std::string()>& work, long long fileSizeLimit = kNoFileSizeLimit)
 {
     ChildResult result;
 #if defined(__unix__) || defined(__APPLE__)
@@ -70,10 +75,12 @@ inline ChildResult RunWithFileSizeLimit(long long limitBytes, const std::functio
         NoPainting noPainting;
         if (QCoreApplication::instance())
             QCoreApplication::instance()->installEventFilter(&noPainting);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            _exit(2);
+        if (fileSizeLimit != kNoFileSizeLimit) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(2);
+        }
         // The report goes through a pipe, which the limit does not touch.
         const std::string report = "done:" + work();
         std::size_t sent = 0;
@@ -105,10 +112,10 @@ inline ChildResult RunWithFileSizeLimit(long long limitBytes, const std::functio
         result.report = received.substr(5);
     }
 #else
-    (void)limitBytes;
     (void)work;
+    (void)fileSizeLimit;
 #endif
     return result;
 }
 
-} // namespace filesizelimit
+} // namespace childprocess
