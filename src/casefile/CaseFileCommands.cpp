@@ -6,14 +6,13 @@
 #include "model/TheModel.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/WholeFile.h"
 #include "shell/MessageBox.h"
 #include "shell/Prefs.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <string>
 #include <string_view>
@@ -94,18 +93,9 @@ std::optional<QString> ChooseFileToOpen(CommonDialog& dialog)
 bool SaveCaseFile(const QString& path)
 {
     const std::string bytes = casefilecalc::WriteCaseFile(TakeCase());
-    // The record goes to a temporary file beside the chosen one, which replaces it whole.
-    QSaveFile file(path);
     QString problem;
-    if (!file.open(QIODevice::WriteOnly))
-        problem = file.errorString();
-    else if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        problem = file.errorString();
-    else if (!file.commit())
-        problem = file.errorString();
-    if (problem.isEmpty())
+    if (WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &problem))
         return true;
-    file.cancelWriting();
     ShowMessage(QStringLiteral("The case could not be saved to %1: %2. No file was changed.").arg(Shown(path), problem),
                 0, QStringLiteral("Save Error"));
     return false;
@@ -113,15 +103,9 @@ bool SaveCaseFile(const QString& path)
 
 bool OpenCaseFile(const QString& path)
 {
-    QString problem;
-    QByteArray bytes;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        problem = file.errorString();
-    else if (file.size() > kLargestCaseFile)
-        problem = QStringLiteral("the file is far larger than a case file");
-    else
-        bytes = file.readAll();
+    WholeFileRead file = ReadWholeFile(path, kLargestCaseFile);
+    QString problem = file.tooLarge ? QStringLiteral("the file is far larger than a case file") : file.problem;
+    const QByteArray& bytes = file.bytes;
 
     std::optional<casefilecalc::CaseRecord> record;
     if (problem.isEmpty()) {

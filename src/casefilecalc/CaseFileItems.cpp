@@ -114,6 +114,7 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
         return out;
     while (out.items.size() < limit) {
         const std::size_t number = out.items.size() + 1;
+        out.closed = false;
         while (pos < s.size() && IsBlank(s[pos]))
             ++pos;
         if (pos < s.size() && s[pos] == '"') {
@@ -144,11 +145,14 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
         }
 
         // The separator: a comma calls for another item, even at the end of the file; a line
-        // end ends the record when nothing else follows.
+        // end ends the record when nothing else follows. A file that stops at an item's last
+        // byte, or at a comma, was cut short.
         if (pos >= s.size())
             break;
         if (s[pos] == ',') {
             ++pos;
+            // Past the limit the record goes on with items never read.
+            out.closed = out.items.size() >= limit;
             if (pos >= s.size() && out.items.size() < limit) {
                 out.items.push_back({});
                 break;
@@ -159,6 +163,8 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
             pos += 2;
         else
             ++pos;
+        // A carriage return that is the file's last byte is a record end cut before its line feed.
+        out.closed = !(s[pos - 1] == '\r' && pos == s.size());
         if (OnlySpaceFrom(s, pos))
             break;
     }

@@ -33,6 +33,11 @@ struct ItemList {
     std::vector<Item> items;
     // True when nothing but blanks and line ends follows the last item read.
     bool ended = true;
+    // True when the last item read is followed by a line end (CR LF, or a line feed alone), or,
+    // when the limit was reached, by a comma: the record goes on. A file cut short after its
+    // last whole item, inside a bare item, after a comma or between the record's closing
+    // carriage return and line feed lacks it.
+    bool closed = false;
     // Not empty when the bytes cannot be read as items; `items` then holds those before it.
     std::string fault;
 };

@@ -205,6 +205,12 @@ CaseFileRead ReadCaseFile(std::string_view bytes)
         read.Fault = "the file is empty";
         return read;
     }
+    // Every writer ends the record with a line end; without it the file was cut short, perhaps
+    // right at the end of a group, where a shorter file of an earlier version would end.
+    if (!list.closed) {
+        read.Fault = "it stops in field " + std::to_string(held) + " without the line end that closes every case file";
+        return read;
+    }
     // A record cut short at any place but the end of a group was not written whole.
     if (held < kFieldCount && !IsValidLength(held)) {
         read.Fault = "it ends after field " + std::to_string(held) + ", but a case file ends after field " +

@@ -43,6 +43,9 @@ struct CaseFileRead {
     bool OldLayout = false;            // ended after field 297: its worksheet boxes were moved
 };
 
+// Refused, with the reason: a file that stops without the line end every writer puts after the
+// record's last item (it was cut short), one that ends inside a group, and one holding a value
+// its field's control cannot take.
 CaseFileRead ReadCaseFile(std::string_view bytes);
 
 // The record as the writer spells it: all 498 fields, each as its kind is written, ended by a

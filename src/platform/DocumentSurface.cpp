@@ -866,6 +866,33 @@ QPageLayout LayoutFor(const DocumentPage& page)
 
 }  // namespace
 
+namespace {
+
+// Pages first to last on a device of the given resolution, each page in its own layout.
+bool PrintPages(const DocumentSurface& surface, QPagedPaintDevice& device, int resolution, int first, int last)
+{
+    device.setPageLayout(LayoutFor(*surface.Page(first)));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int p = first; p <= last; ++p) {
+        if (p > first) {
+            device.setPageLayout(LayoutFor(*surface.Page(p)));
+            if (!device.newPage()) {
+                painter.end();
+                return false;
+            }
+        }
+        painter.resetTransform();
+        const double scale = resolution / kTwipsPerInch;
+        painter.scale(scale, scale);
+        surface.RenderPage(painter, p);
+    }
+    return painter.end();
+}
+
+}  // namespace
+
 bool DocumentSurface::PrintDocument(QPrinter& printer) const
 {
     if (PageCount() == 0)
@@ -878,25 +905,10 @@ bool DocumentSurface::PrintDocument(QPrinter& printer) const
     }
     if (first > last)
         return false;
+    if (const std::unique_ptr<PdfFilePrintout> file = PdfFilePrintout::For(printer))
+        return PrintPages(*this, file->Device(), file->Resolution(), first, last) && file->Finish();
     printer.setFullPage(true);
-    printer.setPageLayout(LayoutFor(pages_[static_cast<size_t>(first - 1)]));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    for (int p = first; p <= last; ++p) {
-        if (p > first) {
-            printer.setPageLayout(LayoutFor(pages_[static_cast<size_t>(p - 1)]));
-            if (!printer.newPage()) {
-                painter.end();
-                return false;
-            }
-        }
-        painter.resetTransform();
-        const double scale = printer.resolution() / kTwipsPerInch;
-        painter.scale(scale, scale);
-        RenderPage(painter, p);
-    }
-    return painter.end();
+    return PrintPages(*this, printer, printer.resolution(), first, last);
 }
 
 bool DocumentSurface::SaveAsPdf(const QString& fileName) const

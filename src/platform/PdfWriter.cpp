@@ -1,13 +1,15 @@
 #include "platform/PdfWriter.h"
 
 #include "platform/DocumentSurface.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -30,17 +32,23 @@ QPageLayout LayoutFor(const DocumentPage& page)
 
 }  // namespace
 
-bool WritePdf(const DocumentSurface& surface, const QString& fileName)
+bool WritePdf(const DocumentSurface& surface, const QString& fileName, QString* problem)
 {
-    if (surface.PageCount() == 0 || fileName.isEmpty())
+    const auto fail = [problem](const QString& cause) {
+        if (problem)
+            *problem = cause;
         return false;
-    // Open the file ourselves so that an unwritable place is reported, not silently dropped.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    };
+    if (surface.PageCount() == 0)
+        return fail(QStringLiteral("the document has no page"));
+    if (fileName.isEmpty())
+        return fail(QStringLiteral("no file name was given"));
+    // The PDF is made in memory and written whole: a failure never leaves the old file cut short.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = true;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setCreator(QStringLiteral("Maryland Family Law Calculator"));
         writer.setTitle(QFileInfo(fileName).completeBaseName());
@@ -62,11 +70,48 @@ bool WritePdf(const DocumentSurface& surface, const QString& fileName)
             ok = painter.end() && ok;
         }
     }
-    ok = ok && file.error() == QFileDevice::NoError;
-    file.close();
     if (!ok)
-        QFile::remove(fileName);
-    return ok;
+        return fail(QStringLiteral("the document could not be drawn"));
+    return WriteWholeFile(fileName, buffer.data(), problem);
+}
+
+struct PdfFilePrintout::Parts {
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    QString fileName;
+};
+
+std::unique_ptr<PdfFilePrintout> PdfFilePrintout::For(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return nullptr;
+    auto parts = std::make_unique<Parts>();
+    parts->buffer.open(QIODevice::WriteOnly);
+    parts->fileName = printer.outputFileName();
+    parts->writer.setResolution(printer.resolution());
+    parts->writer.setPageLayout(printer.pageLayout());
+    parts->writer.setTitle(printer.docName());
+    parts->writer.setCreator(printer.creator());
+    return std::unique_ptr<PdfFilePrintout>(new PdfFilePrintout(std::move(parts)));
+}
+
+PdfFilePrintout::PdfFilePrintout(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+PdfFilePrintout::~PdfFilePrintout() = default;
+
+QPagedPaintDevice& PdfFilePrintout::Device()
+{
+    return parts_->writer;
+}
+
+int PdfFilePrintout::Resolution() const
+{
+    return parts_->writer.resolution();
+}
+
+bool PdfFilePrintout::Finish(QString* problem)
+{
+    return WriteWholeFile(parts_->fileName, parts_->buffer.data(), problem);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PdfWriter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -226,22 +227,28 @@ bool PrinterObject::EndDoc()
 
     const QString pdf = OutputPdf();
     std::unique_ptr<QPrinter> pdfPrinter;
-    QPrinter* target = &Device();
+    QPrinter* printer = &Device();
     if (!pdf.isEmpty()) {
         pdfPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         pdfPrinter->setOutputFormat(QPrinter::PdfFormat);
         pdfPrinter->setOutputFileName(pdf);
         pdfPrinter->setResolution(kPdfResolution);
         pdfPrinter->setPageLayout(Device().pageLayout());
-        target = pdfPrinter.get();
+        printer = pdfPrinter.get();
     }
+    // A printout into a file is made in memory and written whole.
+    const std::unique_ptr<PdfFilePrintout> file = PdfFilePrintout::For(*printer);
+    QPagedPaintDevice* target = file ? &file->Device() : printer;
+    const int resolution = file ? file->Resolution() : printer->resolution();
 
     bool ok = true;
     QPainter painter;
     for (int p = 1; p <= doc_.PageCount() && ok; ++p) {
         const DocumentPage* page = doc_.Page(p);
-        target->setPageOrientation(page->orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                   : QPageLayout::Portrait);
+        const QPageLayout::Orientation orientation =
+            page->orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        target->setPageOrientation(orientation);
+        printer->setPageOrientation(orientation);
         if (p == 1)
             ok = painter.begin(target);
         else
@@ -249,12 +256,14 @@ bool PrinterObject::EndDoc()
         if (!ok)
             break;
         painter.resetTransform();
-        const double scale = target->resolution() / kTwipsPerInch;
+        const double scale = resolution / kTwipsPerInch;
         painter.scale(scale, scale);
         doc_.RenderPage(painter, p);
     }
     if (painter.isActive())
         ok = painter.end() && ok;
+    if (ok && file)
+        ok = file->Finish();
     // The printer keeps the orientation it was last given.
     doc_.KillDoc();
     return ok;

@@ -3,16 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -76,8 +81,52 @@ const std::vector<Change>* ChangesOf(const QString& path)
     return it == u.files.end() ? nullptr : &it->second;
 }
 
+using Values = std::map<QString, QVariant>;
+
+Values AllValues(const QSettings& s)
+{
+    Values values;
+    for (const QString& key : s.allKeys())
+        values[key] = s.value(key);
+    return values;
+}
+
+// A name of its own beside `path`, held by an empty file; empty when none can be made.
+QString NewNameBeside(const QString& path)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
+// Moves a file over another in one step.
+bool Replace(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    return !error;
+}
+
+// The settings reader takes a file for unchanged while its size and time of change are; a file
+// written in the same tick of the clock as the one it replaces is given a later time.
+void KeepTimesApart(const QString& newer, const QString& older)
+{
+    const QFileInfo old(older);
+    if (!old.exists())
+        return;
+    const QDateTime was = old.lastModified();
+    QFile file(newer);
+    if (QFileInfo(newer).lastModified() <= was && file.open(QIODevice::ReadOnly))
+        file.setFileTime(was.addMSecs(1), QFileDevice::FileModificationTime);
+}
+
 // Writes one file's changes in one go; they are dropped whether or not that worked. The path
 // is a copy: the entry holding it is erased.
+//
+// The settings reader's own writing takes a byte the system refuses (a full disk) for written
+// and would leave the file cut short. So the whole new file is written under a new name, read
+// back under another one (the reader remembers what it wrote itself, not what reached the
+// disk), and moves over the old file only when it reads back with every value.
 bool WriteFile(QString path)
 {
     Unwritten& u = TheUnwritten();
@@ -87,25 +136,56 @@ bool WriteFile(QString path)
     const std::vector<Change> changes = std::move(it->second);
     u.files.erase(it);
 
-    if (std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.kind == Change::Kind::Set; }))
+    const bool sets =
+        std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.kind == Change::Kind::Set; });
+    if (!sets && !QFileInfo::exists(path))
+        return true;  // nothing to remove anything from
+    if (sets)
         QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings s(path, QSettings::IniFormat);
-    for (const Change& c : changes) {
-        const QString group = StoredName(s.childGroups(), c.section);
-        if (c.kind == Change::Kind::RemoveSection) {
-            s.remove(group);
-            continue;
+
+    const QString written = NewNameBeside(path);
+    const QString readBack = NewNameBeside(path);
+    bool ok = !written.isEmpty() && !readBack.isEmpty();
+    Values expected;
+    if (ok) {
+        const QSettings old(path, QSettings::IniFormat);
+        QSettings s(written, QSettings::IniFormat);
+        for (const QString& key : old.allKeys())
+            s.setValue(key, old.value(key));
+        for (const Change& c : changes) {
+            const QString group = StoredName(s.childGroups(), c.section);
+            if (c.kind == Change::Kind::RemoveSection) {
+                s.remove(group);
+                continue;
+            }
+            s.beginGroup(group);
+            const QString k = StoredName(s.childKeys(), c.key);
+            if (c.kind == Change::Kind::Set)
+                s.setValue(k, c.value);
+            else
+                s.remove(k);
+            s.endGroup();
         }
-        s.beginGroup(group);
-        const QString k = StoredName(s.childKeys(), c.key);
-        if (c.kind == Change::Kind::Set)
-            s.setValue(k, c.value);
-        else
-            s.remove(k);
-        s.endGroup();
+        s.sync();
+        ok = s.status() == QSettings::NoError;
+        expected = AllValues(s);
     }
-    s.sync();
-    return s.status() == QSettings::NoError;
+    ok = ok && Replace(written, readBack);
+    if (ok) {
+        const QSettings back(readBack, QSettings::IniFormat);
+        ok = back.status() == QSettings::NoError && AllValues(back) == expected;
+    }
+    if (ok) {
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(readBack, QFileInfo(path).permissions());
+        KeepTimesApart(readBack, path);
+        ok = Replace(readBack, path);
+    }
+    if (!ok) {
+        QFile::remove(written);
+        QFile::remove(readBack);
+    }
+    return ok;
 }
 
 bool InEventLoop()

@@ -12,7 +12,8 @@
 // event loop runs, what one turn of it saves is written at the end of that turn; anywhere else
 // a value is written at once. FlushSettings() writes what is left; the program's end calls it
 // (DiscardAllForms, and at exit), so nothing saved is lost. Reading always sees every value
-// saved, written yet or not. For the program's (GUI) thread only.
+// saved, written yet or not. A file is replaced whole: a write the system refuses part-way
+// (a full disk) fails and leaves the old file as it was. For the program's (GUI) thread only.
 
 #include <string>
 

@@ -136,12 +136,14 @@ void FormVS::SaveAsPDF_Click()
         notice.Label1.SetVisible(true);
         PumpEventsFor(0.5);  // the notice paints before the writing holds the program up
 
-        const bool written = VSPDF.Convert(VS, fileName);
+        QString problem;
+        const bool written = VSPDF.Convert(VS, fileName, &problem);
         notice.Label1.SetVisible(false);
         notice.OK.SetVisible(true);
         if (!written)
-            ShowMessage(QStringLiteral("The PDF file could not be saved as ") + QDir::toNativeSeparators(fileName) +
-                            QStringLiteral(" . Please choose another name or folder and save again."),
+            ShowMessage(QStringLiteral("The PDF file could not be saved as %1: %2. No file was changed. Please choose "
+                                       "another name or folder and save again.")
+                            .arg(QDir::toNativeSeparators(fileName), problem),
                         0, QStringLiteral("PDF Not Saved"));
     } catch (const DialogCancelled&) {
         // Cancelled: no file, no notice.

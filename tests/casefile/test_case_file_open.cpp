@@ -2,8 +2,11 @@
 // outliving the reading, files that are no case refused with a message and no change, and the
 // reading's own mends (split counts kept, no county code left over, fonts and zoom).
 #include "CaseFileTest.h"
+#include "ChildProcess.h"
+#include "SpecialFiles.h"
 
 #include <random>
+
 
 using namespace platform;
 using namespace platform::testing;
@@ -75,6 +78,11 @@ TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
         {"a text where a check box belongs", WithField(whole, 427, "\"x\""), "field 427 holds \"x\""},
         {"unbalanced quotes", WithField(whole, 1, "\"Smith \"Jr\" v. Smith\""), "field 1 has more after its"},
         {"a quote never closed", WithField(whole, 498, "\"0"), "field 498 opens a quoted text"},
+        {"without its closing line end", whole.chopped(2),
+         "it stops in field 498 without the line end that closes every case file"},
+        {"cut between its last carriage return and line feed", whole.chopped(1), "it stops in field 498 without"},
+        {"cut right after a comma", whole.left(whole.lastIndexOf(',') + 1), "it stops in field 498 without"},
+        {"cut where an earlier version's file ends", CutAfter(whole, 494).chopped(2), "it stops in field 494 without"},
         {"10 MB of garbage", garbage, "could not be opened as a case file: "},
     };
     for (const auto& c : cases) {
@@ -89,6 +97,54 @@ TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
     OpenRefused(File(QStringLiteral("missing.QDX")), QStringLiteral("missing.QDX could not be opened"));
     ExpectSameStates(before, FieldStates());
 }
+
+#ifdef __unix__
+// What stands behind a case file's name may be no file at all: it is refused from what the
+// system says it is, before anything is read, so that a pipe with no writer cannot hold the
+// program and a device cannot fill its memory. The command runs in a child process, so that
+// one that blocks fails the test instead of holding it.
+TEST_F(CaseFileOpenTest, OnlyAFileIsOpenedNeverAPipeADeviceOrAFolder)
+{
+    const QByteArray whole = SavedCase(Custody::Custodial);
+    const std::map<int, QString> before = FieldStates();
+    const QString pipe = File(QStringLiteral("pipe.QDX"));
+    ASSERT_TRUE(specialfiles::MakePipe(pipe));
+    ASSERT_TRUE(QFile::link(pipe, File(QStringLiteral("link to pipe.QDX"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), File(QStringLiteral("zero.QDX"))));
+    ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("folder.QDX"))));
+    const specialfiles::Socket socket(File(QStringLiteral("socket.QDX")));
+    const bool haveSocket = socket.Made();
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe.QDX", "it is a pipe, not a file"},
+        {"link to pipe.QDX", "it is a pipe, not a file"},
+        {"zero.QDX", "it is a device, not a file"},
+        {"folder.QDX", "it is a folder, not a file"},
+        {"socket.QDX", "it is a socket, not a file"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "socket.QDX" && !haveSocket)
+            continue;
+        SCOPED_TRACE(c.name);
+        const QString path = File(QString::fromUtf8(c.name));
+        const childprocess::ChildResult child = childprocess::RunInChild([&] {
+            CaseWindow().Show();
+            AnswerNextFileDialog(path);
+            AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
+            ChooseMenu(CaseWindow().Open);
+            const std::vector<ShownEntry> boxes = ShownOfKind(QStringLiteral("Box"));
+            const std::string message = boxes.empty() ? "no message" : (boxes.back().title + "|" + boxes.back().text).toStdString();
+            return message + (FieldStates() == before ? "" : " (the case changed)");
+        });
+        ASSERT_TRUE(child.finished) << "the command did not come back";
+        EXPECT_EQ(child.report, ("Open Error|" + QDir::toNativeSeparators(path) + " could not be opened as a case file: " +
+                                 c.reason + ". The case on screen has not changed.")
+                                    .toStdString());
+    }
+}
+#endif
 
 TEST_F(CaseFileOpenTest, EveryLengthOpensAndNothingOfTheCaseBeforeRemains)
 {

@@ -5,6 +5,8 @@
 
 #include "casefile/CaseFileCommands.h"
 
+#include "ChildProcess.h"
+
 #include <QDir>
 
 using namespace platform;
@@ -109,6 +111,49 @@ TEST_F(CaseFileSaveTest, AFileIsReplacedWholeOrNotAtAll)
         AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
         ChooseMenu(CaseWindow().Save);
         EXPECT_EQ(Bytes(path), written);
+    }
+}
+
+// A disk that refuses the record part-way (here a file size limit in a child process that runs
+// the save command as the user does): the user is told why, the case file saved before keeps
+// every byte, and nothing is left beside it. From the case window and from the worksheet.
+TEST_F(CaseFileSaveTest, AFullDiskLeavesTheSavedCaseAsItWasAndSaysWhy)
+{
+    if (!childprocess::Available())
+        GTEST_SKIP() << "no file size limits here";
+    FillCase(Custody::Shared);
+    ASSERT_TRUE(Worksheet().Visible());
+    const QString path = File(QStringLiteral("Doe.QDX"));
+    SaveAs(path);
+    const QByteArray saved = Bytes(path);
+    ASSERT_GT(saved.size(), 2000);
+    CaseWindow().ClaimAge.SetText(QStringLiteral("45"));  // a change the failed save must not half-write
+
+    const struct {
+        const char* name;
+        Form* window;
+        Menu* command;
+    } commands[] = {
+        {"the case window", &CaseWindow(), &CaseWindow().Save},
+        {"the worksheet", &Worksheet(), &Worksheet().SaveWorksheet},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        const auto save = [&] {
+            c.window->Show();
+            AnswerNextFileDialog(path);
+            AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
+            ChooseMenu(*c.command);
+            const std::vector<ShownEntry> boxes = ShownOfKind(QStringLiteral("Box"));
+            return boxes.empty() ? std::string("no message") : (boxes.back().title + "|" + boxes.back().text).toStdString();
+        };
+        const childprocess::ChildResult child = childprocess::RunInChild(save, saved.size() / 2);
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.report, ("Save Error|The case could not be saved to " + QDir::toNativeSeparators(path) +
+                                 ": File too large. No file was changed.")
+                                    .toStdString());
+        EXPECT_EQ(Bytes(path), saved);
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Doe.QDX")});
     }
 }
 

@@ -220,6 +220,57 @@ TEST(CaseFileRecord, RefusesFilesNoVersionWrote)
     }
 }
 
+// A file cut anywhere, even right at the end of a group where a shorter file of an earlier
+// version ends, or between its last carriage return and line feed, is not taken for a case.
+TEST(CaseFileRecord, EveryCutOfAWholeFileIsRefused)
+{
+    CaseRecord r = Distinct();
+    r[271].Text = "first line\r\nsecond, with a comma\r\n";  // line ends inside a text
+    const std::string whole = WriteCaseFile(r);
+    for (int length : ValidLengths()) {
+        const std::string file = Cut(whole, length);
+        ASSERT_TRUE(ReadCaseFile(file).Record) << length;
+        int taken = 0;
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            const CaseFileRead read = ReadCaseFile(std::string_view(file).substr(0, size));
+            if (read.Record)
+                ++taken;
+            EXPECT_FALSE(read.Record) << length << " fields cut to " << size << " of " << file.size() << " bytes";
+            EXPECT_FALSE(read.Fault.empty()) << length << " cut to " << size;
+            if (taken > 3)
+                FAIL() << "more cuts of the " << length << "-field file are taken";
+        }
+    }
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string fault;
+    };
+    const std::string group13 = Cut(whole, 494);
+    const std::vector<Case> cases = {
+        {"the closing line end missing", whole.substr(0, whole.size() - 2),
+         "it stops in field 498 without the line end that closes every case file"},
+        {"cut between the carriage return and the line feed", whole.substr(0, whole.size() - 1),
+         "it stops in field 498 without"},
+        {"cut right after a comma", whole.substr(0, whole.rfind(',') + 1), "it stops in field 498 without"},
+        {"cut where group 13 ends", group13.substr(0, group13.size() - 2), "it stops in field 494 without"},
+        {"cut inside a bare item", Cut(whole, 329).substr(0, Cut(whole, 329).size() - 2) + ",#TR",
+         "it stops in field 330 without"},
+    };
+    for (const Case& c : cases) {
+        const CaseFileRead read = ReadCaseFile(c.bytes);
+        EXPECT_FALSE(read.Record) << c.name;
+        EXPECT_EQ(read.Fault.rfind(c.fault, 0), 0u) << c.name << ": " << read.Fault;
+    }
+
+    // What a writer of any version ends its record with is taken, and so is a line feed alone.
+    for (const char* end : {"\r\n", "\n", "\r\n\r\n", " \r\n"}) {
+        const CaseFileRead read = ReadCaseFile(whole.substr(0, whole.size() - 2) + end);
+        EXPECT_TRUE(read.Record) << read.Fault;
+    }
+}
+
 TEST(CaseFileRecord, ConvertsEachValueForItsControl)
 {
     struct Case {

@@ -3,16 +3,19 @@
 
 #include "platform/Forms.h"
 
+#include "ChildProcess.h"
 #include "FileWriteWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -137,6 +140,73 @@ TEST_F(SettingsTest, HandEditedListReadsAsWritten)
     f.write("[UserPrefs]\nPreparerOffice=Main St, Suite 2\n");
     f.close();
     EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "PreparerOffice"), "Main St,Suite 2");
+}
+
+TEST_F(SettingsTest, SavingOneValueKeepsEveryOtherAsItReads)
+{
+    QFile f(dir_->path() + "/Kestrum_Md.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Window]\nTop=1\n\n[UserPrefs]\nPreparerOffice=Main St, Suite 2\nDataLoc=\"C:\\\\Qdx Data\"\n"
+            "[Other]\nKey=x=y\n");
+    f.close();
+    const std::map<std::pair<std::string, std::string>, std::string> before = {
+        {{"Window", "Top"}, "1"},
+        {{"UserPrefs", "PreparerOffice"}, "Main St,Suite 2"},
+        {{"UserPrefs", "DataLoc"}, "C:\\Qdx Data"},
+        {{"Other", "Key"}, "x=y"},
+    };
+    for (const auto& [where, value] : before)
+        ASSERT_EQ(GetSetting("Kestrum_Md", where.first, where.second), value) << where.second;
+    ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8"));
+    for (const auto& [where, value] : before)
+        EXPECT_EQ(GetSetting("Kestrum_Md", where.first, where.second), value) << where.second;
+    EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj"), "0.8");
+    EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kestrum_Md.ini"});
+}
+
+// A value saved is the value read, however quickly saves of the same length follow one another
+// (within one tick of the file system's clock).
+TEST_F(SettingsTest, EachValueSavedReadsBackAtOnce)
+{
+    for (int i = 0; i < 500; ++i) {
+        const std::string value = std::to_string(i % 10);
+        ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", value));
+        ASSERT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj"), value) << "save " << i;
+    }
+}
+
+// A settings file the system refuses to let grow (a full disk; here a file size limit in a
+// child process) is not left cut short: the save fails and the old file stays byte for byte.
+TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileAsItWas)
+{
+    if (!childprocess::Available())
+        GTEST_SKIP() << "no file size limits here";
+    ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "A. Preparer"));
+    ASSERT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
+    const QByteArray before = FileContent("Kestrum_Md");
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+    } cases[] = {
+        {"saved at once", [] { return SaveSetting("Kestrum_Md", "UserPrefs", "PreparerOffice", std::string(400, 'o')); }},
+        {"saved in a batch",
+         [] {
+             SettingsBatch batch;
+             SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8");
+             SaveSetting("Kestrum_Md", "UserPrefs", "PreparerOffice", std::string(400, 'o'));
+             return batch.Flush();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const childprocess::ChildResult child =
+            childprocess::RunInChild([&] { return std::string(c.save() ? "saved" : "refused"); }, before.size() + 100);
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.report, "refused");
+        EXPECT_EQ(FileContent("Kestrum_Md"), before);
+        EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kestrum_Md.ini"});
+    }
+    EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj"), "1");
 }
 
 using Writes = std::map<std::string, int>;

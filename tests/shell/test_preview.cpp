@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "../platform/test_pdf_tools.h"
+#include "ChildProcess.h"
 
 #include "caseentry/Form1.h"
 #include "casefile/CaseFileCommands.h"
@@ -138,6 +139,40 @@ TEST_F(PreviewTest, SaveAsPdfWritesEveryPageInOrderAndLeavesTheNoticeToBeClosed)
     pt::Click(notice->OK);
     EXPECT_FALSE(IsInstanceLoaded<Form17>());
     EXPECT_TRUE(IsInstanceLoaded<FormVS>());
+}
+
+// A disk that refuses the PDF part-way (here a file size limit in a child process that runs the
+// command as the user does): the message says why, the PDF saved before keeps every byte and
+// nothing is left beside it.
+TEST_F(PreviewTest, SaveAsPdfOnAFullDiskLeavesTheOldFileAndSaysWhy)
+{
+    if (!childprocess::Available())
+        GTEST_SKIP() << "no file size limits here";
+    Put(prefs::AppMd, "FileSaveDefault", "WindowsDefault");
+    FormVS& f = OpenDocument({"Alpha page heading", "Bravo page heading"});
+    const QString pdf = Path("report.pdf");
+    const QByteArray old = "%PDF-1.4 an earlier report the user keeps\n";
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto save = [&] {
+        pt::AnswerNextFileDialog(pdf);
+        pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+        pt::ChooseMenu(f.SaveAsPDF);
+        const auto boxes = pt::ShownOfKind("Box");
+        return boxes.empty() ? std::string("no message") : (boxes.back().title + "|" + boxes.back().text).toStdString();
+    };
+    const childprocess::ChildResult child = childprocess::RunInChild(save, 1000);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.report, ("PDF Not Saved|The PDF file could not be saved as " + QDir::toNativeSeparators(pdf) +
+                             ": File too large. No file was changed. Please choose another name or folder and save again.")
+                                .toStdString());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
 }
 
 TEST_F(PreviewTest, SaveAsPdfCases)
