@@ -394,6 +394,15 @@ void DocumentSurface::PrintTextWithin(const QString& text, double right)
     PrintTextAtSize(fitted.lines.value(0), fitted.size);
 }
 
+void DocumentSurface::PrintTextEndingAt(const QString& text, double left, double edge)
+{
+    if (!CanDraw())
+        return;
+    const FittedText fitted = FitText(text, edge - left);
+    x_ = edge - fitted.width;
+    PrintTextAtSize(fitted.lines.value(0), fitted.size);
+}
+
 void DocumentSurface::PrintParagraphWithin(const QStringList& texts, double right, double smallest)
 {
     if (!CanDraw())

@@ -228,6 +228,9 @@ public:
     // as it needs (FitText without a floor), on the baseline of the current font. X moves to
     // its end, Y stays; the font size stays as it was.
     void PrintTextWithin(const QString& text, double right);
+    // Writes the text so that it ends at `edge`, shrunk as far as it needs to start no further
+    // left than `left`, on the baseline of the current font; X moves to the edge, Y stays.
+    void PrintTextEndingAt(const QString& text, double left, double edge);
     // Writes texts of the current look from the current position as one line that ends by
     // `right` (FitText down to `smallest`; broken lines start at the current X), then ends the
     // line: X to the left margin, Y down by one line of the current size or by the lines

@@ -384,6 +384,17 @@ TEST(DocumentSurface, ShrunkTextsStandOnTheLinesBaselineAndEndTheLineBelowThemse
     EXPECT_DOUBLE_EQ(s.CurrentY(), 2000);
     EXPECT_DOUBLE_EQ(s.FontSize(), 12);
 
+    // Ending at an edge: in full when there is room after `left`, else shrunk to start there.
+    for (const double left : {1000.0, 5000.0}) {
+        s.SetCurrentY(2000);
+        s.PrintTextEndingAt(amount, left, 6000);
+        const DrawOp& ending = s.Page(1)->ops.back();
+        EXPECT_NEAR(ending.rect.right(), 6000, 0.01);
+        EXPECT_GE(ending.rect.left(), left - 0.01);
+        EXPECT_EQ(ending.font.size < 12, left == 5000.0) << left;
+        EXPECT_NEAR(s.CurrentX(), 6000, 0.01);
+    }
+
     const double line12 = s.TextHeight();
     const QStringList title = {QStringLiteral("Report For:  "), QStringLiteral("A Long Case Name v. Another")};
     s.SetCurrentX(700);
