@@ -60,9 +60,6 @@ void Lines(DocumentSurface& VS, const std::string& text)
 
 // Room between a row's label and its amount.
 constexpr double kAmountGap = 100;
-// The smallest size a line of the report's own texts and the user's is shrunk to before it is
-// broken over lines.
-constexpr double kSmallestText = 6;
 
 double RightEdge(const DocumentSurface& VS)
 {
@@ -72,7 +69,7 @@ double RightEdge(const DocumentSurface& VS)
 // A label and its value as one line inside the printable width.
 void LabelLine(DocumentSurface& VS, const QString& label, const std::string& value)
 {
-    VS.PrintParagraphWithin({label, Q(value)}, RightEdge(VS), kSmallestText);
+    VS.PrintParagraphWithin({label, Q(value)}, RightEdge(VS), platform::kSmallestLineSize);
 }
 
 bool CaseNamed(const std::string& caseName)
@@ -126,7 +123,7 @@ double Summary(DocumentSurface& VS, const CaseModel& m, const std::string& caseS
     Line(VS);
     // Beside the case data column, clear of it.
     VS.PrintParagraphWithin({Q(AwardSentence(a.AlimonyCaseScore, a.SuggestedAwardYr, AwardSentenceStyle::Report))},
-                            kThirdColumnX - kAmountGap, kSmallestText);
+                            kThirdColumnX - kAmountGap, platform::kSmallestLineSize);
     EmptyLines(VS, 6);
     return VS.CurrentY();
 }
@@ -260,7 +257,7 @@ void Footer(DocumentSurface& VS, const std::string& caseName)
     const QString page = QStringLiteral("Page %1 of %2").arg(VS.CurrentPage()).arg(VS.PageCount());
     const double pageX = RightEdge(VS) - VS.TextWidth(page);
     VS.SetCurrentX(VS.MarginLeft());
-    VS.PrintParagraphWithin({Q(left)}, pageX - kAmountGap, kSmallestText);
+    VS.PrintParagraphWithin({Q(left)}, pageX - kAmountGap, platform::kSmallestLineSize);
     VS.SetCurrentY(kFooterY);
     VS.SetCurrentX(pageX);
     VS.PrintText(page);

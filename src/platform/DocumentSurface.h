@@ -71,6 +71,10 @@ struct ParagraphFormat {
     double spaceAfter = 0;   // twips
 };
 
+// The smallest size, in points, a line of a report or printout is shrunk to so that it keeps
+// inside the page; a line still too long is broken over lines at this size.
+inline constexpr double kSmallestLineSize = 6.0;
+
 // A text made to fit a width (DocumentSurface::FitText).
 struct FittedText {
     double size = 0;    // points

@@ -34,9 +34,6 @@ void SetFont(DocumentSurface& vs, double size, bool bold)
 
 // Room between a row's label and its amount.
 constexpr double kAmountGap = 100;
-// The smallest size a line of the report's own texts and the user's is shrunk to before it is
-// broken over lines.
-constexpr double kSmallestText = 6;
 
 double RightEdge(const DocumentSurface& vs)
 {
@@ -59,7 +56,7 @@ void LineEndingAt(DocumentSurface& vs, double edge, const QString& text)
 // A label and its value as one line inside the printable width.
 void LabelLine(DocumentSurface& vs, const QString& label, const QString& value)
 {
-    vs.PrintParagraphWithin({label, value}, RightEdge(vs), kSmallestText);
+    vs.PrintParagraphWithin({label, value}, RightEdge(vs), platform::kSmallestLineSize);
 }
 
 // ---- header and case data ----------------------------------------------------------------------
@@ -435,7 +432,7 @@ void Footer(DocumentSurface& vs, const CSReportContext& c)
     const QString page = QStringLiteral("Page %1 of %2").arg(vs.CurrentPage()).arg(vs.PageCount());
     const double pageX = RightEdge(vs) - vs.TextWidth(page);
     vs.SetCurrentX(vs.MarginLeft());
-    vs.PrintParagraphWithin({left}, pageX - kAmountGap, kSmallestText);
+    vs.PrintParagraphWithin({left}, pageX - kAmountGap, platform::kSmallestLineSize);
     vs.SetCurrentY(footerY);
     vs.SetCurrentX(pageX);
     vs.PrintParagraph(page);
