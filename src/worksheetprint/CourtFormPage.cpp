@@ -121,7 +121,8 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     const double line10 = vs.TextHeight(QStringLiteral("N"));
     Size(formSize);
     const double lift = 4 * std::max(0.0, drop - line10) + 5 * std::max(0.0, drop - line8);
-    const double top = kTopY - lift;
+    // The banner above it never starts nearer the paper's top than a printer can print.
+    const double top = std::max(kTopY - lift, kPrintableTopY + 2 * LineUnit);
 
     // The banner box, two units above the seal; its gaps are measured in the font in force.
     const double bannerTop = top - 2 * LineUnit;

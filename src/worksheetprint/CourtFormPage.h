@@ -30,6 +30,7 @@ using worksheetcalc::WorksheetCells;
 inline constexpr double kPageWidth = 12240;  // titles are centred on it
 inline constexpr double kTopY = 2160;        // seal, caption, second pages and continuation pages
 inline constexpr double kFooterY = 14760;
+inline constexpr double kPrintableTopY = 360;  // a quarter inch: what printers leave unprinted
 inline constexpr double kFooterCodeOffset = 8280;   // "CHSGW", from the left edge
 inline constexpr double kPageNumberX = 6440;
 inline constexpr double kCommentX = 1553;

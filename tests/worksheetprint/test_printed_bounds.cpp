@@ -134,6 +134,9 @@ TEST_P(LongestInputsTest, EveryTextStaysInsideTheFormAndItsFieldOrCell)
     for (const worksheetcalc::NamedCell& cell : worksheetcalc::kWorksheetCells)
         cells_.*cell.Member = -9.99e30;
     Draw(GetParam());
+    // With MDCALC_RENDER_DIR set, the form is left there as a PDF file to be looked at.
+    if (const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR"); !dir.isEmpty())
+        doc_.SaveAsPdf(QStringLiteral("%1/longest_%2.pdf").arg(dir).arg(static_cast<int>(GetParam())));
     ASSERT_GT(doc_.PageCount(), GetParam() == Form::ASplit ? 4 : 3) << "the comments need continuation pages";
     for (int page = 1; page <= doc_.PageCount(); ++page) {
         const auto [left, right] = Edges(GetParam(), page);
@@ -244,6 +247,21 @@ TEST_P(LongestInputsTest, FilledInCaptionTextsStandClearAboveTheirRules)
         }
     }
     EXPECT_EQ(fields, 3 + 8 + 12 + 1) << "court, county and case number; parties; children; page 2's case number";
+}
+
+// The caption starts higher to make room for its filled-in lines, but at the largest printed
+// font size a case file may carry the banner still starts a quarter inch below the paper's top.
+TEST_P(LongestInputsTest, TheBannerStaysWhereAPrinterPrints)
+{
+    for (double size : {10.0, 24.0}) {
+        in_.PrintFontSize = size;
+        Draw(GetParam());
+        for (int page = 1; page <= doc_.PageCount(); ++page)
+            for (const DrawOp& op : doc_.Page(page)->ops)
+                if (op.kind == DrawOp::Kind::Rect && !op.filled) {
+                    EXPECT_GE(op.rect.top(), 360) << size << " points, page " << page;
+                }
+    }
 }
 
 // "VS." stands in the gap between the two halves' address rules, clear of both, and of the
