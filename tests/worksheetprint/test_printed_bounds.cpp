@@ -183,6 +183,8 @@ TEST_P(AmountInColumnTest, ALargeAmountShrinksIntoItsColumn)
     const AmountCase& c = GetParam();
     cells_.*c.cell = c.value;
     Draw(c.form);
+    if (const QString dir = qEnvironmentVariable("MDCALC_RENDER_DIR"); !dir.isEmpty())
+        doc_.SaveAsPdf(QStringLiteral("%1/amount_%2.pdf").arg(dir).arg(c.printed).replace(QLatin1Char(' '), QLatin1Char('_')));
     const DrawOp* op = Find(c.page, QString::fromLatin1(c.printed));
     ASSERT_NE(op, nullptr) << c.printed;
     EXPECT_GT(op->rect.left(), c.columnLeft);
