@@ -58,6 +58,20 @@ void Lines(DocumentSurface& VS, const std::string& text)
     }
 }
 
+// Room between a row's label and its amount.
+constexpr double kAmountGap = 100;
+
+double RightEdge(const DocumentSurface& VS)
+{
+    return VS.PageWidth() - VS.MarginRight();
+}
+
+// A label and its value as one line inside the printable width.
+void LabelLine(DocumentSurface& VS, const QString& label, const std::string& value)
+{
+    VS.PrintParagraphWithin({label, Q(value)}, RightEdge(VS), platform::kSmallestLineSize);
+}
+
 bool CaseNamed(const std::string& caseName)
 {
     return !caseName.empty() && caseName != " ";
@@ -67,24 +81,17 @@ bool CaseNamed(const std::string& caseName)
 void Heading(DocumentSurface& VS, CaseModel& m, const std::string& caseName)
 {
     if (CaseNamed(caseName)) {
-        VS.PrintText(QStringLiteral("Alimony Report For:  "));
-        Line(VS, caseName);
+        LabelLine(VS, QStringLiteral("Alimony Report For:  "), caseName);
         Line(VS);
     }
     m.ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
     m.ReportPreparerOffice = prefs::Get(prefs::AppMd, "PreparerOffice");
-    if (prefs::Get(prefs::AppMd, "NameCheck") != "No") {
-        VS.PrintText(QStringLiteral("    Prepared By:  "));
-        Line(VS, m.ReportPreparerName);
-    }
-    if (prefs::Get(prefs::AppMd, "OfficeCheck") != "No") {
-        VS.PrintText(QStringLiteral("    Office:  "));
-        Line(VS, m.ReportPreparerOffice);
-    }
-    if (prefs::Get(prefs::AppMd, "DateCheck") != "No") {
-        VS.PrintText(QStringLiteral("    Date:  "));
-        Line(VS, runtime::ShortDate());
-    }
+    if (prefs::Get(prefs::AppMd, "NameCheck") != "No")
+        LabelLine(VS, QStringLiteral("    Prepared By:  "), m.ReportPreparerName);
+    if (prefs::Get(prefs::AppMd, "OfficeCheck") != "No")
+        LabelLine(VS, QStringLiteral("    Office:  "), m.ReportPreparerOffice);
+    if (prefs::Get(prefs::AppMd, "DateCheck") != "No")
+        LabelLine(VS, QStringLiteral("    Date:  "), runtime::ShortDate());
     EmptyLines(VS, 2);
 }
 
@@ -114,8 +121,10 @@ double Summary(DocumentSurface& VS, const CaseModel& m, const std::string& caseS
     Line(VS, "Suggested Alimony Award");
     Font(VS, 10, false);
     Line(VS);
-    VS.PrintText(Q(AwardSentence(a.AlimonyCaseScore, a.SuggestedAwardYr, AwardSentenceStyle::Report)));
-    EmptyLines(VS, 7);
+    // Beside the case data column, clear of it.
+    VS.PrintParagraphWithin({Q(AwardSentence(a.AlimonyCaseScore, a.SuggestedAwardYr, AwardSentenceStyle::Report))},
+                            kThirdColumnX - kAmountGap, platform::kSmallestLineSize);
+    EmptyLines(VS, 6);
     return VS.CurrentY();
 }
 
@@ -207,8 +216,8 @@ void PartyTable(DocumentSurface& VS, const std::vector<AmountRow>& rows, double 
     for (const AmountRow& row : rows) {
         VS.SetCurrentX(labelX);
         VS.PrintText(Q(row.Label));
-        VS.SetCurrentX(edge - VS.TextWidth(Q(row.Amount)));
-        Line(VS, row.Amount);
+        VS.PrintTextEndingAt(Q(row.Amount), VS.CurrentX() + kAmountGap, edge);
+        Line(VS);
     }
 }
 
@@ -224,7 +233,7 @@ void PresentValue(DocumentSurface& VS, const AlimonyResult& a, const std::string
         return;
     }
     Font(VS, 10, false);
-    VS.PrintText(Q("  " + runtime::Format(*a.PresentValueAmt, "$##,###,##0")));
+    VS.PrintTextWithin(Q("  " + runtime::Format(*a.PresentValueAmt, "$##,###,##0")), RightEdge(VS));
     EmptyLines(VS, 2);
     VS.SetFontSize(8);
     const std::string details[] = {"Duration In Years = " + runtime::CStr(a.PVDurationYears),
@@ -245,10 +254,12 @@ void Footer(DocumentSurface& VS, const std::string& caseName)
     std::string left = CaseNamed(caseName) ? QString::fromStdString(caseName).trimmed().toStdString() : "";
     if (prefs::Get(prefs::AppMd, "DateCheck") != "No")
         left += (left.empty() ? "" : "   ") + runtime::ShortDate();
-    VS.SetCurrentX(VS.MarginLeft());
-    VS.PrintText(Q(left));
     const QString page = QStringLiteral("Page %1 of %2").arg(VS.CurrentPage()).arg(VS.PageCount());
-    VS.SetCurrentX(VS.PageWidth() - VS.MarginRight() - VS.TextWidth(page));
+    const double pageX = RightEdge(VS) - VS.TextWidth(page);
+    VS.SetCurrentX(VS.MarginLeft());
+    VS.PrintParagraphWithin({Q(left)}, pageX - kAmountGap, platform::kSmallestLineSize);
+    VS.SetCurrentY(kFooterY);
+    VS.SetCurrentX(pageX);
     VS.PrintText(page);
 }
 

@@ -282,8 +282,7 @@ bool FormBonusAlm::PrintBonusAlm()
         p.Print();
     } else {
         p.SetCurrentX(15);
-        p.Print(QStringLiteral("Case Name:  "), false);
-        p.Print(caseName);
+        p.PrintWithin({QStringLiteral("Case Name:  "), caseName});
     }
 
     m.ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
@@ -291,7 +290,7 @@ bool FormBonusAlm::PrintBonusAlm()
     p.SetFontSize(8);
     auto line = [&p](double x, const std::string& text) {
         p.SetCurrentX(x);
-        p.Print(Q(text));
+        p.PrintWithin({Q(text)});
     };
     if (prefs::Get(prefs::AppMd, "NameCheck") != "No")
         line(15, "    Prepared By:  " + m.ReportPreparerName);

@@ -101,23 +101,22 @@ bool PrintTaxCreditPage(const std::string& caseName, bool optionMother)
     printer.SetCurrentY(15);
     if (!caseName.empty() && caseName != " ") {
         printer.SetCurrentX(15);
-        printer.PrintText(QStringLiteral("Case Name:  "));
-        printer.Print(Q(caseName));
+        printer.PrintWithin({QStringLiteral("Case Name:  "), Q(caseName)});
     }
 
     const PreparerLines preparer = PreparerLines::Read();
     printer.SetFontSize(10);
     if (preparer.PrintName) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Prepared By:  ") + Q(TheModel().ReportPreparerName));
+        printer.PrintWithin({QStringLiteral("    Prepared By:  ") + Q(TheModel().ReportPreparerName)});
     }
     if (preparer.PrintOffice) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Office:  ") + Q(TheModel().ReportPreparerOffice));
+        printer.PrintWithin({QStringLiteral("    Office:  ") + Q(TheModel().ReportPreparerOffice)});
     }
     if (preparer.PrintDate) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Date:  ") + Q(runtime::ShortDate()));
+        printer.PrintWithin({QStringLiteral("    Date:  ") + Q(runtime::ShortDate())});
     }
 
     printer.SetFontSize(8);

@@ -78,8 +78,8 @@ bool PrintIncomeDetail()
     p.SetCurrentY(kHeaderY);
     const QString caseName = FormInstance<Form1>().ClaimantName.Text();
     if (!caseName.isEmpty() && caseName != QStringLiteral(" ")) {
-        At(p, kHeaderX, QStringLiteral("Case Name:  "), false);
-        p.Print(caseName, true);
+        p.SetCurrentX(kHeaderX);
+        p.PrintWithin({QStringLiteral("Case Name:  "), caseName});
     }
 
     m.ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
@@ -89,12 +89,16 @@ bool PrintIncomeDetail()
     const std::string dateCheck = prefs::Get(prefs::AppMd, "DateCheck");
 
     p.SetFontSize(10);
+    const auto header = [&p](const QString& text) {
+        p.SetCurrentX(kHeaderX);
+        p.PrintWithin({text});
+    };
     if (nameCheck != "No")
-        At(p, kHeaderX, QStringLiteral("    Prepared By:  ") + QString::fromStdString(m.ReportPreparerName), true);
+        header(QStringLiteral("    Prepared By:  ") + QString::fromStdString(m.ReportPreparerName));
     if (officeCheck != "No")
-        At(p, kHeaderX, QStringLiteral("    Office:  ") + QString::fromStdString(m.ReportPreparerOffice), true);
+        header(QStringLiteral("    Office:  ") + QString::fromStdString(m.ReportPreparerOffice));
     if (dateCheck != "No")
-        At(p, kHeaderX, QStringLiteral("    Date:  ") + QString::fromStdString(ShortDate()), true);
+        header(QStringLiteral("    Date:  ") + QString::fromStdString(ShortDate()));
 
     p.SetFontSize(12);
     p.Print();

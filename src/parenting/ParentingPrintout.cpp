@@ -99,6 +99,11 @@ void Form16::PrintTime()
         p.SetCurrentX(x);
         p.Print(text);
     };
+    // A line the user's texts may make longer than the page: kept inside it.
+    const auto within = [&p](double x, const QString& text) {
+        p.SetCurrentX(x);
+        p.PrintWithin({text});
+    };
 
     p.SetOrientation(PageOrientation::Portrait);
     p.SetScaleMode(PrinterObject::ScaleUnit::Millimeters);
@@ -107,17 +112,17 @@ void Form16::PrintTime()
     p.SetFontSize(12);
     const QString caseName = caseWindow.ClaimantName.Text();
     if (!caseName.isEmpty() && caseName != QStringLiteral(" "))
-        line(kMargin, QStringLiteral("Case Name:  ") + caseName);
+        within(kMargin, QStringLiteral("Case Name:  ") + caseName);
 
     m.ReportPreparerName = prefs::Get(prefs::AppMd, "PreparerName");
     m.ReportPreparerOffice = prefs::Get(prefs::AppMd, "PreparerOffice");
     p.SetFontSize(10);
     if (prefs::Get(prefs::AppMd, "NameCheck") != "No")
-        line(kMargin, QStringLiteral("    Prepared By:  ") + Q(m.ReportPreparerName));
+        within(kMargin, QStringLiteral("    Prepared By:  ") + Q(m.ReportPreparerName));
     if (prefs::Get(prefs::AppMd, "OfficeCheck") != "No")
-        line(kMargin, QStringLiteral("    Office:  ") + Q(m.ReportPreparerOffice));
+        within(kMargin, QStringLiteral("    Office:  ") + Q(m.ReportPreparerOffice));
     if (prefs::Get(prefs::AppMd, "DateCheck") != "No")
-        line(kMargin, QStringLiteral("    Date:  ") + Q(runtime::ShortDate()));
+        within(kMargin, QStringLiteral("    Date:  ") + Q(runtime::ShortDate()));
     p.SetFontSize(12);
     p.Print();
     p.Print();

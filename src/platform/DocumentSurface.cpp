@@ -321,6 +321,115 @@ void DocumentSurface::PrintText(const QString& text)
     x_ += width;
 }
 
+// --- Fitting a text into a width ---
+
+namespace {
+
+constexpr double kFitStep = 0.05;  // points: a twip of font height, the finest size a font takes
+
+double FloorToStep(double points)
+{
+    return std::floor(points / kFitStep) * kFitStep;
+}
+
+}  // namespace
+
+FittedText DocumentSurface::FitText(const QString& text, double width, double smallest) const
+{
+    DocFont font = font_;
+    const auto widthAt = [&](double size) {
+        font.size = size;
+        return Metrics(font).horizontalAdvance(text);
+    };
+    const double size = font_.size;
+    const double full = widthAt(size);
+    if (full <= width || text.isEmpty())
+        return {size, {text}, full};
+
+    // Text widths follow the size closely: start from the proportional size, then step to the
+    // largest size that fits.
+    const double floor = smallest > 0 ? std::min(smallest, size) : kFitStep;
+    const double room = std::max(width, 0.0);
+    double fit = std::clamp(FloorToStep(size * room / full), floor, size);
+    while (fit > floor && widthAt(fit) > room)
+        fit = std::max(floor, fit - kFitStep);
+    while (fit + kFitStep < size && widthAt(fit + kFitStep) <= room)
+        fit += kFitStep;
+    const double fitWidth = widthAt(fit);
+    if (fitWidth <= room || smallest <= 0)
+        return {fit, {text}, fitWidth};
+
+    // Too long even at the smallest size: broken into lines of the width.
+    font.size = floor;
+    FittedText broken{floor, {}, 0};
+    ParagraphFormat format;
+    for (const LaidLine& line : LayoutLines({TextRun{text, font, textColor_}}, format, 0, std::max(room, 1.0))) {
+        QString joined;
+        for (const LaidLine::Piece& piece : line.pieces)
+            joined += piece.text;
+        broken.lines << joined;
+        broken.width = std::max(broken.width, Metrics(font).horizontalAdvance(joined));
+    }
+    return broken;
+}
+
+void DocumentSurface::PrintTextAtSize(const QString& text, double size)
+{
+    const double y = y_;
+    DocFont small = font_;
+    small.size = size;
+    y_ += Metrics(font_).ascent() - Metrics(small).ascent();
+    const DocFont kept = font_;
+    font_ = small;
+    PrintText(text);
+    font_ = kept;
+    y_ = y;
+}
+
+void DocumentSurface::PrintTextWithin(const QString& text, double right)
+{
+    if (!CanDraw())
+        return;
+    const FittedText fitted = FitText(text, right - x_);
+    PrintTextAtSize(fitted.lines.value(0), fitted.size);
+}
+
+void DocumentSurface::PrintTextEndingAt(const QString& text, double left, double edge)
+{
+    if (!CanDraw())
+        return;
+    const FittedText fitted = FitText(text, edge - left);
+    x_ = edge - fitted.width;
+    PrintTextAtSize(fitted.lines.value(0), fitted.size);
+}
+
+void DocumentSurface::PrintParagraphWithin(const QStringList& texts, double right, double smallest)
+{
+    if (!CanDraw())
+        return;
+    const double top = y_;
+    const double left = x_;
+    const FittedText fitted = FitText(texts.join(QString()), right - left, smallest);
+    DocFont small = font_;
+    small.size = fitted.size;
+    double written = LineSpacing(font_);
+    if (fitted.lines.size() == 1) {
+        for (const QString& text : texts)
+            PrintTextAtSize(text, fitted.size);
+    } else {
+        const double step = LineSpacing(small);
+        for (qsizetype i = 0; i < fitted.lines.size(); ++i) {
+            x_ = left;
+            y_ = top + static_cast<double>(i) * step;
+            PrintTextAtSize(fitted.lines.at(i), fitted.size);
+        }
+        written = std::max(written, Metrics(font_).ascent() - Metrics(small).ascent() +
+                                        static_cast<double>(fitted.lines.size()) * step);
+    }
+    x_ = marginLeft_;
+    y_ = top + written;
+}
+
 void DocumentSurface::PrintParagraph(const QString& text)
 {
     if (!CanDraw())

@@ -71,6 +71,17 @@ struct ParagraphFormat {
     double spaceAfter = 0;   // twips
 };
 
+// The smallest size, in points, a line of a report or printout is shrunk to so that it keeps
+// inside the page; a line still too long is broken over lines at this size.
+inline constexpr double kSmallestLineSize = 6.0;
+
+// A text made to fit a width (DocumentSurface::FitText).
+struct FittedText {
+    double size = 0;    // points
+    QStringList lines;  // the lines to write: one, unless the text had to be broken
+    double width = 0;   // twips, of the widest line at that size
+};
+
 // The result of a text search: page 0 when nothing was found.
 struct FindResult {
     int page = 0;
@@ -211,6 +222,25 @@ public:
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("N")) const;
 
+    // --- Fitting a text into a width ---
+    // The text in the current font made to fit `width` twips: at the current size when it fits;
+    // else at the largest size (in twentieths of a point) down to `smallest` points at which it
+    // fits on one line; else at `smallest`, broken into lines of that width (between words where it
+    // can). A `smallest` of 0 never breaks the text: it is set as small as it needs to be.
+    FittedText FitText(const QString& text, double width, double smallest = 0) const;
+    // Writes the text at the current position on one line that ends by `right`, shrunk as far
+    // as it needs (FitText without a floor), on the baseline of the current font. X moves to
+    // its end, Y stays; the font size stays as it was.
+    void PrintTextWithin(const QString& text, double right);
+    // Writes the text so that it ends at `edge`, shrunk as far as it needs to start no further
+    // left than `left`, on the baseline of the current font; X moves to the edge, Y stays.
+    void PrintTextEndingAt(const QString& text, double left, double edge);
+    // Writes texts of the current look from the current position as one line that ends by
+    // `right` (FitText down to `smallest`; broken lines start at the current X), then ends the
+    // line: X to the left margin, Y down by one line of the current size or by the lines
+    // written, whichever is more. The font size stays as it was.
+    void PrintParagraphWithin(const QStringList& texts, double right, double smallest);
+
     // --- Graphics ---
     void DrawLine(double x1, double y1, double x2, double y2);
     // A box with corners (x1, y1) and (x2, y2): outlined with the pen, then filled per the fill style.
@@ -275,6 +305,9 @@ private:
     std::vector<LaidLine> LayoutLines(const std::vector<TextRun>& runs, const ParagraphFormat& format,
                                       double left, double right) const;
     void EmitLine(const LaidLine& line, double top);
+    // Writes one text at the current position in the current font at `size` points, its
+    // baseline on the current font's; X moves to its end.
+    void PrintTextAtSize(const QString& text, double size);
 
     std::vector<DocumentPage> pages_;
     bool docOpen_ = false;

@@ -142,6 +142,17 @@ void PrinterObject::Print(const QString& text, bool lineEnd)
     }
 }
 
+void PrinterObject::PrintWithin(const QStringList& texts)
+{
+    EnsureDoc();
+    ApplyLook();
+    doc_.SetCurrentX(x_);
+    doc_.SetCurrentY(y_);
+    doc_.PrintParagraphWithin(texts, ToTwips(ScaleWidth()), kSmallestLineSize);
+    x_ = 0;
+    y_ = doc_.CurrentY();
+}
+
 double PrinterObject::TextWidth(const QString& text) const
 {
     DocumentSurface measure;

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -76,6 +77,11 @@ public:
     // text and Y stays (the "Print text;" form). Print() alone is a line end.
     void Print(const QString& text = QString(), bool lineEnd = true);
     void PrintText(const QString& text) { Print(text, false); }
+    // Prints texts as one line from the current position that keeps inside the printable
+    // width: shrunk down to kSmallestLineSize, then broken over lines that start at the current
+    // X (DocumentSurface::PrintParagraphWithin); the position then goes to the start of the
+    // next line. The font size stays as it was.
+    void PrintWithin(const QStringList& texts);
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("N")) const;
     void Line(double x1, double y1, double x2, double y2);

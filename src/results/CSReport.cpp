@@ -32,17 +32,31 @@ void SetFont(DocumentSurface& vs, double size, bool bold)
     vs.SetFontBold(bold);
 }
 
-// An amount written so that it ends at the edge.
+// Room between a row's label and its amount.
+constexpr double kAmountGap = 100;
+
+double RightEdge(const DocumentSurface& vs)
+{
+    return vs.PageWidth() - vs.MarginRight();
+}
+
+// An amount written so that it ends at the edge, shrunk when it would run into what stands
+// before it on the line.
 void TextEndingAt(DocumentSurface& vs, double edge, const QString& text)
 {
-    vs.SetCurrentX(edge - vs.TextWidth(text));
-    vs.PrintText(text);
+    vs.PrintTextEndingAt(text, vs.CurrentX() + kAmountGap, edge);
 }
 
 void LineEndingAt(DocumentSurface& vs, double edge, const QString& text)
 {
-    vs.SetCurrentX(edge - vs.TextWidth(text));
-    vs.PrintParagraph(text);
+    TextEndingAt(vs, edge, text);
+    vs.PrintParagraph();
+}
+
+// A label and its value as one line inside the printable width.
+void LabelLine(DocumentSurface& vs, const QString& label, const QString& value)
+{
+    vs.PrintParagraphWithin({label, value}, RightEdge(vs), platform::kSmallestLineSize);
 }
 
 // ---- header and case data ----------------------------------------------------------------------
@@ -52,24 +66,16 @@ void TitleAndPreparer(DocumentSurface& vs, const CSReportContext& c)
     SetFont(vs, 12, false);
     vs.SetCurrentY(lay::StartY);
     vs.PrintParagraph();
-    if (!c.CaseName.empty() && c.CaseName != " ") {
-        vs.PrintText(QStringLiteral("Child Support Report For:  "));
-        vs.PrintParagraph(Q(c.CaseName));
-    }
+    if (!c.CaseName.empty() && c.CaseName != " ")
+        LabelLine(vs, QStringLiteral("Child Support Report For:  "), Q(c.CaseName));
     vs.PrintParagraph();
     // An empty name or office still prints its label; only "No" drops a line.
-    if (c.Preparer.PrintName) {
-        vs.PrintText(QStringLiteral("    Prepared By:  "));
-        vs.PrintParagraph(Q(c.Preparer.Name));
-    }
-    if (c.Preparer.PrintOffice) {
-        vs.PrintText(QStringLiteral("    Office:  "));
-        vs.PrintParagraph(Q(c.Preparer.Office));
-    }
-    if (c.Preparer.PrintDate) {
-        vs.PrintText(QStringLiteral("    Date:  "));
-        vs.PrintParagraph(Q(c.Date));
-    }
+    if (c.Preparer.PrintName)
+        LabelLine(vs, QStringLiteral("    Prepared By:  "), Q(c.Preparer.Name));
+    if (c.Preparer.PrintOffice)
+        LabelLine(vs, QStringLiteral("    Office:  "), Q(c.Preparer.Office));
+    if (c.Preparer.PrintDate)
+        LabelLine(vs, QStringLiteral("    Date:  "), Q(c.Date));
 }
 
 void ColumnHeadings(DocumentSurface& vs, const std::string& custody)
@@ -410,20 +416,26 @@ void TieredSupport(DocumentSurface& vs, CaseModel& m)
 }
 
 // One line in the small font: the case and the print date at the left, the page at the right.
+// It stands below the last line when the page is full down to its place (six minors, notes on
+// extrapolation and a long title fill it), never over that line.
 void Footer(DocumentSurface& vs, const CSReportContext& c)
 {
     SetFont(vs, 8, false);
-    vs.SetCurrentY(lay::FooterY);
+    const double footerY = std::max(lay::FooterY, vs.CurrentY());
+    vs.SetCurrentY(footerY);
     QString left = Q(c.CaseName).trimmed();
     if (c.Preparer.PrintDate) {
         if (!left.isEmpty())
             left += QStringLiteral("    ");
         left += Q(c.Date);
     }
-    vs.SetCurrentX(vs.MarginLeft());
-    vs.PrintText(left);
     const QString page = QStringLiteral("Page %1 of %2").arg(vs.CurrentPage()).arg(vs.PageCount());
-    LineEndingAt(vs, vs.PageWidth() - vs.MarginRight(), page);
+    const double pageX = RightEdge(vs) - vs.TextWidth(page);
+    vs.SetCurrentX(vs.MarginLeft());
+    vs.PrintParagraphWithin({left}, pageX - kAmountGap, platform::kSmallestLineSize);
+    vs.SetCurrentY(footerY);
+    vs.SetCurrentX(pageX);
+    vs.PrintParagraph(page);
 }
 
 } // namespace

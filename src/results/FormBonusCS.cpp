@@ -220,8 +220,7 @@ bool FormBonusCS::PrintBonusCS()
         printer.Print();
     } else {
         printer.SetCurrentX(15);
-        printer.PrintText(QStringLiteral("Case Name:  "));
-        printer.Print(caseName);
+        printer.PrintWithin({QStringLiteral("Case Name:  "), caseName});
         printer.Print();
     }
 
@@ -229,15 +228,15 @@ bool FormBonusCS::PrintBonusCS()
     printer.SetFontSize(8);
     if (preparer.PrintName) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Prepared By:  ") + Q(preparer.Name));
+        printer.PrintWithin({QStringLiteral("    Prepared By:  ") + Q(preparer.Name)});
     }
     if (preparer.PrintOffice) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Office:  ") + Q(preparer.Office));
+        printer.PrintWithin({QStringLiteral("    Office:  ") + Q(preparer.Office)});
     }
     if (preparer.PrintDate) {
         printer.SetCurrentX(15);
-        printer.Print(QStringLiteral("    Date:  ") + Q(runtime::ShortDate()));
+        printer.PrintWithin({QStringLiteral("    Date:  ") + Q(runtime::ShortDate())});
     }
     printer.Print();
     printer.Print();

@@ -83,13 +83,49 @@ void CourtFormPage::GreyBox(double x1, double y1, double x2, double y2)
 
 // ---- page furniture -----------------------------------------------------------------------------
 
+void CourtFormPage::Field(double x, double right, const QString& text)
+{
+    if (x >= 0)
+        vs.SetCurrentX(x);
+    vs.PrintTextWithin(text, right - kCellPad);
+}
+
+double CourtFormPage::FieldRuleDrop()
+{
+    const double kept = vs.FontSize();
+    Size(10);
+    const double drop = vs.TextHeight(QStringLiteral("N")) + kFieldGap;
+    Size(kept);
+    return drop;
+}
+
+void CourtFormPage::EndField(double top, double drop)
+{
+    vs.SetCurrentX(Geometry.LeftEdgeX);
+    vs.SetCurrentY(top + drop);
+}
+
 void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
 {
     const FormGeometry& g = Geometry;
     const double left = g.LeftEdgeX;
 
+    // The filled-in lines take `drop` from their top to their rule, where an 8-point line (the
+    // court address and the parties) or a 10-point line (the court and the children) used to
+    // stand; the caption starts that much higher.
+    const double formSize = vs.FontSize();
+    const double drop = FieldRuleDrop();
+    Size(8);
+    const double line8 = vs.TextHeight(QStringLiteral("N"));
+    Size(10);
+    const double line10 = vs.TextHeight(QStringLiteral("N"));
+    Size(formSize);
+    const double lift = 4 * std::max(0.0, drop - line10) + 5 * std::max(0.0, drop - line8);
+    // The banner above it never starts nearer the paper's top than a printer can print.
+    const double top = std::max(kTopY - lift, kPrintableTopY + 2 * LineUnit);
+
     // The banner box, two units above the seal; its gaps are measured in the font in force.
-    const double bannerTop = kTopY - 2 * LineUnit;
+    const double bannerTop = top - 2 * LineUnit;
     vs.SetCurrentY(bannerTop + 0.25 * vs.TextHeight(QStringLiteral("X")));
     Size(8);
     Bold(true);
@@ -101,37 +137,39 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     vs.DrawRectangle(left, bannerTop, bannerRight, vs.CurrentY());
     Bold(false);
 
-    vs.SetCurrentY(kTopY);
+    vs.SetCurrentY(top);
     Size(10);
     vs.SetCurrentX(left);
-    vs.DrawPicture(in_.Seal, left, kTopY);
+    vs.DrawPicture(in_.Seal, left, top);
 
     // The court.
-    vs.SetCurrentY(kTopY);
+    vs.SetCurrentY(top);
     Bold(true);
     Text(g.CaptionX(), QStringLiteral("CIRCUIT COURT FOR "));
     Bold(false);
     const double countyX = vs.CurrentX();
     Size(10);
-    Text(-1, s.County);
+    Field(-1, g.MarylandX(), s.County);
     Bold(true);
-    Paragraph(g.MarylandX(), QStringLiteral(" , MARYLAND"));
+    Text(g.MarylandX(), QStringLiteral(" , MARYLAND"));
+    EndField(top, drop);
     vs.DrawLine(countyX, vs.CurrentY(), g.MarylandX(), vs.CurrentY());
     Bold(false);
     Size(8);
     Paragraph(countyX + 1440, QStringLiteral("          City/County"));
     Size(10);
 
+    const double addressTop = vs.CurrentY();
     Text(g.CaptionX(), QStringLiteral("Located at "));
     const double addressX = vs.CurrentX();
-    Text(-1, s.CourtAddress);
+    Field(-1, g.Parent2X, s.CourtAddress);
     Bold(true);
     Text(g.Parent2X, QStringLiteral("Case No.  "));
     const double caseNumberX = vs.CurrentX();
     Bold(false);
-    Text(-1, s.CaseNumber);
+    Field(-1, g.RightEdgeX, s.CaseNumber);
     Size(8);
-    vs.PrintParagraph();
+    EndField(addressTop, drop);
     vs.DrawLine(addressX, vs.CurrentY(), g.Parent2X, vs.CurrentY());
     vs.DrawLine(caseNumberX, vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
     Paragraph(addressX + 1440, QStringLiteral("          Court Address"));
@@ -152,17 +190,21 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
         {s.CasePhone, QStringLiteral("  Telephone"), QStringLiteral("  Telephone"), false, 1.0 / 2},
     };
     for (const PartyRow& row : parties) {
+        const double rowTop = vs.CurrentY();
         Size(10);
-        Text(left, row.Texts[0]);
-        Text(g.DefendantX(), row.Texts[1]);
+        Field(left, g.PlaintiffRuleEnd(), row.Texts[0]);
+        Field(g.DefendantX(), g.RightEdgeX, row.Texts[1]);
         if (row.Versus) {
+            // Centred in the gap between the two halves' rules, clear of both.
             Bold(true);
             Size(8);
-            Text(g.Parent1X - 100, QStringLiteral("VS."));
+            const QString versus = QStringLiteral("VS.");
+            vs.SetCurrentY(rowTop);
+            Text((g.PlaintiffRuleEnd() + g.DefendantX() - vs.TextWidth(versus)) / 2, versus);
             Bold(false);
         }
         Size(8);
-        vs.PrintParagraph();
+        EndField(rowTop, drop);
         vs.DrawLine(left, vs.CurrentY(), g.PlaintiffRuleEnd(), vs.CurrentY());
         vs.DrawLine(g.DefendantX(), vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
         Text(left, row.LeftCaption);
@@ -191,11 +233,13 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     // The children: 1 and 4, 2 and 5, 3 and 6, a pair a row, empty or not.
     for (int row = 0; row < 3; ++row) {
         const auto k = static_cast<std::size_t>(row);
+        const double rowTop = vs.CurrentY();
         Size(10);
-        Text(left + 100, s.Child[k]);
-        Text(g.ChildDateX + 100, s.Birth[k]);
-        Text(g.Parent1X + 100, s.Child[k + 3]);
-        Paragraph(g.CombinedX + 100, s.Birth[k + 3]);
+        Field(left + 100, g.ChildDateX, s.Child[k]);
+        Field(g.ChildDateX + 100, g.PlaintiffRuleEnd(), s.Birth[k]);
+        Field(g.Parent1X + 100, g.CombinedX, s.Child[k + 3]);
+        Field(g.CombinedX + 100, g.RightEdgeX, s.Birth[k + 3]);
+        EndField(rowTop, drop);
         vs.DrawLine(left, vs.CurrentY(), g.PlaintiffRuleEnd(), vs.CurrentY());
         vs.DrawLine(g.Parent1X, vs.CurrentY(), g.RightEdgeX, vs.CurrentY());
         Size(8);
@@ -224,15 +268,20 @@ void CourtFormPage::ColumnHeads(double step)
 
 void CourtFormPage::CaseNumberLine(const QString& caseNumber)
 {
-    vs.SetCurrentY(kTopY);
+    // The rule stays an 8-point line below the top; the text stands higher, clear of it.
+    Size(8);
+    const double line8 = vs.TextHeight(QStringLiteral("N"));
+    const double drop = std::max(line8, FieldRuleDrop());
+    const double top = kTopY + line8 - drop;
+    vs.SetCurrentY(top);
     Bold(true);
     Size(10);
     Text(Geometry.Parent2X, QStringLiteral("Case No.  "));
     const double underlineX = vs.CurrentX();
     Bold(false);
-    Text(-1, caseNumber);
+    Field(-1, Geometry.RightEdgeX, caseNumber);
     Size(8);
-    vs.PrintParagraph();
+    EndField(top, drop);
     vs.DrawLine(underlineX, vs.CurrentY(), Geometry.RightEdgeX, vs.CurrentY());
     vs.PrintParagraph();
 }
@@ -328,14 +377,10 @@ void CourtFormPage::DrawRow(const FormRow& row)
         Text(x[0], QStringLiteral("99-102"));
         Text(x[1], QStringLiteral(".06"));
     }
-    for (std::size_t i = 0; i < row.Cells.size(); ++i) {
-        const CellSpec& cell = row.Cells[i];
-        const QString text = CellText(cell);
-        if (i + 1 == row.Cells.size())
-            Paragraph(cell.X, text);
-        else
-            Text(cell.X, text);
-    }
+    for (const CellSpec& cell : row.Cells)
+        Field(cell.At.X, cell.At.Right, CellText(cell));
+    if (!row.Cells.empty())
+        vs.PrintParagraph();
     Step(row.StepAfter);
     if (row.Rule)
         Rule();
@@ -350,7 +395,13 @@ void CourtFormPage::CommentLines(const QStringList& lines, int lastIndex)
     const int count = static_cast<int>(lines.size());
     const int last = std::min(count, lastIndex);
     for (int i = 0; i <= last; ++i)
-        Paragraph(kCommentX, CommentLine(lines, i));
+        CommentParagraph(CommentLine(lines, i));
+}
+
+void CourtFormPage::CommentParagraph(const QString& line)
+{
+    Field(kCommentX, Geometry.RightEdgeX, line);
+    vs.PrintParagraph();
 }
 
 void CourtFormPage::ContinuationPages(const QStringList& lines, int lastPrinted, const FormFooter& footer)
@@ -375,7 +426,7 @@ void CourtFormPage::ContinuationPages(const QStringList& lines, int lastPrinted,
         const int capacity = std::max(1, static_cast<int>(std::floor((kContinuationBottomY - top - 2 * h) / h)));
         const int last = std::min(static_cast<int>(lines.size()), lastPrinted + capacity);
         for (int i = lastPrinted + 1; i <= last; ++i)
-            Paragraph(kCommentX, CommentLine(lines, i));
+            CommentParagraph(CommentLine(lines, i));
         lastPrinted += capacity;
         if (remaining())
             vs.NewPage();

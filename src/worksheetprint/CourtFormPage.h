@@ -30,11 +30,25 @@ using worksheetcalc::WorksheetCells;
 inline constexpr double kPageWidth = 12240;  // titles are centred on it
 inline constexpr double kTopY = 2160;        // seal, caption, second pages and continuation pages
 inline constexpr double kFooterY = 14760;
+inline constexpr double kPrintableTopY = 360;  // a quarter inch: what printers leave unprinted
 inline constexpr double kFooterCodeOffset = 8280;   // "CHSGW", from the left edge
 inline constexpr double kPageNumberX = 6440;
 inline constexpr double kCommentX = 1553;
 inline constexpr double kContinuationBottomY = 14400;  // comment lines of a continuation page end above it
 inline constexpr std::uint32_t kShadeGrey = 9474192;    // red, green and blue 144
+
+// Room kept between a filled-in text and the rule or label that ends its field or cell.
+inline constexpr double kCellPad = 60;
+// A filled-in line of the caption: its rule stands one text line of the 10-point caption font
+// below the line's top and this much lower again, so that the letters, descenders included,
+// stand clear above it: the baseline about 4.6 points above the rule, as on the court's form.
+inline constexpr double kFieldGap = 50;
+
+// Where a value of a table prints: from X, and ending before the rule that closes its column.
+struct Column {
+    double X;
+    double Right;
+};
 
 // The columns of a form; every other caption position follows from the left and right edges.
 struct FormGeometry {
@@ -71,7 +85,7 @@ enum class Pattern { Amount, Share, TimeShare, Overnights, NightsTotal };
 // A value cell of a form: where it prints, the box whose exact placeholder blanks it, the cell
 // it prints, and how.
 struct CellSpec {
-    double X = 0;
+    Column At{};
     std::string_view Box;          // the window's box array; none: never blank by its box
     std::string_view Placeholder;  // the box's text when it holds no figure
     CellMember Cell = nullptr;
@@ -145,6 +159,8 @@ public:
     void Bold(bool on) { vs.SetFontBold(on); }
     void Text(double x, const QString& text);
     void Paragraph(double x, const QString& text);
+    // A filled-in text: at x, shrunk as far as it needs to end before `right` less kCellPad.
+    void Field(double x, double right, const QString& text);
     void Step(double lineUnits) { vs.SetCurrentY(vs.CurrentY() + lineUnits * LineUnit); }
     // A line across the form at the current Y.
     void Rule();
@@ -152,7 +168,9 @@ public:
     void GreyBox(double x1, double y1, double x2, double y2);
 
     // ---- page furniture ---------------------------------------------------------------------------
-    // From the banner above the caption to the empty line under the children table.
+    // From the banner above the caption to the empty line under the children table. The
+    // caption begins higher than the top of the seal's place by what the filled-in lines need
+    // beyond an 8-point line each, so that the title and the table stay where they stand.
     void Caption(const SheetHeader& sheet, const FormTitle& title);
     // A rule, the bold column heads, a step of `step` LineUnits, a rule.
     void ColumnHeads(double step);
@@ -171,6 +189,8 @@ public:
     // The comment lines 0 to `lastIndex` from the current Y (an index past the box's last line
     // prints as an empty line).
     void CommentLines(const QStringList& lines, int lastIndex);
+    // One comment line, at most as wide as the form.
+    void CommentParagraph(const QString& line);
     // The lines after `lastPrinted` on continuation pages, each page with its heading and the
     // footer; every page takes at least one line, so the pages always come to an end.
     void ContinuationPages(const QStringList& lines, int lastPrinted, const FormFooter& footer);
@@ -179,6 +199,12 @@ public:
     bool Extrapolated(CellMember combined) const;
 
 private:
+    // How far below a filled-in line's top its rule stands; more than the 8-point line the
+    // caption steps by: that difference is what each filled-in line adds.
+    double FieldRuleDrop();
+    // Ends a filled-in line that began at `top`: Y goes to where its rule is drawn.
+    void EndField(double top, double drop);
+
     WorksheetCells& cells_;
     const WorksheetPrintInputs& in_;
     std::string amountFormat_;

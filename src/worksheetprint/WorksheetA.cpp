@@ -29,17 +29,17 @@ constexpr double kQuarter = 1.0 / 4;
 // The cells of one family's table. Cells the grey boxes hide (line 5's parents, lines 6 to 9
 // Combined) are not written: a figure nobody sees must not sit in the document's text either.
 struct ColumnsA {
-    double p1, p2, combined;
+    Column p1, p2, combined;
     bool second;
 
     CellMember Pick(CellMember first, CellMember secondFamily) const { return second ? secondFamily : first; }
-    CellSpec Money(double x, std::string_view box, CellMember first, CellMember fam2, bool computed) const
+    CellSpec Money(Column at, std::string_view box, CellMember first, CellMember fam2, bool computed) const
     {
-        return {x, box, "$", Pick(first, fam2), Pattern::Amount, {}, computed};
+        return {at, box, "$", Pick(first, fam2), Pattern::Amount, {}, computed};
     }
-    CellSpec Share(double x, std::string_view box, CellMember first, CellMember fam2) const
+    CellSpec Share(Column at, std::string_view box, CellMember first, CellMember fam2) const
     {
-        return {x, box, "%", Pick(first, fam2), Pattern::Share, {}, true};
+        return {at, box, "%", Pick(first, fam2), Pattern::Share, {}, true};
     }
 };
 
@@ -47,7 +47,10 @@ struct ColumnsA {
 std::vector<FormRow> GuidelineRows(bool second)
 {
     const FormGeometry& g = kGeometryA;
-    const ColumnsA c{g.Parent1X + 100, g.Parent2X + 100, g.CombinedX + 100, second};
+    const ColumnsA c{{g.Parent1X + 100, g.Parent2X},
+                     {g.Parent2X + 100, g.CombinedX},
+                     {g.CombinedX + 100, g.RightEdgeX},
+                     second};
     const bool input = false;
     const bool computed = true;
     std::vector<FormRow> rows;
@@ -288,10 +291,12 @@ void DrawFamily(CourtFormPage& page, const SheetHeader& sheet, const WorksheetPr
     page.Step(1.0 / 2);
     page.Text(g.LeftEdgeX + 100, QStringLiteral("Prepared By:  "));
     const double preparerX = vs.CurrentX();
-    page.Text(-1, sheet.Preparedby[0]);
+    page.Field(-1, g.Parent2X, sheet.Preparedby[0]);
     page.Text(g.Parent2X + 100, QStringLiteral("Date:  "));
-    page.Paragraph(-1, sheet.Dated);
-    page.Paragraph(preparerX, sheet.Preparedby[1]);
+    page.Field(-1, g.RightEdgeX, sheet.Dated);
+    vs.PrintParagraph();
+    page.Field(preparerX, g.Parent2X, sheet.Preparedby[1]);
+    vs.PrintParagraph();
     page.Step(1.0 / 2);
     page.Rule();
     const double signatureBottom = vs.CurrentY();

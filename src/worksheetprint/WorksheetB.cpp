@@ -34,12 +34,12 @@ constexpr bool kInput = false;
 constexpr bool kComputed = true;
 
 struct ColumnsB {
-    double p1, p2, combined;
+    Column p1, p2, combined;
 
-    CellSpec Money(double x, std::string_view box, CellMember cell, bool computed,
+    CellSpec Money(Column at, std::string_view box, CellMember cell, bool computed,
                    std::string_view placeholder = "$", std::string_view prefix = {}) const
     {
-        return {x, box, placeholder, cell, Pattern::Amount, prefix, computed};
+        return {at, box, placeholder, cell, Pattern::Amount, prefix, computed};
     }
     // A Worksheet B line 8 to 11 pair: the column letter before each amount.
     std::vector<CellSpec> Lettered(std::string_view m, std::string_view f, CellMember p1Cell, CellMember p2Cell) const
@@ -50,7 +50,7 @@ struct ColumnsB {
 
 ColumnsB Columns(const FormGeometry& g)
 {
-    return {g.Parent1X + 100, g.Parent2X + 100, g.CombinedX + 100};
+    return {{g.Parent1X + 100, g.Parent2X}, {g.Parent2X + 100, g.CombinedX}, {g.CombinedX + 100, g.RightEdgeX}};
 }
 
 std::vector<FormRow> FirstPageRows()
@@ -275,7 +275,7 @@ std::vector<FormRow> SecondPageRows()
 
 // Worksheet C's lines a to l: the first label line at the line-number position, the others
 // at the label position, the two values on the last.
-std::vector<FormRow> WorksheetCRows(double parent1X, double parent2X)
+std::vector<FormRow> WorksheetCRows(double parent1X, double parent2X, double rightEdgeX)
 {
     const double number = LineNumberX(kLaterGeometry);
     struct CLine {
@@ -327,8 +327,8 @@ std::vector<FormRow> WorksheetCRows(double parent1X, double parent2X)
             const double x = i == 0 ? number : kLabelX;
             r.Label.push_back(i + 1 < line.label.size() ? PlainLine(x, line.label[i]) : Plain(x, line.label[i]));
         }
-        r.Cells = {{parent1X + 100, line.m, "$", line.p1, Pattern::Amount, {}, kComputed},
-                   {parent2X + 100, line.f, "$", line.p2, Pattern::Amount, {}, kComputed}};
+        r.Cells = {{{parent1X + 100, parent2X}, line.m, "$", line.p1, Pattern::Amount, {}, kComputed},
+                   {{parent2X + 100, rightEdgeX}, line.f, "$", line.p2, Pattern::Amount, {}, kComputed}};
         rows.push_back(r);
     }
     return rows;
@@ -365,10 +365,12 @@ void CommentsAndSignature(CourtFormPage& page, const SheetHeader& sheet, bool sh
     page.Step(1.0 / 2);
     page.Text(g.LeftEdgeX + 100, QStringLiteral("Prepared By:  "));
     const double preparerX = vs.CurrentX();
-    page.Text(-1, sheet.Preparedby[0]);
+    page.Field(-1, g.Parent2X, sheet.Preparedby[0]);
     page.Text(g.Parent2X + 100, QStringLiteral("Date:  "));
-    page.Paragraph(-1, sheet.Dated);
-    page.Paragraph(preparerX, sheet.Preparedby[1]);
+    page.Field(-1, g.RightEdgeX, sheet.Dated);
+    vs.PrintParagraph();
+    page.Field(preparerX, g.Parent2X, sheet.Preparedby[1]);
+    vs.PrintParagraph();
     page.Step(1.0 / 2);
     page.Rule();
     const double signatureBottom = vs.CurrentY();
@@ -431,7 +433,7 @@ void WorksheetCPage(CourtFormPage& page, const SheetHeader& sheet)
     page.Bold(false);
     page.Step(1.0 / 2);
     page.Rule();
-    for (const FormRow& row : WorksheetCRows(parent1X, parent2X))
+    for (const FormRow& row : WorksheetCRows(parent1X, parent2X, g.RightEdgeX))
         page.DrawRow(row);
     const double tableBottom = vs.CurrentY();
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -294,6 +295,133 @@ TEST(DocumentSurface, WrappedParagraphsStayInsideTheMarginsAndContinueOnANewPage
         EXPECT_EQ(all.simplified(), text.simplified());
         EXPECT_DOUBLE_EQ(s.CurrentX(), 1440);
     }
+}
+
+// ---- fitting a text into a width ----------------------------------------------------------------
+
+double WidthAt(const DocumentSurface& s, double size, const QString& text)
+{
+    DocFont font = s.Font();
+    font.size = size;
+    return QFontMetricsF(font.ToQFont()).horizontalAdvance(text);
+}
+
+struct FitCase {
+    const char* name;
+    QString text;
+    double width;     // twips
+    double smallest;  // points
+    enum { Kept, Shrunk, Broken } outcome;
+};
+
+// A text keeps its size when it fits; else it takes the largest size that fits, down to the
+// floor; past the floor it is broken into lines of the width at the floor, every character
+// kept. Without a floor it always stays on one line.
+TEST(DocumentSurface, FitTextShrinksToTheLargestSizeThatFitsThenBreaksAtTheFloor)
+{
+    const QString name = QStringLiteral("Montgomery-Whitfield and Fitzgerald-Abernathy v. Montgomery-Whitfield");
+    const QString word(120, QLatin1Char('W'));
+    const FitCase cases[] = {
+        {"fits", QStringLiteral("Smith v. Smith"), 6000, 6, FitCase::Kept},
+        {"shrunk", name, 8000, 6, FitCase::Shrunk},
+        {"broken between words", name + QLatin1Char(' ') + name, 6000, 6, FitCase::Broken},
+        {"one long word broken between letters", word, 6000, 6, FitCase::Broken},
+        {"no floor: one line however long", word + word, 1000, 0, FitCase::Shrunk},
+        {"an amount", QStringLiteral("$ 9,876,543.21"), 992, 0, FitCase::Shrunk},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentSurface s;
+        s.SetFontName(QStringLiteral("DejaVu Sans"));
+        s.SetFontSize(12);
+        const FittedText fit = s.FitText(c.text, c.width, c.smallest);
+        EXPECT_DOUBLE_EQ(s.FontSize(), 12) << "the surface's font is left alone";
+        EXPECT_LE(fit.width, c.width);
+        for (const QString& line : fit.lines)
+            EXPECT_LE(WidthAt(s, fit.size, line), c.width + 0.01) << line.toStdString();
+        switch (c.outcome) {
+        case FitCase::Kept:
+            EXPECT_DOUBLE_EQ(fit.size, 12);
+            EXPECT_EQ(fit.lines, QStringList{c.text});
+            break;
+        case FitCase::Shrunk:
+            EXPECT_LT(fit.size, 12);
+            EXPECT_GE(fit.size, c.smallest);
+            EXPECT_EQ(fit.lines, QStringList{c.text});
+            EXPECT_GT(WidthAt(s, fit.size + 0.05, c.text), c.width) << "the largest size that fits";
+            break;
+        case FitCase::Broken:
+            EXPECT_DOUBLE_EQ(fit.size, c.smallest);
+            EXPECT_GT(WidthAt(s, c.smallest, c.text), c.width);
+            EXPECT_GT(fit.lines.size(), 1);
+            EXPECT_EQ(fit.lines.join(QString()).remove(QLatin1Char(' ')), QString(c.text).remove(QLatin1Char(' ')))
+                << "every character kept, in order";
+            break;
+        }
+    }
+}
+
+// A shrunk text stands on the line's baseline, the position moving on by its width; the
+// paragraph form ends the line one line of the full size down, or below all its broken lines,
+// and keeps its runs apart while they fit on one line.
+TEST(DocumentSurface, ShrunkTextsStandOnTheLinesBaselineAndEndTheLineBelowThemselves)
+{
+    DocumentSurface s;
+    s.StartDoc();
+    s.SetMarginLeft(700);
+    s.SetFontName(QStringLiteral("DejaVu Sans"));
+    s.SetFontSize(12);
+    const QString amount = QStringLiteral("$ 9,876,543.21");
+    const double ascent12 = QFontMetricsF(s.Font().ToQFont()).ascent();
+    s.SetCurrentX(1000);
+    s.SetCurrentY(2000);
+    s.PrintTextWithin(amount, 1000 + s.TextWidth(amount) / 2);
+    const DrawOp& shrunk = s.Page(1)->ops.back();
+    EXPECT_EQ(shrunk.text, amount);
+    EXPECT_LT(shrunk.font.size, 7);
+    EXPECT_NEAR(shrunk.rect.top() + QFontMetricsF(shrunk.font.ToQFont()).ascent(), 2000 + ascent12, 0.01);
+    EXPECT_DOUBLE_EQ(s.CurrentX(), shrunk.rect.right());
+    EXPECT_DOUBLE_EQ(s.CurrentY(), 2000);
+    EXPECT_DOUBLE_EQ(s.FontSize(), 12);
+
+    // Ending at an edge: in full when there is room after `left`, else shrunk to start there.
+    for (const double left : {1000.0, 5000.0}) {
+        s.SetCurrentY(2000);
+        s.PrintTextEndingAt(amount, left, 6000);
+        const DrawOp& ending = s.Page(1)->ops.back();
+        EXPECT_NEAR(ending.rect.right(), 6000, 0.01);
+        EXPECT_GE(ending.rect.left(), left - 0.01);
+        EXPECT_EQ(ending.font.size < 12, left == 5000.0) << left;
+        EXPECT_NEAR(s.CurrentX(), 6000, 0.01);
+    }
+
+    const double line12 = s.TextHeight();
+    const QStringList title = {QStringLiteral("Report For:  "), QStringLiteral("A Long Case Name v. Another")};
+    s.SetCurrentX(700);
+    s.PrintParagraphWithin(title, 700 + s.TextWidth(title.join(QString())) * 0.8, 6);
+    const auto& ops = s.Page(1)->ops;
+    ASSERT_GE(ops.size(), 3u);
+    EXPECT_EQ(ops[ops.size() - 2].text, title[0]) << "the runs stay apart";
+    EXPECT_EQ(ops.back().text, title[1]);
+    EXPECT_LT(ops.back().font.size, 12);
+    EXPECT_DOUBLE_EQ(s.CurrentY(), 2000 + line12) << "a shrunk line takes the full line";
+    EXPECT_DOUBLE_EQ(s.CurrentX(), 700);
+
+    const double top = s.CurrentY();
+    const size_t before = ops.size();
+    s.SetCurrentX(900);
+    s.PrintParagraphWithin({QStringLiteral("word ").repeated(200)}, 6000, 6);
+    ASSERT_GT(s.Page(1)->ops.size(), before + 2);
+    double bottom = 0;
+    for (size_t i = before; i < s.Page(1)->ops.size(); ++i) {
+        const DrawOp& op = s.Page(1)->ops[i];
+        EXPECT_DOUBLE_EQ(op.rect.left(), 900) << "each broken line starts where the text began";
+        EXPECT_LE(op.rect.right(), 6000 + 0.01);
+        EXPECT_DOUBLE_EQ(op.font.size, 6);
+        bottom = std::max(bottom, op.rect.bottom());
+    }
+    EXPECT_GT(bottom, top + line12);
+    EXPECT_NEAR(s.CurrentY(), bottom, 0.01);
 }
 
 TEST(DocumentSurface, TextBoxAlignsInItsRectangleWithoutMovingThePosition)
