@@ -23,7 +23,8 @@ namespace {
 namespace ds = design;
 
 // Left: the entries, the six results, the banner and the two commands; right: the method and the
-// projected balance table, whose sheet (Picture1) is taller than its viewport (Picture2).
+// projected balance table, whose sheet (Picture1) is taller than its viewport (Picture2). The
+// keyboard takes the same order, the "?" on the rates after the last entry.
 constexpr LayoutRow kForm72tLayout[] = {
     Row("Frame16", ds::GroupFrame, "IRA Holder's Personal And Account Status", 120, 60, 5100, 4380),
     Row("Frame7", ds::HolderFrame, 120, 300, 4860, 600),
@@ -40,41 +41,41 @@ constexpr LayoutRow kForm72tLayout[] = {
     Row("Frame5", ds::PanelFrame, "120% of Federal Mid-Term Interest Rate", 120, 3000, 4860, 600),
     Row("InterestRate", ds::EntryBox, "", 120, 240, 720, 285).Tab(4),
     Row("Label6", ds::PlainLabel, "(As a Percentage)", 960, 270, 1800, 210),
-    Row("AboutInterest", ds::PushButton, "?", 4200, 180, 435, 345).Bold().Tab(5),
+    Row("AboutInterest", ds::PushButton, "?", 4200, 180, 435, 345).Bold().Tab(6),
     Row("Frame4", ds::PanelFrame, "Expected Interest Earned on IRA Account", 120, 3660, 4860, 600),
-    Row("IraInterestRate", ds::EntryBox, "", 120, 240, 720, 285).Tab(6),
+    Row("IraInterestRate", ds::EntryBox, "", 120, 240, 720, 285).Tab(5),
     Row("Label10", ds::PlainLabel, "(As a Percentage)", 960, 270, 1800, 210),
 
     Row("Frame17", ds::GroupFrame, "Allowable Penalty-Free Withdrawals (By 72(t) Method)", 120, 4560, 5100, 2160),
     Row("Label8", ds::PlainLabel, "Yearly Withdrawal", 2460, 195, 1140, 405).Wrapped(),
     Row("Label9", ds::PlainLabel, "Monthly Withdrawals", 3720, 195, 1140, 405).Wrapped(),
     Row("Label4", ds::PlainLabel, "Life Expectancy (Minimum) Method", 120, 660, 2280, 405).Wrapped(),
-    Row("LEYearly", ds::LockedBox, "", 2460, 705, 1140, 285).Tab(10),
-    Row("LEMonthly", ds::LockedBox, "", 3720, 705, 1140, 285).Tab(11),
+    Row("LEYearly", ds::LockedBox, "", 2460, 705, 1140, 285).Tab(7),
+    Row("LEMonthly", ds::LockedBox, "", 3720, 705, 1140, 285).Tab(8),
     Row("Label5", ds::PlainLabel, "Amortization Method", 120, 1140, 2280, 405).Wrapped(),
-    Row("AmortYearly", ds::LockedBox, "", 2460, 1185, 1140, 285).Tab(12),
-    Row("AmortMonthly", ds::LockedBox, "", 3720, 1185, 1140, 285).Tab(13),
+    Row("AmortYearly", ds::LockedBox, "", 2460, 1185, 1140, 285).Tab(9),
+    Row("AmortMonthly", ds::LockedBox, "", 3720, 1185, 1140, 285).Tab(10),
     Row("Label7", ds::PlainLabel, "Annuity Method", 120, 1620, 2280, 405).Wrapped(),
-    Row("AnnuityYearly", ds::LockedBox, "", 2460, 1665, 1140, 285).Tab(14),
-    Row("AnnuityMonthly", ds::LockedBox, "", 3720, 1665, 1140, 285).Tab(15),
+    Row("AnnuityYearly", ds::LockedBox, "", 2460, 1665, 1140, 285).Tab(11),
+    Row("AnnuityMonthly", ds::LockedBox, "", 3720, 1665, 1140, 285).Tab(12),
 
     Row("Frame19", ds::HolderFrame, 120, 6840, 5100, 1320),
     Row("TradeMark", ds::PrintNoticeFrame, 120, 150, 2640, 1050).Hidden(),
     Row("lblCompanyProduct", ds::PrintNoticeLabel, "72(t) IRA Withdrawal Calculator", 120, 210, 2400, 240).Font(9.0f),
     Row("lblProductName", ds::PrintNoticeLabel, "Kestrum 2024 - Maryland", 120, 570, 2400, 240).Font(9.0f),
-    Row("Run72TReport", ds::PushButton, "Calculate 72(t) Withdrawals", 2880, 150, 2100, 555).Bold().Tab(7),
-    Row("Return", ds::PushButton, "Return", 2880, 780, 2100, 435).Bold().Tab(16),
+    Row("Run72TReport", ds::PushButton, "Calculate 72(t) Withdrawals", 2880, 150, 2100, 555).Bold().Tab(13),
+    Row("Return", ds::PushButton, "Return", 2880, 780, 2100, 435).Bold().Tab(14),
 
     Row("Frame14", ds::HolderFrame, 5280, 60, 6600, 8100),
     Row("Frame13", ds::PanelFrame, "72(t) Method (for projected account balance)", 120, 120, 6360, 1200),
-    Row("MethodMin", ds::Option, "Life Expectancy (Minimum)", 120, 300, 3240, 240).Tab(8),
-    Row("MethodAmort", ds::Option, "Amortization", 120, 570, 3240, 240),
-    Row("MethodAnnuity", ds::Option, "Annuity", 120, 840, 3240, 240).Chosen(),
-    Row("About", ds::PushButton, "About These Methods", 3720, 420, 2400, 435).Bold().Tab(9),
+    Row("MethodMin", ds::Option, "Life Expectancy (Minimum)", 120, 300, 3240, 240).Tab(15),
+    Row("MethodAmort", ds::Option, "Amortization", 120, 570, 3240, 240).Tab(16),
+    Row("MethodAnnuity", ds::Option, "Annuity", 120, 840, 3240, 240).Chosen().Tab(17),
+    Row("About", ds::PushButton, "About These Methods", 3720, 420, 2400, 435).Bold().Tab(18),
     Row("Frame12", ds::GroupFrame, "Projected IRA Account Balance/Yr ", 120, 1440, 6360, 6540),
-    Row("Picture2", ds::ResultPicture, 30, 300, 6060, 6120),
-    Row("Picture1", ds::DrawingSheet, -30, -75, 7095, 20000).Font(8.25f),
-    Row("VScroll1", ds::VerticalScroll, 6090, 300, 240, 6120),
+    Row("Picture2", ds::ResultPicture, 30, 300, 6060, 6120).Tab(19),
+    Row("Picture1", ds::DrawingSheet, -30, -75, 7095, 20000).Font(8.25f).Tab(20),
+    Row("VScroll1", ds::VerticalScroll, 6090, 300, 240, 6120).Tab(21),
 };
 
 ScreenImageCaller Form72tCaller()

@@ -112,8 +112,12 @@ FormFin::FormFin() : Form("FormFin")
     Option5.Click = [this] { Option_Click(5); };
     Option6.Click = [this] { Option_Click(6); };
     Option7.Click = [this] { Option_Click(7); };
-    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &TxtAnswer})
+    // The entries take only what the key filter lets through, which swallows the clipboard's
+    // Ctrl keys as well; no other way of pasting is offered either.
+    for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &TxtAnswer}) {
         box->KeyPress = [](int& KeyAscii) { FilterAmountKey(KeyAscii); };
+        box->SetTakesPaste(false);
+    }
     CmdAnswer.Click = [this] { CmdAnswer_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };
     cmdReturn.Click = [this] { cmdReturn_Click(); };

@@ -10,6 +10,7 @@
 #include "income/FormBus.h"
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
+#include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
 #include "shell/ScaleTheme.h"
 #include "shell/DesignStyles.h"
@@ -34,6 +35,29 @@ constexpr std::array<float, 4> kCol1X = {1000, 1880, 2760, 3640};
 constexpr float kSpouseFrameX = 6900, kSpouseFrameY = 260, kSpouseFrameW = 4560;
 constexpr float kRowAY = 1370, kRowBY = 1850;
 constexpr float kHeadingY = 470, kHeadingH = 800;
+
+// The keyboard order: the frame of businesses A and B, then C and D, then REIT income; in a
+// frame the party's column before the "New Spouse" column, each business's row with its
+// "Service Trade" check box first and then its amounts from left to right.
+constexpr LayoutRow kBusinessKeyboardOrder[] = {
+    KeyRow("ATrade").Element(0).Tab(0), KeyRow("AWages").Element(0).Tab(1), KeyRow("ANot").Element(0).Tab(2),
+    KeyRow("AW2").Element(0).Tab(3), KeyRow("ACap").Element(0).Tab(4),
+    KeyRow("BTrade").Element(0).Tab(5), KeyRow("BWages").Element(0).Tab(6), KeyRow("BNot").Element(0).Tab(7),
+    KeyRow("BW2").Element(0).Tab(8), KeyRow("BCap").Element(0).Tab(9),
+    KeyRow("ATrade").Element(1).Tab(10), KeyRow("AWages").Element(1).Tab(11), KeyRow("ANot").Element(1).Tab(12),
+    KeyRow("AW2").Element(1).Tab(13), KeyRow("ACap").Element(1).Tab(14),
+    KeyRow("BTrade").Element(1).Tab(15), KeyRow("BWages").Element(1).Tab(16), KeyRow("BNot").Element(1).Tab(17),
+    KeyRow("BW2").Element(1).Tab(18), KeyRow("BCap").Element(1).Tab(19),
+    KeyRow("CTrade").Element(0).Tab(20), KeyRow("CWages").Element(0).Tab(21), KeyRow("CPass").Element(0).Tab(22),
+    KeyRow("CW2").Element(0).Tab(23), KeyRow("CCap").Element(0).Tab(24),
+    KeyRow("DTrade").Element(0).Tab(25), KeyRow("DWages").Element(0).Tab(26), KeyRow("DPass").Element(0).Tab(27),
+    KeyRow("DW2").Element(0).Tab(28), KeyRow("DCap").Element(0).Tab(29),
+    KeyRow("CTrade").Element(1).Tab(30), KeyRow("CWages").Element(1).Tab(31), KeyRow("CPass").Element(1).Tab(32),
+    KeyRow("CW2").Element(1).Tab(33), KeyRow("CCap").Element(1).Tab(34),
+    KeyRow("DTrade").Element(1).Tab(35), KeyRow("DWages").Element(1).Tab(36), KeyRow("DPass").Element(1).Tab(37),
+    KeyRow("DW2").Element(1).Tab(38), KeyRow("DCap").Element(1).Tab(39),
+    KeyRow("REIT").Element(0).Tab(40), KeyRow("REIT").Element(1).Tab(41),
+};
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -60,8 +84,14 @@ BusinessWindow::BusinessWindow(BusinessWindowDesign design)
     amountArrays_ = {&AWages, &BWages, &CWages, &DWages, &CPass, &DPass, &REIT, &AW2, &BW2,
                      &CW2,    &DW2,    &ACap,  &BCap,  &CCap,  &DCap,  &ANot, &BNot};
     Layout();
+    ApplyLayout(*this, kBusinessKeyboardOrder);
     WireHandlers();
     casefile::KeepPastedTextToCaseFileCharacters(*this);
+}
+
+std::span<const LayoutRow> BusinessWindow::DesignLayout()
+{
+    return kBusinessKeyboardOrder;
 }
 
 BusinessWindow::~BusinessWindow() = default;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include <QString>
 
@@ -19,6 +20,7 @@
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
 #include "platform/Form.h"
+#include "platform/Layout.h"
 
 // What sets the two windows apart.
 struct BusinessWindowDesign {
@@ -52,6 +54,8 @@ public:
     ~BusinessWindow() override;
 
     IncomeParty Party() const { return design_.Party; }
+    // The keyboard order of both windows (platform/Layout.h).
+    static std::span<const platform::LayoutRow> DesignLayout();
     // The party's records: the window's two columns and the income record it feeds.
     std::array<BusinessIncome, 2>& Columns() const { return TheModel().BusinessOf(design_.Party); }
     PartyIncome& Income() const { return TheModel().IncomeOf(design_.Party); }

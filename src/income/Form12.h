@@ -22,6 +22,8 @@ public:
     using IncomeWindow::Yearly_Click;
     using IncomeWindow::AssignDeductVars;
 
+    static std::span<const platform::LayoutRow> DesignLayout() { return IncomeWindow::DesignLayout(IncomeParty::Claim); }
+
     // Controls under the Claimant's names.
     MDCALC_INCOME_WINDOW_ALIASES(Claim)
     platform::CheckBox& ClaimantAge65 = Age65;

@@ -22,6 +22,8 @@ public:
     using IncomeWindow::Yearly_Click;
     using IncomeWindow::AssignDeductVars;
 
+    static std::span<const platform::LayoutRow> DesignLayout() { return IncomeWindow::DesignLayout(IncomeParty::Payer); }
+
     // Controls under the Other party's names.
     MDCALC_INCOME_WINDOW_ALIASES(Payer)
     platform::CheckBox& OtherAge65 = Age65;

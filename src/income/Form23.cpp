@@ -5,6 +5,7 @@
 #include "incomecalc/Imputation.h"
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Forms.h"
+#include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
 #include "model/TheModel.h"
 
@@ -16,6 +17,17 @@ namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 double Figure(const TextBox& box) { return ReadFigure(box.Text().toStdString()); }
+
+// The keyboard order, section by section from the top; in a section the choices on the left
+// before the figures on the right.
+constexpr LayoutRow kForm23KeyboardOrder[] = {
+    KeyRow("DoNotImpute").Tab(0),   KeyRow("DoNot").Tab(1),         KeyRow("WageImpute").Tab(2),
+    KeyRow("WageCombo").Tab(3),     KeyRow("Hourly").Tab(4),        KeyRow("MoMin").Tab(5),
+    KeyRow("YrMin").Tab(6),         KeyRow("MedianImpute").Tab(7),  KeyRow("Option1").Tab(8),
+    KeyRow("Option2").Tab(9),       KeyRow("CPSAll").Tab(10),       KeyRow("CPSFull").Tab(11),
+    KeyRow("AgeCombo").Tab(12),     KeyRow("GrossMedian").Tab(13),  KeyRow("GrossMedianYr").Tab(14),
+    KeyRow("History").Tab(15),
+};
 
 } // namespace
 
@@ -111,6 +123,8 @@ Form23::Form23() : Form(QStringLiteral("Form23"))
                                                       &Option1, &Option2, &CPSAll, &CPSFull, &Label1, &Label5, &Label8,
                                                       &AgeCombo, &GrossMedian, &YrMin, &GrossMedianYr, &History})
         c->SetEnabled(false);
+
+    ApplyLayout(*this, kForm23KeyboardOrder);
 
     DoNotImpute.Click = [this] { DoNotImpute_Click(); };
     WageImpute.Click = [this] { WageImpute_Click(); };
@@ -236,4 +250,9 @@ void Form23::Form_Unload(int& /*Cancel*/)
     else if (outcome.SwitchTo == IncomePeriod::Yearly)
         window->Yearly_Click();
     *earned = outcome.EarnedAmt;
+}
+
+std::span<const LayoutRow> Form23::DesignLayout()
+{
+    return kForm23KeyboardOrder;
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/Layout.h"
 
+#include <span>
 #include <string>
 
 // The party the dialog works on: "Claimant" or "Other Party" (set by the opener).
@@ -15,6 +17,9 @@ inline std::string ImputedParty;
 class Form23 : public platform::Form {
 public:
     Form23();
+
+    // The keyboard order (platform/Layout.h).
+    static std::span<const platform::LayoutRow> DesignLayout();
 
     // Whether the user has chosen one of the three options since the dialog opened.
     bool UserChoseOption() const { return userChoseOption_; }

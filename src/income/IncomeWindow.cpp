@@ -11,6 +11,7 @@
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Errors.h"
 #include "platform/Forms.h"
+#include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
@@ -131,6 +132,35 @@ CheckBox& CaseItemizedCheck(IncomeParty party)
     return party == IncomeParty::Claim ? f.ClaimItemizedCheck : f.PayerItemizedCheck;
 }
 
+// The keyboard order, tab by tab from the top. A tab's first panel comes before its boxes (the
+// tab handler gives the focus to the lowest of the controls placed on the tab itself), the boxes
+// run top to bottom, and the business button follows the boxes of its panel. P names the
+// party's boxes ("Claim" / "Payer"), A its two age check boxes ("Claimant" / "Other").
+#define MDCALC_INCOME_KEYBOARD_ORDER(P, A)                                                                        \
+    KeyRow("SSTab1").Tab(0), KeyRow("Picture1").Tab(1), KeyRow(P "Earned").Tab(2), KeyRow(P "EarnedExempt").Tab(3), \
+        KeyRow(P "Self").Tab(4), KeyRow(P "ST").Tab(5), KeyRow(P "LT").Tab(6), KeyRow(P "PT").Tab(7),                \
+        KeyRow(P "Pension").Tab(8), KeyRow(P "Gov").Tab(9), KeyRow(P "OSMuni").Tab(10), KeyRow(P "Free").Tab(11),    \
+        KeyRow(P "PriorMaint").Tab(12), KeyRow(P "SS").Tab(13), KeyRow("ButtonPlus1").Tab(14),                      \
+        KeyRow(P "Total").Tab(15),                                                                                 \
+                                                                                                                   \
+        KeyRow("Text1").Tab(16), KeyRow("Picture2").Tab(17), KeyRow(P "IRADeduct").Tab(18),                         \
+        KeyRow(P "OtherDeduct").Tab(19), KeyRow("SelfDeductionFrame").Tab(20), KeyRow("Text2").Tab(21),             \
+        KeyRow(P "SelfRetirementDeduct").Tab(22), KeyRow("Text3").Tab(23), KeyRow(P "SelfHealthDeduct").Tab(24),   \
+                                                                                                                   \
+        KeyRow("Picture3").Tab(25), KeyRow(P "StandardDeduction").Tab(26), KeyRow(A "Age65").Tab(27),              \
+        KeyRow(A "NotFullTime").Tab(28), KeyRow(P "ItemizedDeduction").Tab(29), KeyRow(P "ItemizedAmount").Tab(30), \
+        KeyRow(P "StateItemizedAmount").Tab(31), KeyRow(P "ItemizedNoLimit").Tab(32), KeyRow("Picture4").Tab(33),  \
+        KeyRow(P "RealSDCheck").Tab(34), KeyRow("Picture5").Tab(35), KeyRow(P "EICCheck").Tab(36),                 \
+        KeyRow(P "EICNone").Tab(37), KeyRow(P "EICOne").Tab(38), KeyRow(P "EICTwo").Tab(39),                       \
+        KeyRow(P "EICThree").Tab(40), KeyRow("Picture6").Tab(41), KeyRow(P "OtherCredits").Tab(42),                 \
+                                                                                                                   \
+        KeyRow("Picture7").Tab(43), KeyRow("Text4").Tab(44), KeyRow(P "PriorChildSupport").Tab(45),                 \
+        KeyRow(P "PriorMaintPaid").Tab(46), KeyRow(P "PriorMaintPaid2").Tab(47)
+
+constexpr LayoutRow kClaimKeyboardOrder[] = {MDCALC_INCOME_KEYBOARD_ORDER("Claim", "Claimant")};
+constexpr LayoutRow kPayerKeyboardOrder[] = {MDCALC_INCOME_KEYBOARD_ORDER("Payer", "Other")};
+#undef MDCALC_INCOME_KEYBOARD_ORDER
+
 void PlaceRow(Label& caption, TextBox& box, float top, float captionLeft = 120)
 {
     caption.Move(captionLeft, top + 30, 9100 - captionLeft, 255);
@@ -185,8 +215,16 @@ IncomeWindow::IncomeWindow(IncomeParty party)
         {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2Amt, false, &PriorChildSupport},
     }};
 
+    ApplyLayout(*this, DesignLayout(party_));
     WireHandlers();
     casefile::KeepPastedTextToCaseFileCharacters(*this);
+}
+
+std::span<const LayoutRow> IncomeWindow::DesignLayout(IncomeParty party)
+{
+    if (party == IncomeParty::Claim)
+        return kClaimKeyboardOrder;
+    return kPayerKeyboardOrder;
 }
 
 QString IncomeWindow::Nm(const char* suffix) const

@@ -13,11 +13,13 @@
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
 #include "platform/Form.h"
+#include "platform/Layout.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <span>
 
 class IncomeWindow : public platform::Form {
 public:
@@ -32,6 +34,9 @@ public:
     using TabControl = platform::TabControl;
 
     IncomeParty Party() const { return party_; }
+
+    // The keyboard order of the party's window (platform/Layout.h).
+    static std::span<const platform::LayoutRow> DesignLayout(IncomeParty party);
 
     // ---- refresh procedures ----------------------------------------------------------------
     // Every amount box into its member (a box that is not a number leaves its member alone).

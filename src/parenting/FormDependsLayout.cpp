@@ -1,6 +1,7 @@
 // The dependency and overnights calculator as designed: the case's values at the top with the
 // two buttons, the revised values in the middle, the comparison at the bottom. Places in twips on
-// the 800 x 600 design screen; the frames' captions are the opener's.
+// the 800 x 600 design screen; the frames' captions are the opener's. The keyboard takes the
+// Claimant's revised values (the left column) before the Other party's, then the two buttons.
 #include "parenting/FormDepends.h"
 
 #include "platform/Layout.h"
@@ -26,13 +27,13 @@ constexpr LayoutRow kFormDependsLayout[] = {
     Row("Label1", ds::PlainLabel, "Claimant's StateTax Exemptions ", 60, 540, 2865, 195),
     Row("ClaimDependents", ds::EntryBox, 3195, 480, 375, 300).Tab(0),
     Row("Label2", ds::PlainLabel, "Other Party's State Tax Exemptions", 3930, 540, 2985, 195),
-    Row("PayerDependents", ds::EntryBox, 7335, 480, 375, 300).Tab(1),
+    Row("PayerDependents", ds::EntryBox, 7335, 480, 375, 300).Tab(3),
     Row("Label6", ds::PlainLabel, "Claimant's Children Under Age 17", 60, 870, 3195, 225),
-    Row("ClaimDepend17", ds::EntryBox, 3195, 810, 375, 300).Tab(2),
+    Row("ClaimDepend17", ds::EntryBox, 3195, 810, 375, 300).Tab(1),
     Row("Label3", ds::PlainLabel, "Other Party's Children Under Age 17", 3930, 870, 3435, 225),
-    Row("PayerDepend17", ds::EntryBox, 7335, 810, 375, 300).Tab(3),
+    Row("PayerDepend17", ds::EntryBox, 7335, 810, 375, 300).Tab(4),
     Row("Label4", ds::PlainLabel, "Claimant's Av. Overnights", 240, 1185, 2655, 225),
-    Row("ClaimNights", ds::EntryBox, 2895, 1140, 705, 300).Tab(4),
+    Row("ClaimNights", ds::EntryBox, 2895, 1140, 705, 300).Tab(2),
     Row("Label5", ds::PlainLabel, "Other Party's Av. Overnights", 4110, 1185, 2805, 225),
     Row("PayerNights", ds::EntryBox, 7020, 1140, 705, 300).Tab(5),
 

@@ -356,12 +356,27 @@ public:
     std::function<void(int& KeyCode, int Shift)> KeyUp;
     std::function<void()> Click;
     std::function<void()> DblClick;
-    // Text the user pastes or drops into the box passes through here before the box takes it
-    // (typed characters pass through KeyPress instead); the handler may change or drop
-    // characters.
+    // Text the editor puts into the box itself (dropped with the mouse, or brought back by its
+    // undo) passes through here before the box takes it; the handler may change or drop
+    // characters. Typed and pasted characters pass through KeyPress instead.
     std::function<void(QString& inserted)> Inserting;
 
-    // Platform internals: the widget reports a change made by the user (paste, cut), a typed
+    // Pasting (Ctrl+V, Shift+Insert, the box's context menu) goes the way typing does: each
+    // character through the window's and the box's KeyPress, then into the box at its own
+    // selection, and the key's KeyUp after it. Ctrl+C, Ctrl+V and Ctrl+X reach KeyPress first
+    // as the control characters 3, 22 and 24, which a handler may swallow; the context menu's
+    // Paste is Ctrl+V typed in the box. A box that takes no paste ignores the paste keys and
+    // its context menu offers no Paste (on by default).
+    bool TakesPaste() const { return takesPaste_; }
+    void SetTakesPaste(bool b);
+    // Pastes the text as the user's paste does. A single-line box takes what stands before the
+    // first line break or tab (the first cell of copied rows); a multi-line box takes a line
+    // break as Enter and a tab as a blank. A locked box takes nothing.
+    void PasteText(const QString& text);
+    void PasteFromClipboard();
+    void PasteFromMenu();  // platform internals: the context menu's Paste
+
+    // Platform internals: the widget reports a change made by the user (cut, a drop, undo), a typed
     // character (after the key handlers: inserted unless the box is locked or the MaxLength is
     // reached; Backspace deletes), the Delete key and selection moves.
     void WidgetEdited(const QString& newText, int cursor);
@@ -383,6 +398,7 @@ private:
     void ApplySelection();
     void ApplyReadOnly();
     void RebuildWidget();
+    void InsertTyped(const QString& insert);
 
     QString text_;
     int maxLength_ = 0;
@@ -395,6 +411,7 @@ private:
     int selStart_ = 0;
     int selLength_ = 0;
     bool syncing_ = false;
+    bool takesPaste_ = true;
 };
 
 // ---------------------------------------------------------------------------------------------

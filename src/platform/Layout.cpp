@@ -50,11 +50,23 @@ QStringList RowProblems(const Form& form, const LayoutRow& row, Control*& found)
     const auto key = [&row] { return RowKey(row); };  // made only for a problem to report
     if (row.name == nullptr)
         return {key() + QStringLiteral(": a row without a control name")};
-    if (row.style == nullptr)
+    const bool keyOnly = row.Has(LayoutRow::IsKeyOnly);
+    if (row.style == nullptr && !keyOnly)
         return {key() + QStringLiteral(": a row without a style")};
     Control* c = form.FindControl(QString::fromUtf8(row.name), row.index);
     if (c == nullptr)
         return {key() + QStringLiteral(": no such control in ") + form.Name()};
+    if (keyOnly) {
+        if (c->Kind() == ControlKind::Menu)
+            return {key() + QStringLiteral(": a menu has no place in the keyboard order")};
+        if (row.tabIndex < 0)
+            return {key() + QStringLiteral(": a keyboard row without a number")};
+        if (row.flags != LayoutRow::IsKeyOnly || row.caption != nullptr || row.maxLength >= 0 || row.fontSize ||
+            row.fontName != nullptr)
+            return {key() + QStringLiteral(": a keyboard row holds only its number")};
+        found = c;
+        return {};
+    }
     const ControlKind kind = c->Kind();
     const ControlStyle& s = *row.style;
     if (kind != s.kind)
@@ -271,7 +283,8 @@ QStringList ApplyLayout(Form& form, std::span<const LayoutRow> rows)
         Control* c = checked.controls[i];
         if (c == nullptr)
             continue;
-        ApplyRow(*c, rows[i]);
+        if (!rows[i].Has(LayoutRow::IsKeyOnly))
+            ApplyRow(*c, rows[i]);
         if (rows[i].tabIndex >= 0) {
             c->SetTabIndex(rows[i].tabIndex);
             numbered.insert(c);

@@ -38,6 +38,9 @@
 // order belongs to the table: rows number it 0, 1, 2... without gaps; every other control
 // (menus aside) follows in the window's control order.
 //
+// A window that places its controls in code still holds its keyboard order in a table, of rows
+// that only number controls: KeyRow("ClaimEarned").Tab(0), KeyRow("AWages").Element(0).Tab(1).
+//
 // A row naming a control that does not exist, or one of another kind than its style is for, is a
 // programming error: ApplyLayout stops the program in debug builds, and CheckLayout lists it.
 #pragma once
@@ -83,6 +86,7 @@ struct LayoutRow {
         IsChosen = 1u << 4,  // option chosen, check box checked
         IsBold = 1u << 5,
         IsLine = 1u << 6,    // the four numbers are a line's end points
+        IsKeyOnly = 1u << 7, // only the keyboard order: no style, place or state
     };
 
     const char* name = nullptr;
@@ -136,6 +140,15 @@ constexpr LayoutRow Row(const char* name, const ControlStyle& style, float left,
                         float height)
 {
     return Row(name, style, nullptr, left, top, width, height);
+}
+
+// A row that only gives the control its place in the keyboard order (give it .Tab(n)).
+constexpr LayoutRow KeyRow(const char* name)
+{
+    LayoutRow r;
+    r.name = name;
+    r.flags = LayoutRow::IsKeyOnly;
+    return r;
 }
 
 constexpr LayoutRow LineRow(const char* name, const ControlStyle& style, float x1, float y1, float x2, float y2)

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -715,6 +717,69 @@ void SelectTab(TabControl& t, int page, Here where)
         return;
     }
     MouseClick(t.Widget(), r.center());
+}
+
+namespace {
+// The menu the control's widget pops up for the keyboard's menu key; nullptr (and a failure)
+// when none comes up.
+QMenu* OpenContextMenu(Control& c)
+{
+    if (!GiveFocus(c, "opening the context menu of"))
+        return nullptr;
+    QWidget* w = c.Widget();
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, w->rect().center(), w->mapToGlobal(w->rect().center()));
+    QApplication::sendEvent(w, &e);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        ReportFailure(QStringLiteral("opening the context menu of %1: no menu came up").arg(c.Name()));
+    return menu;
+}
+
+// An item's text as the menu shows it: without its shortcut's mark and key.
+QString ItemText(const QAction& a)
+{
+    return a.text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+}
+} // namespace
+
+QStringList ContextMenuItems(Control& c, Here where)
+{
+    Acting acting(where);
+    QMenu* menu = OpenContextMenu(c);
+    if (menu == nullptr)
+        return {};
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator())
+            items << ItemText(*a);
+    menu->close();
+    return items;
+}
+
+void ChooseContextMenuItem(Control& c, const QString& item, Here where)
+{
+    Acting acting(where);
+    QMenu* menu = OpenContextMenu(c);
+    if (menu == nullptr)
+        return;
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+        if (ItemText(*a) == item && a->isVisible())
+            chosen = a;
+    if (chosen == nullptr || !chosen->isEnabled()) {
+        ReportFailure(QStringLiteral("choosing %1 in the context menu of %2: %3")
+                          .arg(item, c.Name(), chosen == nullptr ? QStringLiteral("no such item")
+                                                                 : QStringLiteral("the item is disabled")));
+        menu->close();
+        return;
+    }
+    QPointer<QMenu> alive(menu);
+    MouseClick(menu, menu->actionGeometry(chosen).center());
+    if (alive && alive->isVisible()) {
+        ReportFailure(
+            QStringLiteral("choosing %1 in the context menu of %2: the click did not reach it").arg(item, c.Name()));
+        alive->close();
+    }
 }
 
 void CloseByUser(Form& form, Here where)

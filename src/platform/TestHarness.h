@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <source_location>
@@ -163,6 +164,12 @@ void PickComboItem(ComboBox& c, int index, Here where = Here::current());
 void PickComboItem(ComboBox& c, const QString& itemText, Here where = Here::current());
 // Clicks the tab.
 void SelectTab(TabControl& t, int page, Here where = Here::current());
+// A box's context menu, opened with the keyboard's menu key in the box (focused first): the
+// texts of its items as the user reads them ("Cut", "Copy", "Paste" ...; the menu is closed
+// again), and choosing one of them with a click on it, which fails the test when the menu has no
+// such item or it is disabled.
+QStringList ContextMenuItems(Control& c, Here where = Here::current());
+void ChooseContextMenuItem(Control& c, const QString& item, Here where = Here::current());
 // Closes the window with its close box (QueryUnload mode 0, Unload).
 void CloseByUser(Form& form, Here where = Here::current());
 // Brings a shown window to the front as the user does by clicking it: the window system's

@@ -6,8 +6,14 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextLayout>
 #include <QTextOption>
@@ -21,18 +27,43 @@ using detail::Fire;
 using namespace internal;
 
 namespace {
+// Ctrl+V after its KeyDown: KeyPress with its control character 22, which a handler may
+// swallow, then the paste.
+void PasteAsCtrlV(TextBox* box)
+{
+    int control = 22;
+    if (box->RouteKeyPress(control))
+        box->PasteFromClipboard();
+}
+
 // A key pressed in a text box's editor, the box's way: KeyDown, then KeyPress for a character
 // (the box does the editing), Delete done by the box. Returns false for what the editor itself
-// handles (clipboard and undo shortcuts, cursor movement). In a single-line box Escape is a
-// character too, and Enter and Escape go on to the window's Default and Cancel buttons.
+// handles (copy, cut, select all and undo, cursor movement). The clipboard's Ctrl keys reach
+// KeyPress as their control characters first, and pasting is the box's, so that pasted text
+// takes the way typed text does. In a single-line box Escape is a character too, and Enter and
+// Escape go on to the window's Default and Cancel buttons.
 bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
 {
-    if ((e->modifiers() & Qt::ControlModifier) != 0 &&
-        (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X || e->key() == Qt::Key_A ||
-         e->key() == Qt::Key_Z))
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((mods & Qt::ControlModifier) != 0 && (e->key() == Qt::Key_A || e->key() == Qt::Key_Z))
         return false;
     int kc = VbKeyCodeFromQt(e);  // a KeyDown handler may change or clear it
     box->RouteKeyDown(kc, VbShift(e));
+    if (mods == Qt::ControlModifier && (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X)) {
+        if (kc == 0)
+            return true;
+        if (e->key() == Qt::Key_V) {
+            PasteAsCtrlV(box);
+            return true;
+        }
+        int control = e->key() - Qt::Key_A + 1;  // Ctrl+C 3, Ctrl+X 24
+        return !box->RouteKeyPress(control);     // swallowed, else the editor copies or cuts
+    }
+    if (e->matches(QKeySequence::Paste) || (e->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)) {
+        if (kc != 0)
+            box->PasteFromClipboard();
+        return true;
+    }
     int ascii = TypedChar(e);
     if (!singleLine && ascii == 27)
         ascii = 0;
@@ -48,6 +79,29 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
         return true;
     }
     return kc == 0;  // a KeyDown handler that clears the code keeps the key from the editor
+}
+
+// The editor's own context menu, its Paste the box's: pasting the box's way, or left out of
+// the menu of a box that takes no paste. The editor's item is known by its text, in the words of
+// the editor (`context`: the translation context of its menu).
+void ShowEditMenu(TextBox* box, QMenu* menu, const QPoint& at, const char* context)
+{
+    if (menu == nullptr)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString pasteText = QCoreApplication::translate(context, "&Paste");
+    for (QAction* editorPaste : menu->actions()) {
+        if (editorPaste->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        if (box->TakesPaste()) {
+            auto* paste = new QAction(editorPaste->icon(), editorPaste->text(), menu);
+            paste->setEnabled(editorPaste->isEnabled());
+            QObject::connect(paste, &QAction::triggered, menu, [box] { box->PasteFromMenu(); });
+            menu->insertAction(editorPaste, paste);
+        }
+        menu->removeAction(editorPaste);
+    }
+    menu->popup(at);
 }
 
 class LineEditWidget : public QLineEdit {
@@ -69,6 +123,10 @@ protected:
         RouteKeyRelease(*box_, e);
         QLineEdit::keyReleaseEvent(e);
     }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        ShowEditMenu(box_, createStandardContextMenu(), e->globalPos(), "QLineEdit");
+    }
 };
 
 class TextEditWidget : public QPlainTextEdit {
@@ -87,6 +145,10 @@ protected:
     {
         RouteKeyRelease(*box_, e);
         QPlainTextEdit::keyReleaseEvent(e);
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        ShowEditMenu(box_, createStandardContextMenu(e->pos()), e->globalPos(), "QWidgetTextControl");
     }
 };
 
@@ -162,6 +224,7 @@ void TextBox::RebuildWidget()
         SetWidget(w);
     }
     widget_->installEventFilter(new ClickFilter(widget_, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
+    widget_->setAcceptDrops(takesPaste_);
     ApplyText();
     ApplyReadOnly();
     SetAlignment(alignment_);
@@ -237,6 +300,59 @@ void TextBox::SetLocked(bool b)
 {
     locked_ = b;
     ApplyReadOnly();
+}
+
+void TextBox::SetTakesPaste(bool b)
+{
+    takesPaste_ = b;
+    if (widget_)
+        widget_->setAcceptDrops(b);  // a drop is a paste by mouse
+}
+
+void TextBox::PasteFromClipboard()
+{
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+void TextBox::PasteFromMenu()
+{
+    int keyCode = 'V';
+    RouteKeyDown(keyCode, keys::CtrlMask);
+    if (keyCode != 0)
+        PasteAsCtrlV(this);
+    keyCode = 'V';
+    RouteKeyUp(keyCode, keys::CtrlMask);
+}
+
+void TextBox::PasteText(const QString& text)
+{
+    if (locked_ || !takesPaste_)
+        return;
+    QString taken = text;
+    taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (multiLine_) {
+        taken.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    } else {
+        // Copied cells run together would make another figure ("100", "200": 100200).
+        for (const QChar stop : {QLatin1Char('\n'), QLatin1Char('\t')})
+            if (const qsizetype at = taken.indexOf(stop); at >= 0)
+                taken.truncate(at);
+    }
+    const bool hadFocus = HasFocus();
+    for (const char32_t c : taken.toUcs4()) {
+        if (hadFocus && !HasFocus())
+            break;  // a handler moved on: as typed keys would, the rest goes no further here
+        int ascii = c == U'\n' ? 13 : static_cast<int>(c);
+        if (!RouteKeyPress(ascii))
+            continue;
+        if (ascii > 0xFFFF) {
+            const char32_t wide = static_cast<char32_t>(ascii);
+            if (!locked_)
+                InsertTyped(QString::fromUcs4(&wide, 1));
+        } else {
+            TypeCharacter(QChar(ascii));
+        }
+    }
 }
 
 void TextBox::SetMultiLine(bool b)
@@ -424,6 +540,11 @@ void TextBox::TypeCharacter(QChar ch)
     } else {
         insert = QString(ch);
     }
+    InsertTyped(insert);
+}
+
+void TextBox::InsertTyped(const QString& insert)
+{
     if (maxLength_ > 0 && text_.size() - selLength_ + insert.size() > maxLength_)
         return;
     SetSelText(insert);

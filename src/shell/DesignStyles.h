@@ -41,6 +41,10 @@ inline constexpr float PanelFontSize = 8.25f;
 // A box the user types into: white, black text.
 inline constexpr platform::ControlStyle EntryBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black};
+// A box only the program writes, out of the user's sight: the keyboard never stops there, so no
+// typed figure can land in it.
+inline constexpr platform::ControlStyle HiddenFieldBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .tabStop = false};
 // A box the program fills: light cyan, refuses typing, still takes the focus.
 inline constexpr platform::ControlStyle LockedBox{
     .kind = ControlKind::TextBox, .backColor = LockedCyan, .foreColor = Black, .locked = true};

@@ -1,8 +1,9 @@
 // The worksheet page as designed, generated from the worksheets' line structure: each line of a
 // sheet is a caption and up to three boxes (Parent 1, Parent 2, Combined) of a kind (entry,
 // computed, shaded), so one table per sheet gives the captions, the boxes with their design
-// texts, the ruling line under the row and the keyboard order (the page's order, entry boxes
-// only). Places are twips on the design screen; start-up scales them.
+// texts, the ruling line under the row and the keyboard order (entry boxes only, in the page's
+// reading order: line by line, the parties' blocks one column after the other). Places are twips
+// on the design screen; start-up scales them.
 #include "worksheet/Form9.h"
 #include "worksheet/Form9Design.h"
 
@@ -243,13 +244,24 @@ public:
             index = nextCaption_++;
         Element("t", index, ControlKind::Label, panel, Row("t", style, text, x, y, w, h), alignment);
     }
+    // An entry box takes the next keyboard number, or the one given (a number from Reserve).
     void Box(const char* array, int member, const ControlStyle& style, Panel panel, float x, float y, float w,
-             float h = kBoxHeight, int maxLength = -1, int alignment = 0)
+             float h = kBoxHeight, int maxLength = -1, int alignment = 0, int tab = -1)
     {
         LayoutRow row = Row(array, style, DesignText(array, member), x, y, w, h);
         if (maxLength >= 0)
             row = row.Max(maxLength);
+        if (style.tabStop.value_or(false))
+            row = row.Tab(tab >= 0 ? tab : nextTab_++);
         Element(array, member, ControlKind::TextBox, panel, row, alignment);
+    }
+    // Keyboard numbers for a block of entry boxes made in another order than the keyboard takes
+    // them; returns the first.
+    int Reserve(int count)
+    {
+        const int first = nextTab_;
+        nextTab_ += count;
+        return first;
     }
     void Rule(Panel panel, float y)
     {
@@ -273,6 +285,7 @@ private:
     std::map<std::pair<std::string, int>, std::string> placeholders_;
     int nextCaption_ = kFirstFreeCaption;
     int nextLine_ = 0;
+    int nextTab_ = 0;
 };
 
 const ControlStyle& StyleOf(Kind k)
@@ -365,10 +378,12 @@ float CourtCaption(Builder& b, Panel panel, int copy, float y, const char* seal)
     b.Box("CourtAddress", copy, ds::SheetEntryBox, panel, 2760, y + 600, 4380);
     b.Caption(panel, ds::SheetSmallCaption, "  Court Address", 2760, y + 930, 2400, kSmallLine);
 
+    // The keyboard takes the plaintiff's four boxes, then the defendant's.
     const float top = y + 1260;
     const float xs[2] = {960, 6300};
     const float ws[2] = {4560, kRight - 6300};
     b.Caption(panel, ds::SheetHeading, " vs.", 5640, top + 30, 600, kHeadLine);
+    const int firstTab = b.Reserve(8);
     for (int side = 0; side < 2; ++side) {
         const int member = 2 * copy + side;
         const char* arrays[4] = {"CaseName", "CaseAdd", "CaseCity", "CasePhone"};
@@ -376,7 +391,8 @@ float CourtCaption(Builder& b, Panel panel, int copy, float y, const char* seal)
                                 "  City, State, Zip", "  Telephone"};
         for (int i = 0; i < 4; ++i) {
             const float rowTop = top + static_cast<float>(i) * 600;
-            b.Box(arrays[i], member, ds::SheetEntryBox, panel, xs[side], rowTop, ws[side]);
+            b.Box(arrays[i], member, ds::SheetEntryBox, panel, xs[side], rowTop, ws[side], kBoxHeight, -1, 0,
+                  firstTab + 4 * side + i);
             b.Caption(panel, ds::SheetSmallCaption, names[i], xs[side], rowTop + 330, 2400, kSmallLine);
         }
     }
@@ -392,7 +408,7 @@ float Title(Builder& b, Panel panel, float y, int title, int rule)
 }
 
 // Three rows of two children each: the left pair holds the lower member, the right pair the
-// member three higher.
+// member three higher. The keyboard takes the left column's children, then the right's.
 float ChildrenTable(Builder& b, Panel panel, float y, int first, const char* nameHead)
 {
     const float nameX[2] = {kLeft, 5760};
@@ -401,12 +417,14 @@ float ChildrenTable(Builder& b, Panel panel, float y, int first, const char* nam
         b.Caption(panel, ds::SheetHeading, nameHead, nameX[side], y, 3600, kHeadLine, -1, 2);
         b.Caption(panel, ds::SheetHeading, "Date of Birth", birthX[side], y, 1740, kHeadLine, -1, 2);
     }
+    const int firstTab = b.Reserve(12);
     for (int r = 0; r < 3; ++r) {
         const float rowTop = y + kHeadLine + 60 + static_cast<float>(r) * 345;
         for (int side = 0; side < 2; ++side) {
             const int member = first + r + 3 * side;
-            b.Box("Child", member, ds::SheetEntryBox, panel, nameX[side], rowTop, 3600, kBoxHeight, 38, 2);
-            b.Box("Birth", member, ds::SheetEntryBox, panel, birthX[side], rowTop, 1740, kBoxHeight, 20, 2);
+            const int tab = firstTab + 6 * side + 2 * r;
+            b.Box("Child", member, ds::SheetEntryBox, panel, nameX[side], rowTop, 3600, kBoxHeight, 38, 2, tab);
+            b.Box("Birth", member, ds::SheetEntryBox, panel, birthX[side], rowTop, 1740, kBoxHeight, 20, 2, tab + 1);
         }
     }
     return y + kHeadLine + 60 + 3 * 345 + 120;

@@ -100,6 +100,22 @@ TEST_F(Form72tTest, ResultsAndTheTableOfEachMethod)
     }
 }
 
+// The entries typed one after another with Tab between them: each figure lands in its own box
+// (the "?" beside the rate waits until after the last entry), and the calculation takes them
+// without a message.
+TEST_F(Form72tTest, TabLeadsFromEachEntryToTheNext)
+{
+    Form72t& f = Open();
+    ht::TypeInto(f.HolderName, QStringLiteral("Pat Doe\t50\t55\t500000\t5\t6\t"));
+    EXPECT_EQ((QStringList{f.HolderName.Text(), f.CurrentAgeYrs.Text(), f.AgeEndYrs.Text(), f.IRAAmount.Text(),
+                           f.InterestRate.Text(), f.IraInterestRate.Text()}),
+              (QStringList{"Pat Doe", "50", "55", "500000", "5", "6"}));
+    EXPECT_EQ(f.ActiveControl(), &f.AboutInterest);
+    ht::Click(f.Run72TReport);
+    EXPECT_FALSE(f.LEYearly.Text().isEmpty());
+    EXPECT_FALSE(f.TableLines().empty());
+}
+
 TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
 {
     const QString age = "Please ReEnter The Number Of Years In Holder's Current Age (Min Is 18, Max Is 59)";

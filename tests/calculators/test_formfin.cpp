@@ -6,6 +6,10 @@
 #include "calculators/CalculatorCommands.h"
 #include "calculators/FormFin.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWidget>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -97,6 +101,33 @@ TEST_F(FormFinTest, OnlyDigitsPointsAndBlanksCanBeTyped)
     ht::Click(f.CmdAnswer);
     ht::TypeInto(f.TxtAnswer, "x9-");
     EXPECT_EQ(f.TxtAnswer.Text(), "599.559") << "the answer box is filtered like the entries";
+}
+
+// The entries take only what the key filter lets through: the clipboard's keys change neither
+// the box nor the clipboard, and the box's context menu offers no Paste.
+TEST_F(FormFinTest, TheClipboardReachesNoEntry)
+{
+    FormFin& f = Open();
+    Enter(f, &FormFin::Option1, {"100000", "360", "6"});
+    ht::Click(f.CmdAnswer);
+    for (TextBox* box : {&f.Text1, &f.TxtAnswer}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        const QString held = box->Text();
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        ht::PressKey(*box, 'V', keys::CtrlMask);
+        ht::PressKey(*box, keys::Insert, keys::ShiftMask);
+        box->SetSelStart(0);
+        box->SetSelLength(static_cast<int>(held.size()));
+        ht::PressKey(*box, 'X', keys::CtrlMask);
+        ht::PressKey(*box, 'C', keys::CtrlMask);
+        EXPECT_EQ(box->Text(), held);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+
+        const QStringList menu = ht::ContextMenuItems(*box);
+        EXPECT_TRUE(menu.contains(QStringLiteral("Copy"))) << menu.join(' ').toStdString();
+        EXPECT_FALSE(menu.contains(QStringLiteral("Paste"))) << menu.join(' ').toStdString();
+        EXPECT_FALSE(box->Widget()->acceptDrops());
+    }
 }
 
 TEST_F(FormFinTest, AnswersShowWithTheirCaptionAndNote)

@@ -499,7 +499,10 @@ TEST_F(Form1Test, MenuBarCaptionsAndMarks)
     EXPECT_EQ(visibleItems(f.View), "NewHelp - ViewManual - WSInstructions");
 }
 
-TEST_F(Form1Test, KeyboardOrderBeginsWithTheEntryFields)
+// The boxes in the keyboard's order read the window as a practitioner does: the personal status,
+// the custody panels and day care on the right, the Claimant's income and tax status before the
+// Other party's, then health and additional expenses, the current alimony last.
+TEST_F(Form1Test, KeyboardOrderReadsTheWindowGroupByGroup)
 {
     std::vector<Control*> stops;
     for (Control* c : form().Controls())
@@ -508,19 +511,96 @@ TEST_F(Form1Test, KeyboardOrderBeginsWithTheEntryFields)
             stops.push_back(c);
     std::stable_sort(stops.begin(), stops.end(),
                      [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
-    const char* first[] = {"ClaimantName",   "NumChild",        "MinChild",      "ClaimAge",        "YrsMarriage",
-                           "EdSkillScore",   "ClaimGrossInc",   "ClaimDependents", "ClaimDepend17", "ClaimStateTax",
-                           "PayGrossInc",    "PayerDependents", "PayerDepend17", "PayerStateTax",   "ClaimSpecial",
-                           "OtherSpecial",   "ClaimHealthCare", "ClaimExtraord", "OtherHealthCare", "OtherExtraord"};
-    ASSERT_GE(stops.size(), 20u);
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(stops[i]->Name(), first[i]) << "position " << i;
+    QStringList boxes;
+    for (const Control* c : stops)
+        if (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::ComboBox)
+            boxes << c->Name();
+    EXPECT_EQ(boxes.join(' ').toStdString(),
+              "ClaimantName NumChild MinChild ClaimAge YrsMarriage EdSkillScore "
+              "ClaimDays PercentOfTimeValue PayerDays PayerPerCent ClaimantPossessionSplit OtherPossessionSplit "
+              "ClaimDayCare ClaimNumCare OtherDayCare OtherNumCare "
+              "ClaimGrossInc ClaimDependents ClaimDepend17 ClaimDepend6 ClaimStateTaxCombo ClaimStateTax "
+              "ClaimLocalTaxCombo "
+              "PayGrossInc PayerDependents PayerDepend17 PayerDepend6 PayerStateTaxCombo PayerStateTax "
+              "PayerLocalTaxCombo "
+              "ClaimHealthCare ClaimExtraord ClaimMed OtherHealthCare OtherExtraord OtherMed "
+              "ClaimSpecial OtherSpecial CurrentMaintTransfer");
+    EXPECT_FALSE(form().ChildSupport.TabStop());  // the hidden result box under the alimony button
 
     // Every entry control has its own place in the order.
     std::map<int, QString> seen;
     for (Control* c : stops)
         EXPECT_TRUE(seen.emplace(c->TabIndex(), c->Name()).second)
             << c->Name().toStdString() << " shares " << seen[c->TabIndex()].toStdString();
+}
+
+// Figures typed down a column with Tab between them, as a practitioner enters a case: each lands
+// in the next box of the column, and every other box keeps what it held. Where the column ends,
+// Tab goes on to the next control in reading order (after the Claimant's children, the state:
+// a figure typed there is no entry of its list and lands nowhere).
+TEST_F(Form1Test, FiguresTypedWithTabLandInTheColumnsBoxes)
+{
+    struct Case {
+        const char* what;
+        const char* start;
+        const char* typed;
+        std::vector<std::pair<const char*, const char*>> landed;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {"children under 17, under 6, on to the state", "ClaimDepend17", "2\t9\t8",
+         {{"ClaimDepend17", "2"}, {"ClaimDepend6", "9"}},
+         "ClaimStateTaxCombo"},
+        {"the Claimant's exemptions and children", "ClaimDependents", "3\t2\t0\t",
+         {{"ClaimDependents", "3"}, {"ClaimDepend17", "2"}, {"ClaimDepend6", "0"}},
+         "ClaimStateTaxCombo"},
+        {"the Other party's exemptions and children", "PayerDependents", "2\t1\t1\t",
+         {{"PayerDependents", "2"}, {"PayerDepend17", "1"}, {"PayerDepend6", "1"}},
+         "PayerStateTaxCombo"},
+        {"day care, the Claimant's column first", "ClaimDayCare", "400\t1\t250\t1\t",
+         {{"ClaimDayCare", "400"}, {"ClaimNumCare", "1"}, {"OtherDayCare", "250"}, {"OtherNumCare", "1"}},
+         "ClaimHeadHouse"},
+        {"health, then additional expenses, then the alimony", "ClaimHealthCare",
+         "100\t20\t5\t150\t30\t6\t75\t50\t900\t",
+         {{"ClaimHealthCare", "100"},
+          {"ClaimExtraord", "20"},
+          {"ClaimMed", "5"},
+          {"OtherHealthCare", "150"},
+          {"OtherExtraord", "30"},
+          {"OtherMed", "6"},
+          {"ClaimSpecial", "75"},
+          {"OtherSpecial", "50"},
+          {"CurrentMaintTransfer", "900"}},
+         "OptionTaxedToPayer"},
+        {"the personal status", "NumChild", "3\t2\t41\t12.5\t7\t",
+         {{"NumChild", "3"}, {"MinChild", "2"}, {"ClaimAge", "41"}, {"YrsMarriage", "12.5"}, {"EdSkillScore", "7"}},
+         "EdSkillsCommand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        Form1& f = form();
+        if (QString::fromLatin1(c.start) != QStringLiteral("NumChild")) {
+            ht::ReplaceText(f.NumChild, QStringLiteral("2"));
+            ht::ReplaceText(f.MinChild, QStringLiteral("2"));
+        }
+        std::map<const TextBox*, QString> before;
+        for (Control* ctl : f.Controls())
+            if (auto* box = dynamic_cast<TextBox*>(ctl))
+                before[box] = box->Text();
+
+        ht::Click(control<TextBox>(QString::fromLatin1(c.start)));
+        ht::TypeInto(*f.ActiveControl(), QString::fromLatin1(c.typed));
+
+        std::map<const TextBox*, QString> expected = before;
+        for (const auto& [name, text] : c.landed)
+            expected[&control<TextBox>(QString::fromLatin1(name))] = QString::fromLatin1(text);
+        for (const auto& [box, text] : expected)
+            EXPECT_EQ(box->Text().toStdString(), text.toStdString()) << box->Name().toStdString();
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), QString::fromLatin1(c.focusAfter));
+        EXPECT_EQ(f.ClaimStateTaxCombo.Text(), QStringLiteral("Maryland"));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

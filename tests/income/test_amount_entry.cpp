@@ -10,7 +10,11 @@
 #include "platform/TestHarness.h"
 #include "WindowTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <functional>
+#include <string>
 
 using namespace platform;
 using namespace platform::testing;
@@ -75,6 +79,51 @@ TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
         Enter(second);
         EXPECT_EQ(c.secondStored(), 250.5f);
         EXPECT_EQ(c.firstStored(), 5000.0f);
+    }
+}
+
+// A figure pasted into a box showing zero just after a click into it goes the way a typed one
+// does: it replaces the zero, however it is pasted, in the income and the business windows.
+TEST_F(AmountEntryTest, APastedAmountReplacesTheZeroAsATypedOneDoes)
+{
+    struct Box {
+        const char* what;
+        std::function<void()> open;
+        std::function<TextBox&()> box;
+        std::function<float()> stored;
+    };
+    const Box boxes[] = {
+        {"earned wages", [] { Shown<Form12>(); }, []() -> TextBox& { return FormInstance<Form12>().ClaimEarned; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }},
+        {"a business's income", [] { Shown<Form26>(); },
+         []() -> TextBox& { return FormInstance<Form26>().AWages[0]; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }},
+    };
+    const struct {
+        const char* how;
+        std::function<void(TextBox&)> paste;
+    } pastes[] = {
+        {"Ctrl+V", [](TextBox& box) { PressKey(box, 'V', keys::CtrlMask); }},
+        {"Shift+Insert", [](TextBox& box) { PressKey(box, keys::Insert, keys::ShiftMask); }},
+        {"the context menu", [](TextBox& box) { ChooseContextMenuItem(box, QStringLiteral("Paste")); }},
+    };
+    for (const Box& b : boxes) {
+        for (const auto& p : pastes) {
+            SCOPED_TRACE(std::string(b.what) + ", " + p.how);
+            DiscardAllForms();
+            TheModel().Reset();
+            b.open();
+            TextBox& box = b.box();
+            ASSERT_EQ(box.Text(), QStringLiteral("$ .00"));
+            Click(box);
+            QGuiApplication::clipboard()->setText(QStringLiteral("5000"));
+            p.paste(box);
+            EXPECT_EQ(box.Text(), QStringLiteral("$5000"));
+            EXPECT_EQ(b.stored(), 5000.0f);
+            PressKey(box, keys::Tab);
+            EXPECT_EQ(box.Text(), QStringLiteral("$ 5,000.00"));
+            EXPECT_EQ(b.stored(), 5000.0f);
+        }
     }
 }
 

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 
 #include <QStringList>
 #include <QWidget>
@@ -349,6 +353,101 @@ TEST_F(ControlsTest, MultiLineTypingEnterInsertsCrLf)
     EXPECT_EQ(f.Memo.Text(), "a\r\nb");
     pt::TypeInto(f.Memo, "\b\b");
     EXPECT_EQ(f.Memo.Text(), "a");
+}
+
+// Pasting takes the typed path: Ctrl+V's KeyDown and KeyPress (22), each pasted character
+// through KeyPress into the box's own selection, then the key's KeyUp; the box's limit and its
+// KeyPress handler hold for pasted text as for typed text.
+TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
+{
+    struct Case {
+        const char* what;
+        const char* before;
+        int selStart;
+        int selLength;
+        const char* pasted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"over the selection", "$ .00", 1, 4, "50", "$50"},
+        {"at the caret", "12", 1, 0, "3", "132"},
+        {"a refused character left out", "", 0, 0, "1x2", "12"},
+        {"up to the limit", "", 0, 0, "1234567", "12345"},
+        {"the first cell of copied cells", "", 0, 0, "100\t200\r\n", "100"},
+        {"the first line", "", 0, 0, "7\n8", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& f = F();
+        f.Amount.SetText(c.before);
+        f.Amount.SetFocus();
+        f.Amount.SetSelStart(c.selStart);
+        f.Amount.SetSelLength(c.selLength);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        pt::PressKey(f.Amount, 'V', keys::CtrlMask);
+        EXPECT_EQ(f.Amount.Text(), c.after);
+        // The caret after what was taken.
+        EXPECT_EQ(f.Amount.SelStart(), c.selStart + static_cast<int>(std::strlen(c.after)) -
+                                           static_cast<int>(std::strlen(c.before)) + c.selLength);
+    }
+
+    auto& f = F();
+    f.Amount.SetText("");
+    f.log.clear();
+    QGuiApplication::clipboard()->setText("1x");
+    pt::PressKey(f.Amount, 'V', keys::CtrlMask);
+    EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:86", "Amount_KeyPress:22", "Amount_KeyPress:49", "Amount_Change:1",
+                                  "Amount_KeyPress:120", "Amount_KeyUp:86"}));
+}
+
+// Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks
+// as Enter and a tab as a blank. A locked box, or one that takes no paste, takes nothing, and the
+// latter's context menu offers no Paste.
+TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
+{
+    const struct {
+        const char* how;
+        std::function<void(TextBox&)> paste;
+    } ways[] = {
+        {"Ctrl+V", [](TextBox& box) { pt::PressKey(box, 'V', keys::CtrlMask); }},
+        {"Shift+Insert", [](TextBox& box) { pt::PressKey(box, keys::Insert, keys::ShiftMask); }},
+        {"the context menu", [](TextBox& box) { pt::ChooseContextMenuItem(box, QStringLiteral("Paste")); }},
+    };
+    QGuiApplication::clipboard()->setText("a\tb\r\nc");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        auto& f = F();
+        f.Memo.SetText("");
+        way.paste(f.Memo);
+        EXPECT_EQ(f.Memo.Text(), "a b\r\nc");
+        f.Amount.SetText("");
+        way.paste(f.Amount);
+        EXPECT_EQ(f.Amount.Text(), "a");
+
+    }
+
+    // A locked box: the keys paste nothing, and its menu is the read-only one.
+    auto& f = F();
+    f.Amount.SetText("5");
+    f.Amount.SetLocked(true);
+    ways[0].paste(f.Amount);
+    ways[1].paste(f.Amount);
+    EXPECT_EQ(f.Amount.Text(), "5");
+    EXPECT_EQ(pt::ContextMenuItems(f.Amount), (QStringList{"Copy", "Select All"}));
+    f.Amount.SetLocked(false);
+
+    for (TextBox* box : {&f.Amount, &f.Memo}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        box->SetText("5");
+        box->SetTakesPaste(false);
+        pt::PressKey(*box, 'V', keys::CtrlMask);
+        pt::PressKey(*box, keys::Insert, keys::ShiftMask);
+        EXPECT_EQ(box->Text(), "5");
+        const QStringList items = pt::ContextMenuItems(*box);
+        EXPECT_TRUE(items.contains("Copy")) << items.join(',').toStdString();
+        EXPECT_FALSE(items.contains("Paste")) << items.join(',').toStdString();
+        box->SetTakesPaste(true);
+    }
 }
 
 // A window with a tab control whose inactive pages park their controls at negative Left.

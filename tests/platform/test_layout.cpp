@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +108,38 @@ TEST(Layout, KeyboardOrderIsTheTablesThenTheWindowsControlOrder)
     EXPECT_EQ(order, expected);
 }
 
+// A window that places its controls in code numbers them with rows that hold nothing else: the
+// keyboard order is the table's, and the controls keep their place, text and state.
+TEST(Layout, KeyboardRowsOnlyNumberTheirControls)
+{
+    LayoutForm f;
+    f.Amount.Move(1700, 300, 900, 285);
+    f.Amount.SetText("$0");
+    f.Amount.SetVisible(false);
+    f.No.SetEnabled(false);
+    const QStringList before = DumpControls(f);
+    constexpr LayoutRow rows[] = {
+        KeyRow("County").Tab(2),
+        KeyRow("Rows").Element(1).Tab(0),
+        KeyRow("No").Tab(1),
+    };
+    ASSERT_TRUE(ApplyLayout(f, rows).isEmpty());
+    EXPECT_EQ(f.Rows[1].TabIndex(), 0);
+    EXPECT_EQ(f.No.TabIndex(), 1);
+    EXPECT_EQ(f.County.TabIndex(), 2);
+    EXPECT_EQ(f.Group.TabIndex(), 3);  // the rest follow in the window's order
+
+    // Nothing but the keyboard order changed.
+    const QStringList after = DumpControls(f);
+    ASSERT_EQ(after.size(), before.size());
+    const auto withoutOrder = [](QString line) {
+        static const QRegularExpression order(QStringLiteral(" tabindex=\\S+"));
+        return line.remove(order).toStdString();
+    };
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(withoutOrder(after[i]), withoutOrder(before[i]));
+}
+
 TEST(Layout, RowsThatDoNotFitTheWindowAreFound)
 {
     struct Case {
@@ -133,6 +166,13 @@ TEST(Layout, RowsThatDoNotFitTheWindowAreFound)
         {"box placed as a line", {LineRow("Amount", kLockedBox, 0, 0, 1, 1)}, "has no end points"},
         {"menu", {Row("File", kMenu, 0, 0, 1, 1)}, "menus are built in code"},
         {"font on a line", {LineRow("Rule", kLine, 0, 0, 1, 1).Font(10)}, "has no font"},
+        {"keyboard row for no control", {KeyRow("Amout").Tab(0)}, "Amout: no such control"},
+        {"keyboard row without a number", {KeyRow("Amount")}, "Amount: a keyboard row without a number"},
+        {"keyboard row with a state", {KeyRow("Amount").Hidden().Tab(0)}, "a keyboard row holds only its number"},
+        {"keyboard row for a menu", {KeyRow("File").Tab(0)}, "a menu has no place in the keyboard order"},
+        {"keyboard rows repeating a number",
+         {KeyRow("Yes").Tab(0), Row("No", kOption, 0, 0, 1, 1).Tab(0)},
+         "No: keyboard number 0 is also Yes's"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

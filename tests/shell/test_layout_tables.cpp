@@ -9,6 +9,11 @@
 #include "calculators/Form7.h"
 #include "calculators/FormFin.h"
 #include "caseentry/Form1.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "income/Form23.h"
+#include "income/Form26.h"
+#include "income/Form27.h"
 #include "worksheet/Form9.h"
 #include "worksheet/MDIForm1.h"
 #include "parenting/Form16.h"
@@ -70,6 +75,12 @@ TEST_F(LayoutTables, EveryTableFitsItsWindowAndIsWhatTheWindowShows)
         {"FormScaling", []() -> Form& { return FormInstance<FormScaling>(); }, FormScaling::DesignLayout()},
         {"Form20", []() -> Form& { return FormInstance<Form20>(); }, Form20::DesignLayout()},
         {"Form2", []() -> Form& { return FormInstance<Form2>(); }, Form2::DesignLayout()},
+        // Windows that place their controls in code hold their keyboard order in a table.
+        {"Form12", []() -> Form& { return FormInstance<Form12>(); }, Form12::DesignLayout()},
+        {"Form13", []() -> Form& { return FormInstance<Form13>(); }, Form13::DesignLayout()},
+        {"Form26", []() -> Form& { return FormInstance<Form26>(); }, Form26::DesignLayout()},
+        {"Form27", []() -> Form& { return FormInstance<Form27>(); }, Form27::DesignLayout()},
+        {"Form23", []() -> Form& { return FormInstance<Form23>(); }, Form23::DesignLayout()},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);
