@@ -58,7 +58,7 @@ HarnessState& H()
     return h;
 }
 
-testing::TestPlace PlaceOf(const std::source_location& where)
+testing::TestPlace PlaceOf(const testing::Here& where)
 {
     return testing::TestPlace{QString::fromUtf8(where.file_name()), static_cast<int>(where.line())};
 }
@@ -67,7 +67,7 @@ testing::TestPlace PlaceOf(const std::source_location& where)
 class Acting {
 public:
     explicit Acting(testing::TestPlace place) { H().acting.push_back(std::move(place)); }
-    explicit Acting(const std::source_location& where) : Acting(PlaceOf(where)) {}
+    explicit Acting(const testing::Here& where) : Acting(PlaceOf(where)) {}
     ~Acting() { H().acting.pop_back(); }
     Acting(const Acting&) = delete;
     Acting& operator=(const Acting&) = delete;
@@ -85,7 +85,7 @@ void ReportFailureAt(const testing::TestPlace& place, const QString& message)
     h.failurePlace = before;
 }
 
-void PushDialog(const QString& kind, testing::DialogAnswer a, const std::source_location& where)
+void PushDialog(const QString& kind, testing::DialogAnswer a, const testing::Here& where)
 {
     a.found = true;
     H().queue.push_back(Scripted{kind, QString(), {}, std::move(a), PlaceOf(where)});

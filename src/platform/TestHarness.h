@@ -47,7 +47,28 @@ struct TestPlace {
     QString file;
     int line = 0;
 };
+#if defined(__cpp_lib_source_location)
 using Here = std::source_location;
+#else
+// A library without std::source_location (clang 14 with GCC 12's library, as the fuzz build
+// uses): the two things the harness takes from it, from the compiler's built-ins.
+class Here {
+public:
+    static constexpr Here current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) noexcept
+    {
+        Here h;
+        h.file_ = file;
+        h.line_ = line;
+        return h;
+    }
+    constexpr const char* file_name() const noexcept { return file_; }
+    constexpr unsigned line() const noexcept { return line_; }
+
+private:
+    const char* file_ = "";
+    unsigned line_ = 0;
+};
+#endif
 using FailureHook = std::function<void(const QString& message)>;
 void SetFailureHook(FailureHook hook);  // WindowTest.h: a GoogleTest failure
 FailureHook GetFailureHook();
