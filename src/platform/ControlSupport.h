@@ -56,6 +56,10 @@ void DrawCaptionLines(QPainter& p, const QWidget* w, const QRect& area, const QS
 // The bounding box of the drawn caption block (for the focus rectangle).
 QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign);
 
+// Caption lines as DrawCaptionLines places them in `area`, without cutting them to it: the block
+// the lines need, and the area as the room they have.
+ShownText ShownCaptionBlock(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign);
+
 // Twips to pixels along one axis.
 int Px(double twips, bool horizontal);
 

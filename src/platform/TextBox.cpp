@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -485,6 +488,43 @@ QString TextBox::Line(int i) const
 {
     const QStringList lines = DisplayLines();
     return i >= 0 && i < lines.size() ? lines.at(i) : QString();
+}
+
+std::vector<ShownText> TextBox::ShownTexts() const
+{
+    if (widget_ == nullptr || text_.isEmpty())
+        return {};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget_.data())) {
+        // The editor's text area: inside its frame and margins, less the two pixels a side and
+        // one above and below that the editor keeps; one line centred on its height.
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QRect room =
+            edit->rect().adjusted(frame, frame, -frame, -frame).marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+        const QFontMetrics fm = edit->fontMetrics();
+        const QString shown = edit->displayText();
+        const int width = fm.horizontalAdvance(shown);
+        const Qt::Alignment h = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+        const int left = (h & Qt::AlignRight)     ? room.right() + 1 - width
+                         : (h & Qt::AlignHCenter) ? room.left() + (room.width() - width) / 2
+                                                  : room.left();
+        const int top = room.top() + (room.height() - fm.height() + 1) / 2;
+        return {ShownText{shown, QRect(left, top, width, fm.height()), room}};
+    }
+    const auto* editor = qobject_cast<const QPlainTextEdit*>(widget_.data());
+    if (editor == nullptr)
+        return {};
+    // Lines wrapped at the page's width as the editor lays them out, from the top of its page;
+    // a box with a vertical scroll bar shows the rest by scrolling.
+    const int margin = static_cast<int>(editor->document()->documentMargin());
+    const QRect room = editor->viewport()->geometry().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics fm = editor->fontMetrics();
+    int lines = 0;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout() != nullptr ? std::max(1, block.layout()->lineCount()) : 1;
+    int height = fm.lineSpacing() * lines;
+    if ((scrollBars_ & 2) != 0)
+        height = std::min(height, room.height());
+    return {ShownText{text_, QRect(room.left(), room.top(), room.width(), height), room}};
 }
 
 void TextBox::ApplyGeometry() { Control::ApplyGeometry(); }
