@@ -358,6 +358,9 @@ public:
     void SetSelLength(int n);
     void SetSelText(const QString& t);  // replaces the selection, runs Change
 
+    // What the box's border and the editor's margins take of its width, in twips: a line of
+    // text that wide less fits the box without wrapping.
+    float TextMarginsWidth() const;
     // The display lines of the text as the box wraps it at its current width and font, readable
     // while the box (or its window) is hidden.
     int LineCount() const;

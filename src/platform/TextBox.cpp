@@ -444,12 +444,25 @@ void TextBox::DeleteForward()
     SetSelText(QString());
 }
 
+namespace {
+// The border of a box that has one, and the editor's margins either side, in pixels.
+int TextMarginsPx(int borderStyle)
+{
+    return (borderStyle != 0 ? 4 : 0) + 8;
+}
+} // namespace
+
+float TextBox::TextMarginsWidth() const
+{
+    return static_cast<float>(PixelsToTwipsX(TextMarginsPx(borderStyle_)));
+}
+
 QStringList TextBox::DisplayLines() const
 {
     if (!multiLine_)
         return QStringList{text_};
     // The width text can take: the box less its border and the editor's margins.
-    int avail = TwipsToPixelsX(width_) - (borderStyle_ != 0 ? 4 : 0) - 8;
+    int avail = TwipsToPixelsX(width_) - TextMarginsPx(borderStyle_);
     if ((scrollBars_ & 2) != 0)
         avail -= 16;
     if (avail < 1)
