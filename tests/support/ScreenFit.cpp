@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -100,6 +101,19 @@ QString Describe(const QRect& r)
     return QStringLiteral("%1x%2 at (%3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// A caption led out to its box with dots ("Earned Wages ......") may lose dots at its end; its
+// words must show. The words' place, or the whole text's for any other caption.
+QRect WordsOf(const Control& c, const ShownText& t, const QRect& needed)
+{
+    static const QRegularExpression leader(QStringLiteral("^(.*?\\S)\\s*\\.{4,}\\s*$"));
+    const QRegularExpressionMatch m = leader.match(t.text);
+    if (!m.hasMatch() || t.text.contains(QLatin1Char('\n')))
+        return needed;
+    QRect words = needed;
+    words.setWidth(c.Widget()->fontMetrics().horizontalAdvance(m.captured(1)));
+    return words;
+}
+
 QString FirstLine(const QString& text)
 {
     return text.section(QLatin1Char('\n'), 0, 0).left(60);
@@ -112,14 +126,15 @@ QRect VisibleRect(const Control& c)
     if (!OnScreen(c))
         return {};
     const QWidget* client = c.ParentForm()->ClientWidget();
-    const QWidget* w = c.Widget();
-    QRect r = OnClient(w, client);
-    for (const QWidget* at = w->parentWidget(); at != nullptr; at = at->parentWidget()) {
-        r = r.intersected(OnClient(at, client));
-        if (at == client)
-            break;
+    QRect r = OnClient(c.Widget(), client);
+    // Inside a frame, words end short of its border.
+    for (const Control* at = c.Container(); at != nullptr; at = at->Container()) {
+        QRect area = OnClient(at->Widget(), client);
+        if (const auto* frame = dynamic_cast<const Frame*>(at); frame != nullptr && frame->BorderStyle() != 0)
+            area.adjust(1, 0, -1, -2);
+        r = r.intersected(area);
     }
-    return r;
+    return r.intersected(QRect(QPoint(0, 0), client->size()));
 }
 
 QStringList UnreadableTexts(const Form& form, std::span<const AllowedCover> allowed)
@@ -162,7 +177,8 @@ QStringList UnreadableTexts(const Form& form, std::span<const AllowedCover> allo
             });
             if (outOfSight)
                 continue;
-            if (!Within(needed, room)) {
+            const QRect words = WordsOf(*s.control, t, needed);
+            if (!Within(words, room)) {
                 problems << QStringLiteral("%1 \"%2\": cut off, needs %3, has %4")
                                 .arg(ControlKey(*s.control), FirstLine(t.text), Describe(needed), Describe(room));
                 continue;
@@ -171,9 +187,9 @@ QStringList UnreadableTexts(const Form& form, std::span<const AllowedCover> allo
                 if (!isAbove(o, s))
                     continue;
                 for (const QRect& cover : CoverRects(*o.control, o.visible)) {
-                    if (!Overlap(cover, needed) || isAllowed(*o.control, *s.control))
+                    if (!Overlap(cover, words) || isAllowed(*o.control, *s.control))
                         continue;
-                    const QRect hidden = cover.intersected(needed);
+                    const QRect hidden = cover.intersected(words);
                     problems << QStringLiteral("%1 covers %2 of %3 \"%4\" (%5)")
                                     .arg(ControlKey(*o.control), Describe(hidden), ControlKey(*s.control),
                                          FirstLine(t.text), Describe(needed));
