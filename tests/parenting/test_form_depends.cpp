@@ -151,6 +151,7 @@ TEST_F(DependsCalculatorTest, DrawsTheDifferencesAndLeavesTheCaseAsItWas)
         EXPECT_GT(w.OrigChildSupportMo, 0.0f) << "the Other party pays";
         EXPECT_EQ(w.PanelLines(w.Picture4), expected.SupportLines);
         EXPECT_EQ(w.PanelLines(w.Picture2), expected.Notes);
+        EXPECT_EQ(w.Picture2.Font(), w.Picture4.Font()) << "the notes are as large as the figures above them";
         EXPECT_EQ(w.PanelLines(w.Pictures[0]), PartyLines(expected, kClaimantPicture));
         EXPECT_EQ(w.PanelLines(w.Pictures[1]), PartyLines(expected, kOtherPartyPicture));
         EXPECT_EQ(w.PanelLines(w.Pictures[0]).size(), 5u);
