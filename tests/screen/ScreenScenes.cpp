@@ -88,6 +88,7 @@ void LookAtWorksheet(Form1& f, const char* custody, const Look& look)
     TypeCase(f, custody);
     ht::Click(f.RunWaWs);
     Form9& sheet = FormInstance<Form9>();
+    look(FormInstance<MDIForm1>(), "frame");
     look(sheet, "full size");
     ht::ChooseMenu(sheet.ZoomIn);
     look(sheet, "reduced");
@@ -211,6 +212,8 @@ static const Scene kScenes[] = {
      }},
     {"worksheet A full size and reduced", [](Form1& f, const Look& look) { LookAtWorksheet(f, "Cust", look); }},
     {"worksheets B and C full size and reduced", [](Form1& f, const Look& look) { LookAtWorksheet(f, "Shared", look); }},
+    {"both families' worksheets A full size and reduced",
+     [](Form1& f, const Look& look) { LookAtWorksheet(f, "Split", look); }},
     {"help windows",
      [](Form1& f, const Look& look) {
          InIncomeWindow(f.EnterClaimIncome, "Form12", [&](IncomeWindow& w) {

@@ -38,4 +38,13 @@ void ScreenTest::ExpectReadable(const Form& form, const std::string& what, std::
     const QStringList problems = ht::UnreadableTexts(form, allowed);
     EXPECT_TRUE(problems.isEmpty()) << what << " (" << form.Name().toStdString() << "):\n"
                                     << problems.join('\n').toStdString();
+    // The window itself lies on the screen, frame and caption included.
+    if (form.WindowState() == Form::Normal && form.MdiParent() == nullptr) {
+        const WorkArea a = ScreenWorkArea();
+        const double pixel = ScreenTwipsPerPixelX();
+        EXPECT_GE(form.Left(), a.left - pixel) << what;
+        EXPECT_GE(form.Top(), a.top - pixel) << what;
+        EXPECT_LE(form.Left() + form.Width(), a.left + a.width + pixel) << what;
+        EXPECT_LE(form.Top() + form.Height(), a.top + a.height + pixel) << what;
+    }
 }

@@ -23,7 +23,8 @@ protected:
     // The program started on the screen, the case window shown.
     static Form1& StartOn(const ScreenSize& screen) { return StartProgram(screen.info); }
 
-    // Fails the test with every unreadable text of the window, naming the window.
+    // Fails the test with every unreadable text of the window, naming the window, and when the
+    // window stands off the screen.
     static void ExpectReadable(const platform::Form& form, const std::string& what,
                                std::span<const platform::testing::AllowedCover> allowed = {});
 
