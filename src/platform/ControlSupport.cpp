@@ -171,6 +171,14 @@ QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& l
     return QRect(left, top, width, blockH);
 }
 
+QString WithoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
 ShownText ShownCaptionBlock(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign)
 {
     const QFontMetrics fm = w->fontMetrics();

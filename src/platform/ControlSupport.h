@@ -30,6 +30,9 @@ namespace platform::internal {
 const QImage& MeasureDevice();
 QFontMetricsF Metrics(const FontSpec& f);
 
+// The text less the blanks at its end (which show nothing).
+QString WithoutTrailingBlanks(const QString& text);
+
 // Text split at CR LF, CR or LF.
 QStringList SplitVbLines(const QString& text);
 

@@ -190,12 +190,14 @@ std::vector<ShownText> Label::ShownTexts() const
     const QFontMetrics fm = w->fontMetrics();
     QRect needed;
     for (int i = 0; i < lines.size(); ++i) {
+        // Placed by the whole line; blanks at its end show nothing.
         const int width = fm.horizontalAdvance(lines[i]);
+        const int inked = fm.horizontalAdvance(WithoutTrailingBlanks(lines[i]));
         const Qt::Alignment h = w->HorizontalAlignment();
         const int left = (h & Qt::AlignRight)     ? room.right() + 1 - width
                          : (h & Qt::AlignHCenter) ? room.left() + (room.width() - width) / 2
                                                   : room.left();
-        needed |= QRect(left, room.top() + i * fm.height(), std::max(1, width), fm.height());
+        needed |= QRect(left, room.top() + i * fm.height(), std::max(1, inked), fm.height());
     }
     return {ShownText{w->text(), needed, room}};
 }

@@ -162,9 +162,11 @@ void PictureBox::Print(const QString& text, bool newLine)
             if (!fontTransparent_)
                 p.fillRect(QRectF(at, QSizeF(fm.horizontalAdvance(lines[i]), fm.height())), ToQColor(backColor_));
             p.drawText(QPointF(at.x(), at.y() + fm.ascent()), lines[i]);
-            if (!lines[i].isEmpty())
+            // Blanks at the end of a run show nothing.
+            const QString inked = WithoutTrailingBlanks(lines[i]);
+            if (!inked.isEmpty())
                 printed_.push_back(ShownText{lines[i],
-                                             QRectF(at, QSizeF(fm.horizontalAdvance(lines[i]), fm.height())).toAlignedRect(),
+                                             QRectF(at, QSizeF(fm.horizontalAdvance(inked), fm.height())).toAlignedRect(),
                                              QRect(QPoint(0, 0), SurfaceSize())});
             if (i == lines.size() - 1)
                 currentX_ += TextWidth(lines[i]);
