@@ -16,11 +16,13 @@ struct ScreenSize {
     platform::ScreenInfo info;
 };
 
-// The two screens the windows are checked on: a small laptop's and a common desktop's, both
-// at 96 dots per inch.
+// The screens the windows are checked on: a small laptop's and a common desktop's at 96 dots
+// per inch, a 16:10 one, and a laptop's at 120 dots per inch (larger letters for its pixels).
 inline constexpr ScreenSize kScreens[] = {
     {"1366x768", {1366, 768, 15, 15}},
     {"1920x1080", {1920, 1080, 15, 15}},
+    {"1440x900", {1440, 900, 15, 15}},
+    {"1280x800 at 120 dpi", {1280, 800, 12, 12}},
 };
 
 // Starts the program afresh (every window gone, the model reset) on the screen given, or on the
