@@ -167,12 +167,12 @@ void Form3::PresentValueButton_Click()
 
 void Form3::ClaimCreditButton_Click()
 {
-    ShowTaxCredits(IncomeParty::Claim);
+    ShowTaxCredits(IncomeParty::Claim, this);
 }
 
 void Form3::OtherCreditButton_Click()
 {
-    ShowTaxCredits(IncomeParty::Payer);
+    ShowTaxCredits(IncomeParty::Payer, this);
 }
 
 void Form3::PVHelp_Click()

@@ -24,7 +24,7 @@ constexpr float kHeadFont = 9.75f;   // the score, its label and the present val
 constexpr LayoutRow kForm3Layout[] = {
     // Left two thirds
     Row("Frame9", ds::GroupFrame, "Case Name", 120, 60, 7680, 570),
-    Row("ClaimantName", ds::EntryBox, 120, 225, 7440, 285).Font(kResultFont).Bold().Tab(11),
+    Row("ClaimantName", ds::EntryBox, 120, 255, 7440, 285).Font(kResultFont).Bold().Tab(11),
 
     Row("Frame5", ds::GroupFrame, "Case Score Summary", 120, 690, 7680, 1380),
     Row("Label", ds::PlainLabel, "The Case Score on a Scale of 0 to 100 is:", 120, 285, 4080, 240)
@@ -73,9 +73,9 @@ constexpr LayoutRow kForm3Layout[] = {
     Row("Text1", ds::NoteBox,
         "NOTE: For separation agreements executed after December 31, 2018, alimony/maintenance payments are not "
         "tax deductible for the payer and thus are not taxable income for the payee.",
-        120, 240, 7440, 465)
+        120, 240, 7440, 540)
         .Tab(13),
-    Row("Picture9", ds::ResultPicture, 120, 765, 7440, 270),
+    Row("Picture9", ds::ResultPicture, 120, 795, 7440, 270),
     Row("Picture10", ds::ResultPicture, 7740, 240, 3780, 720).Font(kResultFont).Bold(),
     Row("TradeMark", ds::PrintNoticeFrame, 7740, 240, 3780, 840).Hidden(),
     Row("lblProductName", ds::PrintNoticeLabel, "Kestrum 2024 - Maryland", 120, 150, 3540, 300).Font(12.0f),

@@ -47,8 +47,8 @@ constexpr LayoutRow kForm72tLayout[] = {
     Row("Label10", ds::PlainLabel, "(As a Percentage)", 960, 270, 1800, 210),
 
     Row("Frame17", ds::GroupFrame, "Allowable Penalty-Free Withdrawals (By 72(t) Method)", 120, 4560, 5100, 2160),
-    Row("Label8", ds::PlainLabel, "Yearly Withdrawal", 2460, 195, 1140, 405).Wrapped(),
-    Row("Label9", ds::PlainLabel, "Monthly Withdrawals", 3720, 195, 1140, 405).Wrapped(),
+    Row("Label8", ds::PlainLabel, "Yearly Withdrawal", 2460, 285, 1140, 405).Wrapped(),
+    Row("Label9", ds::PlainLabel, "Monthly Withdrawals", 3720, 285, 1140, 405).Wrapped(),
     Row("Label4", ds::PlainLabel, "Life Expectancy (Minimum) Method", 120, 660, 2280, 405).Wrapped(),
     Row("LEYearly", ds::LockedBox, "", 2460, 705, 1140, 285).Tab(7),
     Row("LEMonthly", ds::LockedBox, "", 3720, 705, 1140, 285).Tab(8),
@@ -99,9 +99,8 @@ QString Text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// The table's font size at every display scale, and its line step in twips.
-constexpr float kTableFontSize = 8.25f;
-constexpr float kScrollSmallChange = 195;
+// The table's font as designed; the display scaling grows it with every other control's.
+constexpr float kTableDesignFontSize = 8.25f;
 
 } // namespace
 
@@ -113,7 +112,6 @@ Form72t::Form72t() : Form("Form72t")
     Label8.SetAlignment(2);
     Label9.SetAlignment(2);
     VScroll1.SetMin(0);
-    VScroll1.SetSmallChange(static_cast<int>(kScrollSmallChange));
     FitTable();
 
     Run72TReport.Click = [this] { Run72TReport_Click(); };
@@ -143,10 +141,12 @@ void Form72t::Form_Unload(int& /*Cancel*/)
 
 void Form72t::FitTable()
 {
-    Picture1.SetFontSize(kTableFontSize);
+    // One step of the arrows is one line of the table.
+    const float line = Picture1.TextHeight(QStringLiteral("Age"));
     const float beyond = Picture1.Height() - Picture2.ScaleHeight();
     VScroll1.SetMax(static_cast<int>(std::max(0.0f, beyond)));
-    VScroll1.SetLargeChange(static_cast<int>(std::max(kScrollSmallChange, Picture2.ScaleHeight())));
+    VScroll1.SetSmallChange(static_cast<int>(line));
+    VScroll1.SetLargeChange(static_cast<int>(std::max(line, Picture2.ScaleHeight())));
 }
 
 int Form72t::CheckDataEntry4()
@@ -202,10 +202,18 @@ void Form72t::Calculate72tWithdrawals()
 
 void Form72t::DrawProjection(const financecalc::Withdrawal72tResult& result)
 {
+    const double fontScale = Picture1.FontSize() / kTableDesignFontSize;
+    const auto lefts = financecalc::ProjectionColumnLefts(Picture1.Width(), fontScale);
+    const float line = Picture1.TextHeight(QStringLiteral("Age"));
+    // The sheet holds the longest table: a taller one grows it, and the scroll bar reaches its end.
+    const float needed = static_cast<float>(financecalc::kProjectionHeaderTop * fontScale) +
+                         static_cast<float>(result.Projection.size() + 3) * line;
+    if (needed > Picture1.Height()) {
+        Picture1.SetHeight(needed);
+        FitTable();
+    }
     Picture1.Cls();
     tableLines_.clear();
-    const auto lefts = financecalc::ProjectionColumnLefts(Picture1.Width());
-    const float line = Picture1.TextHeight(QStringLiteral("Age"));
     auto printLine = [&](float top, const std::array<QString, 5>& texts) {
         for (std::size_t col = 0; col < lefts.size(); ++col) {
             Picture1.SetCurrentX(static_cast<float>(lefts[col]));
@@ -214,7 +222,7 @@ void Form72t::DrawProjection(const financecalc::Withdrawal72tResult& result)
         }
         tableLines_.push_back(texts);
     };
-    float top = static_cast<float>(financecalc::kProjectionHeaderTop);
+    float top = static_cast<float>(financecalc::kProjectionHeaderTop * fontScale);
     std::array<QString, 5> header;
     for (std::size_t col = 0; col < header.size(); ++col) {
         const std::string_view h = financecalc::kProjectionHeaders[col];

@@ -27,9 +27,8 @@ public:
     // The print look of a screen image: help buttons hidden, banner shown, backgrounds white.
     void HideForm72Buttons();
     void MakeForm72White();
-    // After scaling: the table keeps its design font (its first columns stand at fixed places,
-    // which a larger font would run together), and the scroll bar's range is the table's height
-    // beyond its viewport, in twips.
+    // After scaling: the scroll bar's range is the table's height beyond its viewport, in twips,
+    // and one step of its arrows a line of the table in its scaled font.
     void FitTable();
 
     // Handlers, public so that tests and callers run them as the user's actions do.

@@ -248,5 +248,7 @@ void Form1::EdSkillsCommand_Click()
     // For reference while the score is typed: the case window stays usable beside it.
     Form2& table = platform::FormInstance<Form2>();
     ScaleAndThemeTabForm(table);
+    if (!table.Visible())
+        table.CenterOver(*this);  // an open table stays where the user put it
     table.Show();
 }

@@ -96,15 +96,15 @@ constexpr LayoutRow kForm1Layout[] = {
     Row("OtherChild", ds::Option, "Other", 2700, 0, 900, 240).Element(5).Tab(32),
 
     // Day care expenses: Claimant on the left half, Other party on the right half.
-    Row("FrameDay", ds::GroupFrame, "Day Care Expenses", 4915, 2280, 6985, 915),
+    Row("FrameDay", ds::GroupFrame, "Day Care Expenses", 4915, 2280, 6985, 960),
     Row("ClaimDayCareLabel", ds::PlainLabel, "Claimant's Day Care/Mo.", 120, 270, 2460, 210),
     Row("ClaimDayCare", ds::EntryBox, 2640, 240, 720, 285).Tab(35),
-    Row("ClaimNumCareLabel", ds::PlainLabel, "No. of Children Qualified for Day Care Tax Credit", 120, 510, 2460, 390)
+    Row("ClaimNumCareLabel", ds::PlainLabel, "No. of Children Qualified for Day Care Tax Credit", 120, 495, 2460, 420)
         .Wrapped(),
     Row("ClaimNumCare", ds::EntryBox, 2640, 570, 720, 285).Max(5).Tab(36),
     Row("OtherDayCareLabel", ds::PlainLabel, "Other Party's Day Care/Mo.", 3600, 270, 2460, 210),
     Row("OtherDayCare", ds::EntryBox, 6120, 240, 720, 285).Tab(37),
-    Row("PayerNumCareLabel", ds::PlainLabel, "No. of Children Qualified for Day Care Tax Credit", 3600, 510, 2460, 390)
+    Row("PayerNumCareLabel", ds::PlainLabel, "No. of Children Qualified for Day Care Tax Credit", 3600, 495, 2460, 420)
         .Wrapped(),
     Row("OtherNumCare", ds::EntryBox, 6120, 570, 720, 285).Max(5).Tab(38),
 
@@ -170,7 +170,7 @@ constexpr LayoutRow kForm1Layout[] = {
     Row("PayerStateTax", ds::EntryBox, "$0", 2790, 2925, 1095, 285).Hidden().Tab(62),
     Row("Label22", ds::PlainLabel, "Local Income Tax", 120, 3390, 1320, 210),
     Row("PayerLocalTaxCombo", ds::PickList, "Select County", 1440, 3345, 2445, 315).Tab(63),
-    Row("Label26", ds::RuleLabel, " ", 1440, 3660, 2445, 75),
+    Row("Label26", ds::RuleLabel, " ", 1440, 3660, 2445, 15),
 
     // Child health expenses
     Row("Frame8", ds::GroupFrame, "Child Health Expenses", 8205, 3255, 3690, 2190),
@@ -199,10 +199,10 @@ constexpr LayoutRow kForm1Layout[] = {
     // screen image, so the printed picture shows it whole. The options stand one above the other:
     // side by side their captions would not fit the group's width.
     Row("Frame7", ds::NoteFrame, 8205, 6360, 3690, 1575),
-    Row("Label6", ds::PlainLabel, "Alimony Transfer/Mo: Other Party to Claimant", 120, 195, 2340, 375).Wrapped(),
+    Row("Label6", ds::PlainLabel, "Alimony Transfer/Mo: Other Party to Claimant", 120, 195, 2340, 405).Wrapped(),
     Row("CurrentMaintTransfer", ds::EntryBox, 2520, 195, 1050, 240).Tab(76),
-    Row("OptionTaxedToPayer", ds::Option, "Alimony Taxable to Payer", 120, 570, 3450, 225).Chosen().Tab(77),
-    Row("OptionTaxedToPayee", ds::Option, "Alimony Taxable to Payee", 120, 795, 3450, 225).Tab(78),
+    Row("OptionTaxedToPayer", ds::Option, "Alimony Taxable to Payer", 120, 600, 3450, 210).Chosen().Tab(77),
+    Row("OptionTaxedToPayee", ds::Option, "Alimony Taxable to Payee", 120, 810, 3450, 210).Tab(78),
     Row("ChildSupportButton", ds::PushButton, "Child Support Calculator ", 120, 1020, 3450, 255).Tab(79),
     Row("AlimonyButton", ds::PushButton, "Alimony Recommendation", 120, 1290, 3450, 255).Tab(80),
     // The child support run leaves its monthly transfer in this box as text for the alimony

@@ -65,12 +65,16 @@ bool Form10::PrintCreditPage()
     return PrintTaxCreditPage(FormInstance<Form1>().ClaimantName.Text().toStdString(), Form1OptionMother());
 }
 
-Form10& ShowTaxCredits(IncomeParty party)
+Form10& ShowTaxCredits(IncomeParty party, const platform::Form* opener)
 {
     if (Form10* open = LoadedInstance<Form10>())
         open->Unload();
     Form10& f = FormInstance<Form10>();
     ScaleAndThemeForm(f);
+    if (opener != nullptr)
+        f.CenterOver(*opener);
+    else
+        f.CenterOnScreen();
     f.Show();
     f.ListCredits(party);
     return f;

@@ -40,5 +40,6 @@ public:
 
 // What the "Show Tax Credits" buttons of the results windows do (ClaimCreditButton_Click
 // lists the Claimant, OtherCreditButton_Click the Other party): closes an open Form10, builds
-// it afresh, scales and themes it, shows it modeless and lists the party. Returns the window.
-Form10& ShowTaxCredits(IncomeParty party);
+// it afresh, scales and themes it, shows it modeless centred over `opener` (on the screen
+// without one) and lists the party. Returns the window.
+Form10& ShowTaxCredits(IncomeParty party, const platform::Form* opener = nullptr);

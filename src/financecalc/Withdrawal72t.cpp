@@ -101,10 +101,12 @@ std::optional<Withdrawal72tRejection> CheckDataEntry4(const Withdrawal72tEntries
     return std::nullopt;
 }
 
-std::array<double, 5> ProjectionColumnLefts(double widthTwips)
+std::array<double, 5> ProjectionColumnLefts(double widthTwips, double fontScale)
 {
-    const double w = (widthTwips - 400.0) / 5.0;
-    return {100.0, 600.0, 600.0 + w, 600.0 + 2.0 * w, 600.0 + 3.0 * w};
+    const double first = 100.0 * fontScale;
+    const double second = 600.0 * fontScale;
+    const double w = (widthTwips - 400.0 * fontScale) / 5.0;
+    return {first, second, second + w, second + 2.0 * w, second + 3.0 * w};
 }
 
 std::array<std::string, 5> ProjectionRowTexts(const ProjectionRow& row)

@@ -12,8 +12,8 @@
 //   2. Otherwise Calculate72tWithdrawals(values). A Rejection in its result is shown the same
 //      way (the rates make no finite withdrawals) and changes nothing else. Otherwise: the six
 //      result boxes take their texts, Frame12 takes Frame12Caption, Picture1 is cleared, the
-//      header line is drawn 150 twips from the top (kProjectionHeaders at
-//      ProjectionColumnLefts), one empty line follows, and then each row of Projection is one
+//      header line is drawn 150 twips from the top, grown with the table's font (kProjectionHeaders
+//      at ProjectionColumnLefts), one empty line follows, and then each row of Projection is one
 //      line with its ProjectionRowTexts at the same five positions, in the picture's own font.
 
 #include <array>
@@ -88,8 +88,10 @@ inline constexpr std::array<std::string_view, 5> kProjectionHeaders = {"Age", "B
 inline constexpr double kProjectionHeaderTop = 150;  // twips from the picture's top
 
 // The left edges, in twips, of the five columns in a picture widthTwips wide (its width after
-// display scaling): 100, then 600, 600 + w, 600 + 2w and 600 + 3w with w = (width − 400) / 5.
-std::array<double, 5> ProjectionColumnLefts(double widthTwips);
+// display scaling) whose font is fontScale times the design's 8.25 points: 100, then 600,
+// 600 + w, 600 + 2w and 600 + 3w with w = (width − 400) / 5, the fixed places growing with the
+// font so that the ages stay clear of the balances.
+std::array<double, 5> ProjectionColumnLefts(double widthTwips, double fontScale = 1.0);
 
 // The five texts of a row: age "###", begin balance "###,###", withdrawal "$###,###,###",
 // expected gain "###,###" (nothing for a gain of 0), end balance "###,###".

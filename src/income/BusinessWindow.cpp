@@ -34,7 +34,7 @@ constexpr float kSpouseBoxW = 820;
 constexpr std::array<float, 4> kCol1X = {1000, 1880, 2760, 3640};
 constexpr float kSpouseFrameX = 6900, kSpouseFrameY = 260, kSpouseFrameW = 4560;
 constexpr float kRowAY = 1370, kRowBY = 1850;
-constexpr float kHeadingY = 470, kHeadingH = 800;
+constexpr float kHeadingY = 470, kHeadingH = 860;
 
 // The keyboard order: the frame of businesses A and B, then C and D, then REIT income; in a
 // frame the party's column before the "New Spouse" column, each business's row with its
@@ -223,13 +223,14 @@ void BusinessWindow::Layout()
     Frame6.Move(120, 5560, 11520, 1000);
     Frame6.SetCaption(QStringLiteral("REIT Dividends, Cooperative Dividends, and Publicly Traded Partnership Income"));
     Frame6.SetForeColor(design::Red);
-    Label33.Move(120, 640, 1400, 220);
+    // The heading stands below the frame's caption, the box below the heading's two lines.
+    Label33.Move(120, 710, 1400, 220);
     Label33.SetCaption(design_.REITLabel);
     Label33.SetBackStyle(0);
-    Label34.Move(kCol0X[1] - kHeadingPad, 200, kBoxW + 2 * kHeadingPad, 420);
+    Label34.Move(kCol0X[1] - kHeadingPad, 240, kBoxW + 2 * kHeadingPad, 420);
     StyleHeading(Label34, passThru);
     TextBox& reit = REIT.Add(0);
-    reit.Move(kCol0X[1], 600, kBoxW, kBoxH);
+    reit.Move(kCol0X[1], 670, kBoxW, kBoxH);
     reit.SetBackColor(design::White);
     Frame7.Move(kSpouseFrameX, 80, kSpouseFrameW, 860);
     Frame7.SetCaption(QStringLiteral("New Spouse"));
@@ -264,7 +265,8 @@ void BusinessWindow::Layout()
         const auto& [label, where] = totalHeadings[i];
         const bool spouse = where.first > 120 + kSpouseFrameX;
         const float width = spouse ? kSpouseBoxW : kBoxW;
-        label->Move(where.first - 200, totalsTop + where.second * 195, width + 400, 200);
+        // Three stacked lines, each a line of the font high, ending where the boxes start.
+        label->Move(where.first - 200, totalsTop - 25 + where.second * 215, width + 400, 215);
         StyleHeading(*label, totalTexts[i]);
     }
     const std::array<std::pair<ControlArray<TextBox>*, std::array<float, 2>>, 2> totals = {{

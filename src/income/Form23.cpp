@@ -96,10 +96,10 @@ Form23::Form23() : Form(QStringLiteral("Form23"))
     AgeCombo.Move(840, 4500, 1300, 315);
     AgeCombo.SetStyle(ComboBox::DropDownCombo);
     AgeCombo.SetText(QStringLiteral("15-24"));
-    Label5.Move(4400, 3720, 1500, 255);
+    Label5.Move(4320, 3720, 1660, 255);
     Label5.SetCaption(QStringLiteral("Median Gross Income/Mo."));
     GrossMedian.Move(6000, 3680, 1500, 300);
-    Label8.Move(4400, 4080, 1500, 255);
+    Label8.Move(4320, 4080, 1660, 255);
     Label8.SetCaption(QStringLiteral("Median Gross Income/Yr."));
     GrossMedianYr.Move(6000, 4040, 1500, 300);
     Line2.SetPoints(0, 5000, 7680, 5000);

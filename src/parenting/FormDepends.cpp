@@ -19,6 +19,7 @@
 #include "shell/ScreenImage.h"
 #include "shell/SharedProcs.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -316,6 +317,23 @@ void FormDepends::Calculate_Click()
     CalculateDependsChange();
 }
 
+// The notes in the figures' font, made just small enough that they fit the panel on a narrow
+// screen, where the longest would otherwise be cut off at the right or the last at the bottom.
+void FormDepends::FitNotesFont(const std::vector<std::string>& notes)
+{
+    Picture2.SetFont(Picture4.Font());
+    auto fits = [&] {
+        float widest = 0;
+        for (const std::string& note : notes)
+            widest = std::max(widest, Picture2.TextWidth(Q(note)));
+        const float tall = static_cast<float>(notes.size()) * Picture2.TextHeight(QStringLiteral("X"));
+        return widest <= Picture2.ScaleWidth() && tall <= Picture2.ScaleHeight();
+    };
+    const float smallest = Picture4.FontSize() * 0.75f;
+    while (!fits() && Picture2.FontSize() * 0.97f >= smallest)
+        Picture2.SetFontSize(Picture2.FontSize() * 0.97f);
+}
+
 void FormDepends::CalculateDependsChange()
 {
     const DependsRevision revised{NewClaimDependents, NewPayerDependents, NewClaimDepend17,
@@ -326,6 +344,7 @@ void FormDepends::CalculateDependsChange()
 
     for (PictureBox* panel : {&Pictures[0], &Pictures[1], &Picture4, &Picture2})
         Clear(*panel);
+    FitNotesFont(c.Notes);
     for (const std::string& note : c.Notes) {
         Piece(Picture2, note);
         EndLine(Picture2);

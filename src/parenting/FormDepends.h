@@ -58,6 +58,7 @@ private:
     // 1 when a box was refused or the user chose to re-enter, 0 when the revised values stand.
     int CheckDependsEntry();
     void CalculateDependsChange();
+    void FitNotesFont(const std::vector<std::string>& notes);
     void HideDependsButtons();
     void SetBackgrounds(platform::OleColor color);
     void PutCaseValuesInBoxes();

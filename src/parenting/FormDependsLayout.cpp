@@ -42,7 +42,7 @@ constexpr LayoutRow kFormDependsLayout[] = {
     Row("Picture4", ds::ResultPicture, 420, 270, 7125, 735),
     Row("Pictures", ds::ResultPicture, 120, 1080, 3795, 1155).Element(0),
     Row("Pictures", ds::ResultPicture, 4020, 1080, 3825, 1155).Element(1),
-    Row("Picture2", ds::ResultPicture, 120, 2310, 7760, 615).Font(6.0f),
+    Row("Picture2", ds::ResultPicture, 120, 2310, 7760, 615),
 };
 
 } // namespace

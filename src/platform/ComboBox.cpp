@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +312,24 @@ void ComboBox::ApplyFont()
 {
     Control::ApplyFont();
     FitHeight();
+}
+
+std::vector<ShownText> ComboBox::ShownTexts() const
+{
+    const auto* w = static_cast<const QComboBox*>(widget_.data());
+    if (w == nullptr || text_.isEmpty())
+        return {};
+    QStyleOptionComboBox opt;
+    opt.initFrom(w);
+    opt.editable = w->isEditable();
+    opt.frame = w->hasFrame();
+    QRect room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w);
+    if (const QLineEdit* edit = w->lineEdit())
+        room = edit->geometry().adjusted(2, 0, -2, 0);  // the editor keeps two pixels a side
+    const QFontMetrics fm = w->fontMetrics();
+    const int width = fm.horizontalAdvance(text_);
+    return {ShownText{text_, QRect(room.left(), room.top() + (room.height() - fm.height() + 1) / 2, width, fm.height()),
+                      room}};
 }
 
 void ComboBox::FitHeight()

@@ -54,6 +54,13 @@ public:
         return LayOutCaption(text(), font(), this, CaptionArea(opt).size());
     }
 
+    ShownText Shown() const
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return ShownCaptionBlock(this, look_.on ? OwnCaptionArea() : CaptionArea(opt), ShownLines(), Qt::AlignHCenter);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -207,6 +214,14 @@ void CommandButton::UserClick()
     if (CanTakeFocus())
         SetFocus();
     Fire(Click);
+}
+
+std::vector<ShownText> CommandButton::ShownTexts() const
+{
+    const auto* w = static_cast<const ButtonWidget*>(widget_.data());
+    if (w == nullptr || caption_.isEmpty())
+        return {};
+    return {w->Shown()};
 }
 
 QStringList CommandButton::CaptionLines() const

@@ -171,6 +171,30 @@ QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& l
     return QRect(left, top, width, blockH);
 }
 
+QString WithoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+ShownText ShownCaptionBlock(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, fm.horizontalAdvance(l));
+    const int blockH = fm.height() * static_cast<int>(lines.size());
+    const int top = area.top() + std::max(0, (area.height() - blockH) / 2);
+    int left = area.left();
+    if (hAlign & Qt::AlignHCenter)
+        left = area.left() + (area.width() - width) / 2;
+    else if (hAlign & Qt::AlignRight)
+        left = area.right() + 1 - width;
+    return ShownText{lines.join(QLatin1Char('\n')), QRect(left, top, width, blockH), area};
+}
+
 QColor DisabledTextColor()
 {
     return SystemColorRgb(syscolor::GrayText);

@@ -30,6 +30,9 @@ namespace platform::internal {
 const QImage& MeasureDevice();
 QFontMetricsF Metrics(const FontSpec& f);
 
+// The text less the blanks at its end (which show nothing).
+QString WithoutTrailingBlanks(const QString& text);
+
 // Text split at CR LF, CR or LF.
 QStringList SplitVbLines(const QString& text);
 
@@ -55,6 +58,10 @@ void DrawCaptionLines(QPainter& p, const QWidget* w, const QRect& area, const QS
 
 // The bounding box of the drawn caption block (for the focus rectangle).
 QRect CaptionBlockRect(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign);
+
+// Caption lines as DrawCaptionLines places them in `area`, without cutting them to it: the block
+// the lines need, and the area as the room they have.
+ShownText ShownCaptionBlock(const QWidget* w, const QRect& area, const QStringList& lines, Qt::Alignment hAlign);
 
 // Twips to pixels along one axis.
 int Px(double twips, bool horizontal);

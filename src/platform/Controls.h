@@ -144,6 +144,15 @@ struct Parent {
 };
 Parent OnTab(TabControl& tab, int page);
 
+// Where a control shows words on the screen: the lines as the control lays them out at its
+// font, not cut (`needed`), and the area the control lets them show in (`room`), beyond which
+// they are cut off; both in pixels of the control's widget.
+struct ShownText {
+    QString text;
+    QRect needed;
+    QRect room;
+};
+
 // ---------------------------------------------------------------------------------------------
 class Control {
 public:
@@ -247,6 +256,10 @@ public:
     // Called by the platform when the control is shown on a tab page or not.
     void UpdateWidgetVisibility();
 
+    // What the control shows in words: a caption block, a box's text, each tab's caption, each
+    // run of text printed on a picture. Empty while the control has no widget or no text.
+    virtual std::vector<ShownText> ShownTexts() const { return {}; }
+
     // Platform internals: the window system's focus coming in (a Qt::FocusReason), a mouse
     // press on the control, and the key routine of every control (KeyDown and KeyPress go to
     // the window's Form_KeyDown / Form_KeyPress first when it has KeyPreview). RouteKeyPress
@@ -318,6 +331,7 @@ private:
 class TextBox : public Control {
 public:
     TextBox(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     ~TextBox() override;
 
     const QString& Text() const { return text_; }
@@ -344,6 +358,9 @@ public:
     void SetSelLength(int n);
     void SetSelText(const QString& t);  // replaces the selection, runs Change
 
+    // What the box's border and the editor's margins take of its width, in twips: a line of
+    // text that wide less fits the box without wrapping.
+    float TextMarginsWidth() const;
     // The display lines of the text as the box wraps it at its current width and font, readable
     // while the box (or its window) is hidden.
     int LineCount() const;
@@ -418,6 +435,7 @@ private:
 class Label : public Control {
 public:
     Label(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     int Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
@@ -456,6 +474,7 @@ private:
 class Frame : public Control {
 public:
     Frame(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     int BorderStyle() const { return borderStyle_; }  // 0 none, 1 fixed single
@@ -478,6 +497,7 @@ private:
 class OptionButton : public Control {
 public:
     OptionButton(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     bool Value() const { return value_; }
@@ -512,6 +532,7 @@ private:
 class CheckBox : public Control {
 public:
     CheckBox(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     int Value() const { return value_; }
@@ -547,6 +568,7 @@ private:
 class ComboBox : public Control {
 public:
     ComboBox(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     static constexpr int DropDownCombo = 0;
     static constexpr int SimpleCombo = 1;
     static constexpr int DropDownList = 2;
@@ -623,6 +645,7 @@ private:
 class CommandButton : public Control {
 public:
     CommandButton(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& c);
     bool Default() const { return default_; }
@@ -669,6 +692,7 @@ private:
 class PictureBox : public Control {
 public:
     PictureBox(Parent parent, QString name, int index = -1);
+    std::vector<ShownText> ShownTexts() const override;
     ~PictureBox() override;
 
     bool AutoRedraw() const { return autoRedraw_; }
@@ -736,6 +760,7 @@ private:
     float currentX_ = 0, currentY_ = 0;
     QImage picture_;
     mutable QImage drawing_;  // transparent layer with everything drawn since Cls
+    std::vector<ShownText> printed_;  // the runs of text printed since Cls
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -853,6 +878,7 @@ class TabControl : public Control {
 public:
     static constexpr float ParkOffset = 75000.0f;
 
+    std::vector<ShownText> ShownTexts() const override;
     TabControl(Parent parent, QString name, int index = -1);
     int Tabs() const { return static_cast<int>(captions_.size()); }
     void SetTabs(int n);

@@ -767,6 +767,20 @@ void Form::CenterOnScreen()
     ApplyGeometry();
 }
 
+void Form::CenterOver(const Form& owner)
+{
+    const WorkArea a = ScreenWorkArea();
+    const bool filling = owner.WindowState() == Maximized;
+    const double left = filling ? a.left : owner.Left();
+    const double top = filling ? a.top : owner.Top();
+    const double width = filling ? a.width : owner.Width();
+    const double height = filling ? a.height : owner.Height();
+    left_ = static_cast<float>(left + (width - width_) / 2.0);
+    top_ = static_cast<float>(top + (height - height_) / 2.0);
+    KeepInWorkArea();
+    ApplyGeometry();
+}
+
 void Form::KeepInWorkArea()
 {
     // Moved in, never resized here: the scaler sizes windows to fit. One still larger than the

@@ -19,6 +19,12 @@ using detail::Fire;
 using namespace internal;
 
 namespace {
+// The caption's place on the frame's top edge, with two pixels of the frame's colour each side.
+QRect CaptionRect(const QFontMetrics& fm, const QString& caption)
+{
+    return QRect(6, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+}
+
 class FrameWidget : public QWidget {
 public:
     FrameWidget(Frame* f, QWidget* parent) : QWidget(parent), frame_(f) {}
@@ -36,8 +42,7 @@ protected:
             p.drawRect(QRect(0, top, width() - 1, height() - top - 1));
         }
         if (!frame_->Caption().isEmpty()) {
-            const int w = fm.horizontalAdvance(frame_->Caption());
-            QRect r(6, 0, w + 4, fm.height());
+            const QRect r = CaptionRect(fm, frame_->Caption());
             p.fillRect(r, ToQColor(frame_->BackColor()));
             p.setPen(isEnabled() ? ToQColor(frame_->ForeColor()) : DisabledTextColor());
             p.drawText(r, Qt::AlignCenter, frame_->Caption());
@@ -72,6 +77,16 @@ void Frame::SetBorderStyle(int b)
     borderStyle_ = b;
     if (widget_)
         widget_->update();
+}
+
+std::vector<ShownText> Frame::ShownTexts() const
+{
+    const QWidget* w = widget_.data();
+    if (w == nullptr || caption_.isEmpty())
+        return {};
+    // The caption must end short of the frame's right edge, where its border turns down.
+    const QRect caption = CaptionRect(w->fontMetrics(), caption_).adjusted(2, 0, -2, 0);
+    return {ShownText{caption_, caption, w->rect().adjusted(0, 0, -2, 0)}};
 }
 
 void Frame::ApplyColors()

@@ -8,6 +8,10 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +21,65 @@ namespace platform {
 using detail::Fire;
 using namespace internal;
 
+namespace {
+// A label that stacks its lines one font height apart. Qt would space them by the font's line
+// spacing, which for some sizes of the program's font is less than its height, and the lines
+// of a two-line caption would run into each other.
+class LabelWidget : public QLabel {
+public:
+    explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+
+    // The caption's lines at the label's width: its own line breaks and, with word wrap, breaks
+    // at blanks (a word longer than the line runs past it, as Windows draws it).
+    QStringList ShownLines() const
+    {
+        const QStringList paragraphs = SplitVbLines(text());
+        if (!wordWrap())
+            return paragraphs;
+        QStringList lines;
+        const int width = std::max(1, contentsRect().width());
+        for (const QString& par : paragraphs) {
+            QTextLayout layout(par, font(), const_cast<LabelWidget*>(this));
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                QString shown = par.mid(line.textStart(), line.textLength());
+                while (shown.endsWith(QLatin1Char(' ')))
+                    shown.chop(1);
+                lines << shown;
+            }
+            layout.endLayout();
+            if (par.isEmpty())
+                lines << QString();
+        }
+        return lines;
+    }
+
+    Qt::Alignment HorizontalAlignment() const
+    {
+        return QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect area = contentsRect();
+        const int lineH = fontMetrics().height();
+        int y = area.top();
+        for (const QString& line : ShownLines()) {
+            style()->drawItemText(&p, QRect(area.left(), y, area.width(), lineH), int(HorizontalAlignment() | Qt::AlignTop),
+                                  palette(), isEnabled(), line, foregroundRole());
+            y += lineH;
+        }
+    }
+};
+} // namespace
+
 Label::Label(Parent parent, QString name, int index) : Control(parent, ControlKind::Label, std::move(name), index)
 {
     height_ = 255;
@@ -25,7 +88,7 @@ Label::Label(Parent parent, QString name, int index) : Control(parent, ControlKi
 
 void Label::MakeWidget()
 {
-    auto* w = new QLabel(ParentWidget());
+    auto* w = new LabelWidget(ParentWidget());
     w->installEventFilter(new ClickFilter(w, [this] { Fire(Click); }, [this] { Fire(DblClick); }));
     SetWidget(w);
     ApplyCaption();
@@ -115,5 +178,28 @@ void Label::ApplyColors()
 }
 
 void Label::ApplyGeometry() { Control::ApplyGeometry(); }
+
+std::vector<ShownText> Label::ShownTexts() const
+{
+    const auto* w = static_cast<const LabelWidget*>(widget_.data());
+    if (w == nullptr || caption_.isEmpty())
+        return {};
+    // As the label draws it: from the top of its contents, each line aligned on its own.
+    const QRect room = w->contentsRect();
+    const QStringList lines = w->ShownLines();
+    const QFontMetrics fm = w->fontMetrics();
+    QRect needed;
+    for (int i = 0; i < lines.size(); ++i) {
+        // Placed by the whole line; blanks at its end show nothing.
+        const int width = fm.horizontalAdvance(lines[i]);
+        const int inked = fm.horizontalAdvance(WithoutTrailingBlanks(lines[i]));
+        const Qt::Alignment h = w->HorizontalAlignment();
+        const int left = (h & Qt::AlignRight)     ? room.right() + 1 - width
+                         : (h & Qt::AlignHCenter) ? room.left() + (room.width() - width) / 2
+                                                  : room.left();
+        needed |= QRect(left, room.top() + i * fm.height(), std::max(1, inked), fm.height());
+    }
+    return {ShownText{w->text(), needed, room}};
+}
 
 } // namespace platform

@@ -119,6 +119,7 @@ void PictureBox::Cls()
 {
     if (!drawing_.isNull())
         drawing_.fill(Qt::transparent);
+    printed_.clear();
     currentX_ = 0;
     currentY_ = 0;
     Refresh();
@@ -161,6 +162,12 @@ void PictureBox::Print(const QString& text, bool newLine)
             if (!fontTransparent_)
                 p.fillRect(QRectF(at, QSizeF(fm.horizontalAdvance(lines[i]), fm.height())), ToQColor(backColor_));
             p.drawText(QPointF(at.x(), at.y() + fm.ascent()), lines[i]);
+            // Blanks at the end of a run show nothing.
+            const QString inked = WithoutTrailingBlanks(lines[i]);
+            if (!inked.isEmpty())
+                printed_.push_back(ShownText{lines[i],
+                                             QRectF(at, QSizeF(fm.horizontalAdvance(inked), fm.height())).toAlignedRect(),
+                                             QRect(QPoint(0, 0), SurfaceSize())});
             if (i == lines.size() - 1)
                 currentX_ += TextWidth(lines[i]);
         }
@@ -170,6 +177,16 @@ void PictureBox::Print(const QString& text, bool newLine)
         currentY_ += lineH;
     }
     Refresh();
+}
+
+std::vector<ShownText> PictureBox::ShownTexts() const
+{
+    if (widget_ == nullptr)
+        return {};
+    std::vector<ShownText> out = printed_;
+    for (ShownText& t : out)
+        t.room = QRect(QPoint(0, 0), SurfaceSize());  // the box as it is now
+    return out;
 }
 
 void PictureBox::DrawLine(float x1, float y1, float x2, float y2, OleColor color)

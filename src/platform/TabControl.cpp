@@ -352,6 +352,21 @@ void TabControl::ApplyTabs()
         widget_->update();
 }
 
+std::vector<ShownText> TabControl::ShownTexts() const
+{
+    const QWidget* w = widget_.data();
+    if (w == nullptr)
+        return {};
+    std::vector<ShownText> out;
+    const TabStrip strip = LayOutTabs(*this, w->width());
+    for (const TabPlace& t : strip.tabs) {
+        const QRect area = TabTextArea(t.rect);
+        const QStringList lines = LayOutCaption(TabCaption(t.index), w->font(), w, area.size(), true);
+        out.push_back(ShownCaptionBlock(w, area, lines, Qt::AlignHCenter));
+    }
+    return out;
+}
+
 QStringList TabControl::TabCaptionLines(int i) const
 {
     if (i < 0 || i >= Tabs())

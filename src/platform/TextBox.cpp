@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -562,12 +565,25 @@ void TextBox::DeleteForward()
     SetSelText(QString());
 }
 
+namespace {
+// The border of a box that has one, and the editor's margins either side, in pixels.
+int TextMarginsPx(int borderStyle)
+{
+    return (borderStyle != 0 ? 4 : 0) + 8;
+}
+} // namespace
+
+float TextBox::TextMarginsWidth() const
+{
+    return static_cast<float>(PixelsToTwipsX(TextMarginsPx(borderStyle_)));
+}
+
 QStringList TextBox::DisplayLines() const
 {
     if (!multiLine_)
         return QStringList{text_};
     // The width text can take: the box less its border and the editor's margins.
-    int avail = TwipsToPixelsX(width_) - (borderStyle_ != 0 ? 4 : 0) - 8;
+    int avail = TwipsToPixelsX(width_) - TextMarginsPx(borderStyle_);
     if ((scrollBars_ & 2) != 0)
         avail -= 16;
     if (avail < 1)
@@ -606,6 +622,43 @@ QString TextBox::Line(int i) const
 {
     const QStringList lines = DisplayLines();
     return i >= 0 && i < lines.size() ? lines.at(i) : QString();
+}
+
+std::vector<ShownText> TextBox::ShownTexts() const
+{
+    if (widget_ == nullptr || text_.isEmpty())
+        return {};
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget_.data())) {
+        // The editor's text area: inside its frame and margins, less the two pixels a side and
+        // one above and below that the editor keeps; one line centred on its height.
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QRect room =
+            edit->rect().adjusted(frame, frame, -frame, -frame).marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+        const QFontMetrics fm = edit->fontMetrics();
+        const QString shown = edit->displayText();
+        const int width = fm.horizontalAdvance(shown);
+        const Qt::Alignment h = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+        const int left = (h & Qt::AlignRight)     ? room.right() + 1 - width
+                         : (h & Qt::AlignHCenter) ? room.left() + (room.width() - width) / 2
+                                                  : room.left();
+        const int top = room.top() + (room.height() - fm.height() + 1) / 2;
+        return {ShownText{shown, QRect(left, top, width, fm.height()), room}};
+    }
+    const auto* editor = qobject_cast<const QPlainTextEdit*>(widget_.data());
+    if (editor == nullptr)
+        return {};
+    // Lines wrapped at the page's width as the editor lays them out, from the top of its page;
+    // a box with a vertical scroll bar shows the rest by scrolling.
+    const int margin = static_cast<int>(editor->document()->documentMargin());
+    const QRect room = editor->viewport()->geometry().adjusted(margin, margin, -margin, -margin);
+    const QFontMetrics fm = editor->fontMetrics();
+    int lines = 0;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        lines += block.layout() != nullptr ? std::max(1, block.layout()->lineCount()) : 1;
+    int height = fm.lineSpacing() * lines;
+    if ((scrollBars_ & 2) != 0)
+        height = std::min(height, room.height());
+    return {ShownText{text_, QRect(room.left(), room.top(), room.width(), height), room}};
 }
 
 void TextBox::ApplyGeometry() { Control::ApplyGeometry(); }

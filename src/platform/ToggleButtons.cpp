@@ -41,6 +41,14 @@ public:
         return LayOutCaption(this->text(), this->font(), this, CaptionArea(opt).size());
     }
 
+    ShownText Shown() const
+    {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const Qt::Alignment side = QStyle::visualAlignment(this->layoutDirection(), Qt::AlignLeft);
+        return ShownCaptionBlock(this, CaptionArea(opt), ShownLines(), side);
+    }
+
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
@@ -190,6 +198,14 @@ QStringList OptionButton::CaptionLines() const
     return SplitVbLines(WithoutMnemonics(caption_));
 }
 
+std::vector<ShownText> OptionButton::ShownTexts() const
+{
+    const auto* w = static_cast<const OptionWidget*>(widget_.data());
+    if (w == nullptr || caption_.isEmpty())
+        return {};
+    return {w->Shown()};
+}
+
 void OptionButton::ApplyColors() { Control::ApplyColors(); }
 
 // =================================================================================================
@@ -263,6 +279,14 @@ QStringList CheckBox::CaptionLines() const
     if (const auto* w = static_cast<const CheckWidget*>(Widget()))
         return w->ShownLines();
     return SplitVbLines(WithoutMnemonics(caption_));
+}
+
+std::vector<ShownText> CheckBox::ShownTexts() const
+{
+    const auto* w = static_cast<const CheckWidget*>(widget_.data());
+    if (w == nullptr || caption_.isEmpty())
+        return {};
+    return {w->Shown()};
 }
 
 void CheckBox::ApplyColors() { Control::ApplyColors(); }

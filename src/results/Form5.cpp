@@ -268,12 +268,12 @@ void Form5::FlipCalc_Click()
 
 void Form5::ClaimCreditButton_Click()
 {
-    ShowTaxCredits(IncomeParty::Claim);
+    ShowTaxCredits(IncomeParty::Claim, this);
 }
 
 void Form5::OtherCreditButton_Click()
 {
-    ShowTaxCredits(IncomeParty::Payer);
+    ShowTaxCredits(IncomeParty::Payer, this);
 }
 
 // ---- leaving -----------------------------------------------------------------------------------

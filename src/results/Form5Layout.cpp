@@ -35,10 +35,11 @@ constexpr LayoutRow kForm5Layout[] = {
     Row("lblProductName", ds::PrintNoticeLabel, "Kestrum 2024 - Maryland", 525, 0, 2190, 210)
         .Font("Arial", 8.25f),
     Row("lblVersion", ds::PrintNoticeLabel, "Guidelines Effective 7/1/22", 630, 210, 1830, 195),
-    // Basic and total support, with the tier view's button in the panel
+    // Basic and total support, with the tier view's button in the panel, clear of the eighth line
+    // a split case writes
     Row("Frame7", ds::GroupFrame, "Total Support Obligation", 8580, 3900, 3195, 2460),
     Row("Picture2", ds::ResultPanel, 90, 300, 3000, 2085),
-    Row("ButtonPlus2", ds::PushButton, "Show/Hide Tier", 660, 1680, 1785, 405).Tab(4),
+    Row("ButtonPlus2", ds::PushButton, "Show/Hide Tier", 660, 1740, 1785, 345).Tab(4),
     // The monthly calculation; the tier view lies over both obligation columns when shown.
     Row("Frame5", ds::GroupFrame, "Monthly Child Support Calculation", 120, 4740, 8400, 1620),
     Row("Picture1", ds::ResultPanel, 90, 270, 4005, 1200),

@@ -23,6 +23,8 @@ FormFind::FormFind() : Form("FormFind")
     next.SetCaption(QStringLiteral("Find Next"));
     next.Move(1852, 1080, 1455, 435);
     next.SetTag(design::ButtonMarker);
+    // Enter searches: from the start the first time, then on from the last match.
+    next.SetDefault(true);
     Exit.SetCaption(QStringLiteral("Exit"));
     Exit.Move(3465, 1080, 1455, 435);
     Exit.SetTag(design::ButtonMarker);

@@ -1,7 +1,8 @@
 #pragma once
 // "Find Text": searches the preview's document for a text, shown modal over the preview.
-// "Find First" starts at page 1, "Find Next" goes on after the last match; the match is
-// outlined in red on its page and shown. Closing the dialog removes the mark.
+// "Find First" starts at page 1, "Find Next" (the default button, which Enter presses) goes on
+// after the last match, from page 1 when there is none; the match is outlined in red on its
+// page and shown. Closing the dialog removes the mark.
 
 #include "platform/Form.h"
 

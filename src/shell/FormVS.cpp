@@ -131,6 +131,7 @@ void FormVS::SaveAsPDF_Click()
 
         auto& notice = FormInstance<Form17>();
         ScaleAndThemeForm(notice);
+        notice.CenterOver(*this);
         notice.Show();
         notice.OK.SetVisible(false);
         notice.Label1.SetVisible(true);
@@ -165,6 +166,8 @@ void FormVS::Findtxt_Click()
 
     auto& find = FormInstance<FormFind>();
     ScaleAndThemeForm(find);
+    // Over the middle of the page, clear of the menus and the page buttons above it.
+    find.CenterOver(*this);
     find.SetSurface(&VS);
     find.ShowModal(this);
     if (FormFind* still = LoadedInstance<FormFind>())

@@ -88,33 +88,46 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title)
         box.Command2.SetVisible(false);
     }
 
-    // The text area gets at least one spare line under the text.
+    // The window is as wide as the text with the same margin either side as Windows leaves
+    // (the text's own distance from the left edge), and never narrower than its buttons with
+    // that margin; a text longer than one line keeps the designed width and wraps in it. The
+    // text area gets at least one spare line under the text.
     const double W = box.Picture1.TextWidth(Text);
     const double H = box.Picture1.TextHeight(Text);
     const double lineWidth = box.Picture1.Width();
+    const float margin = box.Text1.Left();
+    const float buttonsWidth = yesNo ? box.Command1.Width() + box.Command2.Width() + 750 : box.Command1.Width();
     double lines = 2;
-    if (W < lineWidth)
-        box.SetWidth(static_cast<float>(W + 750));
-    else
+    if (W < lineWidth) {
+        const float textWidth = static_cast<float>(W) + box.Text1.TextMarginsWidth();
+        const float inner = std::max(textWidth, buttonsWidth) + 2 * margin;
+        box.SetWidth(inner + box.FrameWidthTwips());
+        box.Text1.SetWidth(textWidth);
+    } else {
+        box.Text1.SetWidth(box.ScaleWidth() - 2 * margin);
         lines = Int(W / lineWidth) + 2;
+    }
     // A short text must not cut the title: the title bar would elide it ("Browse...t Found").
     box.SetWidth(std::max(box.Width(), box.CaptionFitWidth()));
-    box.Text1.SetHeight(static_cast<float>(H * lines + 100));
+    // Every line the text wraps into, and a spare one, always fit.
+    box.Text1.SetText(Text);
+    const double wrapped = box.Picture1.TextHeight(QStringLiteral("X")) * (box.Text1.LineCount() + 1);
+    box.Text1.SetHeight(static_cast<float>(std::max(H * lines, wrapped) + 100));
     const float buttonTop = box.Text1.Top() + box.Text1.Height();
     box.Command1.SetTop(buttonTop);
     box.Command2.SetTop(buttonTop);
     box.SetHeight(box.Command1.Top() + box.Command1.Height() + 700);
 
-    const float width = box.Width();
+    // Centred on the window's inner width, where the buttons stand.
+    const float width = box.ScaleWidth();
     if (yesNo) {
-        const float left = (width - (box.Command1.Width() + box.Command2.Width() + 750)) / 2;
+        const float left = (width - buttonsWidth) / 2;
         box.Command1.SetLeft(left);
         box.Command2.SetLeft(left + box.Command1.Width() + 750);
     } else {
         box.Command1.SetLeft((width - box.Command1.Width()) / 2);
     }
 
-    box.Text1.SetText(Text);
     if (IsTestMode())
         testing::Log(QStringLiteral("Box"), Title, Text, yesNo ? QStringLiteral("Yes/No") : QStringLiteral("OK"));
     Beep();

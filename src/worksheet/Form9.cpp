@@ -8,6 +8,7 @@
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "platform/ScreenMetrics.h"
 #include "shell/DesignStyles.h"
 #include "shell/Form14.h"
 #include "shell/FormVS.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace platform;
@@ -31,13 +33,17 @@ namespace ds = design;
 
 constexpr OleColor kRuleGrey = FromRGB(128, 128, 128);
 
-// The court seal: a 38 x 43 grey emblem.
-QImage SealImage()
+// The court seal: a grey emblem designed 38 x 43 pixels, drawn as large as fits `box` (pixels).
+QImage SealImage(QSize box)
 {
-    QImage seal(38, 43, QImage::Format_Grayscale8);
+    constexpr double kWidth = 38, kHeight = 43;
+    const double scale = std::max(0.1, std::min(box.width() / kWidth, box.height() / kHeight));
+    QImage seal(std::max(1, static_cast<int>(kWidth * scale)), std::max(1, static_cast<int>(kHeight * scale)),
+                QImage::Format_Grayscale8);
     seal.fill(64);
     QPainter p(&seal);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(QPen(QColor(200, 200, 200), 2));
     p.setBrush(QColor(150, 150, 150));
     p.drawEllipse(QRectF(2, 4, 34, 34));
@@ -134,9 +140,13 @@ void Form9::FinishControls()
         box.SetScrollBars(2);
     });
     L.ForEach([](Line& line) { line.SetBorderColor(kRuleGrey); });
-    const QImage seal = SealImage();
-    Picture3.SetPicture(seal);
-    Picture4.SetPicture(seal);
+    FitSeals();
+}
+
+void Form9::FitSeals()
+{
+    for (PictureBox* box : {&Picture3, &Picture4})
+        box->SetPicture(SealImage(QSize(TwipsToPixelsX(box->Width()), TwipsToPixelsY(box->Height()))));
 }
 
 void Form9::WireHandlers()

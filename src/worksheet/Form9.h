@@ -70,6 +70,9 @@ public:
     // The page's mouse move: a wheel step recorded for the page scrolls the frame one line.
     void Form_MouseMove(int Button, int Shift, float X, float Y);
 
+    // The court seals drawn to fill their boxes as the boxes are now (after scaling or zooming).
+    void FitSeals();
+
     // The page ends a little below the last sheet shown (Worksheet B and C, or the first
     // family's Worksheet A and, under split custody, the second family's).
     void FitPageToSheets();

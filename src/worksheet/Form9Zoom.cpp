@@ -104,6 +104,7 @@ void Form9::ReduceWorksheet()
     const float newWidth = Picture2.TextWidth(sample);
     const float width = oldWidth > 0 ? newWidth / oldWidth * (OrigTextBoxWidth - 340) + 340 : OrigTextBoxWidth;
     Comments.ForEach([width](TextBox& box) { box.SetWidth(width); });
+    FitSeals();
 
     SetTop(0);
     Show();
@@ -132,6 +133,7 @@ void Form9::WSZoomOutOK()
     fullSizeFonts_.clear();
     L.ForEach([f](Line& line) { ScaleLine(line, f); });
     Comments.ForEach([this](TextBox& box) { box.SetWidth(OrigTextBoxWidth); });
+    FitSeals();
 
     SetTop(0);
     Show();

@@ -75,4 +75,5 @@ void LayOutWorksheetWindows()
         const float width = f9.Picture1.TextWidth(kCommentsSample) + 340;
         f9.Comments.ForEach([width](TextBox& box) { box.SetWidth(width); });
     });
+    Try([&] { f9.FitSeals(); });
 }

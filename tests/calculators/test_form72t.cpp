@@ -162,17 +162,38 @@ TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
     }
 }
 
-TEST_F(Form72tTest, TheTableKeepsItsFontOnALargeScreen)
+TEST_F(Form72tTest, TheTableGrowsWithTheWindowItsColumnsClearOfEachOther)
 {
-    SetFakeScreen(ScreenInfo{1920, 1080, 15, 15});
-    Form72t& f = Open();
-    EXPECT_FLOAT_EQ(f.Picture1.FontSize(), 8.25f);
-    Enter(f, "45", "50", "750000", "5", "6");
-    ht::Click(f.Run72TReport);
-    // "Age" and the ages end before the second column starts.
-    const auto lefts = financecalc::ProjectionColumnLefts(f.Picture1.Width());
-    EXPECT_LT(lefts[0] + f.Picture1.TextWidth("Age"), lefts[1]);
-    EXPECT_LT(lefts[0] + f.Picture1.TextWidth("115"), lefts[1]);
+    struct Case {
+        ScreenInfo screen;
+    };
+    const Case cases[] = {{{800, 600, 15, 15}}, {{1366, 768, 15, 15}}, {{1920, 1080, 15, 15}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.widthPx);
+        DiscardAllForms();
+        SetFakeScreen(c.screen);
+        Form72t& f = Open();
+        // The table's font grows as every other text of the window does.
+        EXPECT_FLOAT_EQ(f.Picture1.FontSize(), static_cast<float>(8.25 * TheModel().DisplayScaleMin));
+        EXPECT_EQ(f.VScroll1.SmallChange(), static_cast<int>(f.Picture1.TextHeight("Age")));
+        Enter(f, "18", "115", "750000000", "5", "6");
+        ht::Click(f.Run72TReport);
+        // Every text of every line, the header included, ends before the next column starts, and
+        // the last column stays inside the table's viewport.
+        const auto lefts = financecalc::ProjectionColumnLefts(f.Picture1.Width(), TheModel().DisplayScaleMin);
+        ASSERT_EQ(f.TableLines().size(), 98u);
+        for (const auto& line : f.TableLines()) {
+            for (std::size_t col = 0; col + 1 < line.size(); ++col)
+                EXPECT_LT(lefts[col] + f.Picture1.TextWidth(line[col]), lefts[col + 1])
+                    << line[col].toStdString() << " | " << line[col + 1].toStdString();
+            EXPECT_LT(lefts[4] + f.Picture1.TextWidth(line[4]), f.Picture2.ScaleWidth() - f.VScroll1.Width());
+        }
+        // The last line is in reach of the scroll bar.
+        const float lineHeight = f.Picture1.TextHeight("Age");
+        EXPECT_LE(static_cast<float>(financecalc::kProjectionHeaderTop) * TheModel().DisplayScaleMin +
+                      (f.TableLines().size() + 1) * lineHeight,
+                  f.Picture1.Height());
+    }
 }
 
 TEST_F(Form72tTest, TheScrollBarMovesTheTableAndACalculationKeepsThePlace)

@@ -123,7 +123,7 @@ TEST_F(Form1Test, GroupsSitWhereDesigned)
     const Case cases[] = {
         {"Frame4", "Claimant's Personal Status", 120, 60, 4740, 3135, 9.75f},
         {"Frame1", "Family Custodial Status", 4915, 60, 6980, 2160, 9.75f},
-        {"FrameDay", "Day Care Expenses", 4915, 2280, 6985, 915, 9.75f},
+        {"FrameDay", "Day Care Expenses", 4915, 2280, 6985, 960, 9.75f},
         {"Frame3", "Claimant's Income And Tax Status", 120, 3255, 3990, 3735, 9.75f},
         {"Frame2", "Other Party's Income And Tax Status", 4155, 3255, 4005, 3735, 9.75f},
         {"Frame8", "Child Health Expenses", 8205, 3255, 3690, 2190, 9.75f},
@@ -355,8 +355,10 @@ TEST_F(Form1Test, ChosenOptionsAndChecksAtOpen)
     EXPECT_FLOAT_EQ(f.ChildSupport.FontSize(), 6.0f);
     EXPECT_FLOAT_EQ(f.CSLabel.Height(), 30.0f);
     EXPECT_EQ(f.CSLabel.ForeColor(), FromRGB(255, 0, 0));
+    // The rules under the two county boxes are the same thin line: a thicker one showed as a grey
+    // bar under the Other party's box.
     EXPECT_FLOAT_EQ(f.Label21.Height(), 15.0f);
-    EXPECT_FLOAT_EQ(f.Label26.Height(), 75.0f);
+    EXPECT_FLOAT_EQ(f.Label26.Height(), 15.0f);
 }
 
 TEST_F(Form1Test, ColoursOfLabelsAndButtons)

@@ -250,6 +250,9 @@ TEST(Withdrawal72t, ProjectionRowsAsPrinted)
 
     const auto lefts = ProjectionColumnLefts(7095);
     EXPECT_EQ(lefts, (std::array<double, 5>{100, 600, 600 + 1339, 600 + 2 * 1339, 600 + 3 * 1339}));
+    // A font twice the design's: the first two places twice as far in, the rest spread after.
+    const auto grown = ProjectionColumnLefts(14190, 2.0);
+    EXPECT_EQ(grown, (std::array<double, 5>{200, 1200, 1200 + 2678, 1200 + 2 * 2678, 1200 + 3 * 2678}));
 }
 
 TEST(Withdrawal72t, LifeExpectancyProjectionToTheLastAges)

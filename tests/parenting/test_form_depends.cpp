@@ -151,6 +151,14 @@ TEST_F(DependsCalculatorTest, DrawsTheDifferencesAndLeavesTheCaseAsItWas)
         EXPECT_GT(w.OrigChildSupportMo, 0.0f) << "the Other party pays";
         EXPECT_EQ(w.PanelLines(w.Picture4), expected.SupportLines);
         EXPECT_EQ(w.PanelLines(w.Picture2), expected.Notes);
+        // The notes are as large as the figures above them, made smaller only as far as they
+        // need to fit the panel.
+        EXPECT_EQ(w.Picture2.FontName(), w.Picture4.FontName());
+        EXPECT_LE(w.Picture2.FontSize(), w.Picture4.FontSize());
+        EXPECT_GE(w.Picture2.FontSize(), 0.75f * w.Picture4.FontSize());
+        for (const std::string& note : expected.Notes)
+            EXPECT_LE(w.Picture2.TextWidth(QString::fromStdString(note)), w.Picture2.ScaleWidth()) << note;
+        EXPECT_LE(static_cast<float>(expected.Notes.size()) * w.Picture2.TextHeight("X"), w.Picture2.ScaleHeight());
         EXPECT_EQ(w.PanelLines(w.Pictures[0]), PartyLines(expected, kClaimantPicture));
         EXPECT_EQ(w.PanelLines(w.Pictures[1]), PartyLines(expected, kOtherPartyPicture));
         EXPECT_EQ(w.PanelLines(w.Pictures[0]).size(), 5u);

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTemporaryFile>
 
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -150,4 +152,58 @@ TEST(Fonts, BoldCaptionsUseTheBoldFaceAndLookBold)
         EXPECT_GT(widthRatio, 1.05);
         EXPECT_GT(Ink(bold, text) / Ink(regular, text), 1.3);
     }
+}
+
+namespace {
+// Where a text drawn at x = 0 in the font leaves ink: the first and last inked columns.
+std::pair<int, int> InkColumns(const QFont& font, const QString& text)
+{
+    QImage img(400, 120, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(100, 90, text);
+    }
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x - 100;
+                last = x - 100;
+                break;
+            }
+    return {first, last};
+}
+} // namespace
+
+// A bold narrow letter stands in the middle of its cell, so no gap opens after a slash or a
+// full stop ("Gross/Yr", "7/1/22"), while every bold width stays Tahoma Bold's.
+TEST(Fonts, BoldLettersStandInTheMiddleOfTheirCells)
+{
+    RegisterBundledFonts();
+    if (!FontInstalled("Tahoma"))
+        GTEST_SKIP() << "no Tahoma on this system";
+    QFont regular(QStringLiteral("Tahoma"));
+    regular.setPixelSize(48);
+    QFont bold = regular;
+    bold.setBold(true);
+    // The room on either side of a letter's ink, in a face.
+    auto sides = [](const QFont& font, const QString& letter) {
+        const auto [first, last] = InkColumns(font, letter);
+        return std::pair<double, double>{first, QFontMetricsF(font).horizontalAdvance(letter) - (last + 1)};
+    };
+    // The bold cell's extra room goes to both sides alike (the thickening of the strokes leans a
+    // little to the right: within a twelfth of the letter height).
+    for (const QString letter : {QStringLiteral("/"), QStringLiteral("."), QStringLiteral("1"), QStringLiteral("%")}) {
+        SCOPED_TRACE(letter.toStdString());
+        const auto [regularBefore, regularAfter] = sides(regular, letter);
+        const auto [boldBefore, boldAfter] = sides(bold, letter);
+        EXPECT_NEAR(boldBefore - regularBefore, boldAfter - regularAfter, 4.0);
+    }
+    // Widths as Tahoma Bold has them (a slash is 1182 units of 2048 wide in it).
+    bold.setPixelSize(2048);
+    EXPECT_NEAR(QFontMetricsF(bold).horizontalAdvance(QStringLiteral("/")), 1182.0, 2.0);
 }

@@ -20,8 +20,9 @@ namespace pt = platform::testing;
 namespace {
 
 struct BoxLayout {
-    float width = 0, height = 0;
-    float textTop = 0, textHeight = 0;
+    float width = 0, height = 0, innerWidth = 0;
+    float textTop = 0, textHeight = 0, textLeft = 0, textWidth = 0, textMargins = 0;
+    int textLines = 0;
     float c1Left = 0, c1Top = 0, c1Width = 0, c1Height = 0;
     float c2Left = 0;
     bool c1Visible = false, c2Visible = false;
@@ -39,6 +40,11 @@ protected:
             auto& box = static_cast<Box&>(f);
             layout_.width = box.Width();
             layout_.height = box.Height();
+            layout_.innerWidth = box.ScaleWidth();
+            layout_.textLeft = box.Text1.Left();
+            layout_.textWidth = box.Text1.Width();
+            layout_.textMargins = box.Text1.TextMarginsWidth();
+            layout_.textLines = box.Text1.LineCount();
             layout_.textTop = box.Text1.Top();
             layout_.textHeight = box.Text1.Height();
             layout_.c1Left = box.Command1.Left();
@@ -101,12 +107,17 @@ TEST_F(MessageBoxTest, ShortTextGetsTwoLinesAndANarrowWindow)
     EXPECT_EQ(layout_.caption, "Entry Error");
     EXPECT_EQ(layout_.text, "Please ReEnter");
     ASSERT_LT(layout_.measuredW, layout_.lineWidth);
-    // As narrow as the text allows, unless the title needs more.
-    EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
+    // The text on one line with the same margin right as left; the window no narrower than its
+    // button with that margin, which stands centred on the window's inner width; wider only when
+    // the title needs it.
+    EXPECT_FLOAT_EQ(layout_.textWidth, layout_.measuredW + layout_.textMargins);
+    EXPECT_EQ(layout_.textLines, 1);
+    const float fromText = std::max(layout_.textWidth, layout_.c1Width) + 2 * layout_.textLeft;
+    EXPECT_FLOAT_EQ(layout_.width, std::max(fromText + (layout_.width - layout_.innerWidth), layout_.captionFit));
     EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 2 + 100);
     EXPECT_FLOAT_EQ(layout_.c1Top, layout_.textTop + layout_.textHeight);
     EXPECT_FLOAT_EQ(layout_.height, layout_.c1Top + layout_.c1Height + 700);
-    EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - layout_.c1Width) / 2);
+    EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.innerWidth - layout_.c1Width) / 2);
     EXPECT_TRUE(layout_.c1Visible);
     EXPECT_FALSE(layout_.c2Visible);
     EXPECT_EQ(layout_.c1Caption, "OK");
@@ -117,10 +128,12 @@ TEST_F(MessageBoxTest, LinesFollowTheTextWidth)
     const std::optional<QString> oneLine = TextOfExactlyOneLine();
     ASSERT_TRUE(oneLine.has_value()) << "no text measures exactly one line";
 
-    // Exactly one line counts as not fitting: Int(1) + 2 lines, the window keeps its width.
+    // Exactly one line counts as not fitting: Int(1) + 2 lines, the window keeps its width and
+    // the text wraps inside its margins.
     ShowAndRecord(*oneLine, 0, "Exact");
     ASSERT_EQ(layout_.measuredW, layout_.lineWidth);
     EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 3 + 100);
+    EXPECT_FLOAT_EQ(layout_.textWidth, layout_.innerWidth - 2 * layout_.textLeft);
     const float designWidth = layout_.width;
 
     // Three times as wide (and less than four): Int(3) + 2 lines.
@@ -133,8 +146,10 @@ TEST_F(MessageBoxTest, LinesFollowTheTextWidth)
     ShowAndRecord(wide, 0, "Wide");
     ASSERT_GE(layout_.measuredW, 3 * layout_.lineWidth);
     ASSERT_LT(layout_.measuredW, 4 * layout_.lineWidth);
-    EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * 5 + 100);
+    EXPECT_FLOAT_EQ(layout_.textHeight, layout_.measuredH * std::max(5, layout_.textLines + 1) + 100);
     EXPECT_FLOAT_EQ(layout_.width, designWidth);
+    // However the words wrap, every line and a spare one fit the text area.
+    EXPECT_GE(layout_.textHeight, layout_.measuredH * (layout_.textLines + 1) + 100);
 }
 
 // A short text once made a box too narrow for its title, which the title bar then cut
@@ -167,11 +182,13 @@ TEST_F(MessageBoxTest, TheTitleShowsWholeOverAShortText)
             EXPECT_GE(widthPx, metrics.horizontalAdvance(QString::fromLatin1(m.title)) + 4 * 22);
             // Widened for its title only as far as needed, and still on the screen.
             if (layout_.measuredW < layout_.lineWidth) {
-                EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
+                const float fromText = std::max(layout_.textWidth, layout_.c1Width) + 2 * layout_.textLeft;
+                EXPECT_FLOAT_EQ(layout_.width,
+                                std::max(fromText + (layout_.width - layout_.innerWidth), layout_.captionFit));
             }
             EXPECT_LE(widthPx, screen.widthPx);
             // The OK button stays in the middle of the wider box.
-            EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - layout_.c1Width) / 2);
+            EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.innerWidth - layout_.c1Width) / 2);
         }
     }
 }
@@ -186,9 +203,13 @@ TEST_F(MessageBoxTest, YesNoPairIsCentredWithAGap)
         EXPECT_EQ(layout_.c2Caption, "No");
         EXPECT_TRUE(layout_.c1Visible);
         EXPECT_TRUE(layout_.c2Visible);
-        // Centred on the window's width even when the window is narrower than the pair.
-        EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.width - (1050 + 1050 + 750)) / 2);
+        // Centred on the window's inner width with the text's margin at least either side, even
+        // for a question shorter than the pair.
+        EXPECT_FLOAT_EQ(layout_.c1Left, (layout_.innerWidth - (1050 + 1050 + 750)) / 2);
         EXPECT_FLOAT_EQ(layout_.c2Left, layout_.c1Left + 1050 + 750);
+        EXPECT_GE(layout_.c1Left, layout_.textLeft);
+        EXPECT_EQ(layout_.textLines, 1);
+        EXPECT_LE(layout_.textLeft + layout_.textWidth, layout_.innerWidth - layout_.textLeft);
     }
 }
 
@@ -232,7 +253,7 @@ TEST_F(MessageBoxTest, ClosedByHidingStillLeavesNoWindowBehind)
 
     // The next message lays the window out from its design again.
     ShowAndRecord("Note", 0, "Again");
-    EXPECT_FLOAT_EQ(layout_.width, std::max(layout_.measuredW + 750, layout_.captionFit));
+    EXPECT_FLOAT_EQ(layout_.textWidth, layout_.measuredW + layout_.textMargins);
     EXPECT_FLOAT_EQ(layout_.lineWidth, 4935);
 }
 

@@ -336,6 +336,27 @@ TEST_F(PreviewTest, PdfAndPrintoutAreOnLetterPaper)
     }
 }
 
+// Enter in the find dialog presses its default button, "Find Next": the first match, then the
+// next, as the user types the text and presses Enter again.
+TEST_F(PreviewTest, EnterInTheFindDialogSearchesOnFromTheLastMatch)
+{
+    FormVS& f = OpenDocument({"hay one", "hay two needle", "hay three", "hay four", "hay five needle"});
+    pt::AnswerNextModal("FormFind", [&](Form& form) {
+        auto& find = static_cast<FormFind&>(form);
+        EXPECT_TRUE(find.btnFind[1].Default());
+        EXPECT_FALSE(find.btnFind[0].Default());
+        pt::TypeInto(find.txtFind, "Needle\r");
+        EXPECT_EQ(find.SearchPage(), 2);
+        EXPECT_EQ(f.VS.PreviewPage(), 2);
+        pt::PressKey(find, keys::Return);
+        EXPECT_EQ(find.SearchPage(), 5);
+        EXPECT_EQ(f.VS.PreviewPage(), 5);
+        pt::Click(find.Exit);
+    });
+    pt::ChooseMenu(f.Findtxt);
+    EXPECT_FALSE(IsInstanceLoaded<FormFind>());
+}
+
 // The word "needle" on pages 2 and 5 of a five-page document.
 TEST_F(PreviewTest, FindFirstNextAndNotFound)
 {

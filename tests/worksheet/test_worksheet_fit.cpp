@@ -1,6 +1,6 @@
 // The worksheet as a user sees it on the usual screens: every caption and column head fits its
-// label (no line cut off at the side or the bottom), the page fits across the frame's work area,
-// and the frame fits the screen.
+// label (no line cut off at the side or the bottom), the court seal fills its box, the page
+// fits across the frame's work area, and the frame fits the screen.
 #include "WorksheetWindowTest.h"
 
 #include "platform/Controls.h"
@@ -56,6 +56,11 @@ TEST_F(WorksheetFitTest, EveryCaptionFitsItsLabelOnTheUsualScreens)
         Form9& f9 = OpenWorksheet();  // the family names are the page's longest heads
         const QStringList clipped = ClippedCaptions(f9);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+        // The court seal grows with the sheet: as large as its box lets it.
+        const QSize sealBox(TwipsToPixelsX(f9.Picture3.Width()), TwipsToPixelsY(f9.Picture3.Height()));
+        const QSize seal = f9.Picture3.Picture().size();
+        EXPECT_TRUE(seal.width() <= sealBox.width() && seal.height() <= sealBox.height());
+        EXPECT_TRUE(seal.width() >= sealBox.width() - 1 || seal.height() >= sealBox.height() - 1);
 
         const MDIForm1& frame = Frame();
         EXPECT_LE(frame.Left() + frame.Width(), screen.widthPx * 15.0f + 1);

@@ -155,6 +155,16 @@ TEST_F(WorksheetWindowBehaviourTest, ReduceSheetSizeAndFullSizeAgain)
     const float pageHeight = f9.Height();
     const float commentsWidth = f9.Comments[0].Width();
     ASSERT_GT(titleFont, smallFont);
+    // The seals fill their boxes (as far as their shape lets them) at every size of the sheet.
+    auto sealFits = [](const PictureBox& seal) {
+        const QSize box(TwipsToPixelsX(seal.Width()), TwipsToPixelsY(seal.Height()));
+        const QSize shown = seal.Picture().size();
+        return shown.width() <= box.width() && shown.height() <= box.height() &&
+               (shown.width() >= box.width() - 1 || shown.height() >= box.height() - 1);
+    };
+    const QSize sealFull = f9.Picture3.Picture().size();
+    EXPECT_TRUE(sealFits(f9.Picture3));
+    EXPECT_TRUE(sealFits(f9.Picture4));
 
     ChooseMenu(f9.ZoomIn);
     EXPECT_EQ(TheModel().WorksheetZoom, "Small");
@@ -167,6 +177,9 @@ TEST_F(WorksheetWindowBehaviourTest, ReduceSheetSizeAndFullSizeAgain)
     EXPECT_EQ(f9.Comments[0].Width(), f9.Comments[2].Width());
     EXPECT_TRUE(f9.Visible());
     EXPECT_EQ(f9.Top(), 0.0f);
+    EXPECT_TRUE(sealFits(f9.Picture3));
+    EXPECT_TRUE(sealFits(f9.Picture4));
+    EXPECT_NEAR(f9.Picture3.Picture().height(), sealFull.height() * 0.78, 1.0) << "the seal shrinks with the sheet";
 
     const float reducedTop = box.Top();
     ChooseMenu(f9.ZoomIn);  // already reduced: nothing
@@ -180,6 +193,7 @@ TEST_F(WorksheetWindowBehaviourTest, ReduceSheetSizeAndFullSizeAgain)
     EXPECT_NEAR(box.Left(), boxLeft, 1.0f);
     EXPECT_NEAR(f9.Height(), pageHeight, 30.0f);
     EXPECT_FLOAT_EQ(f9.Comments[0].Width(), commentsWidth);
+    EXPECT_EQ(f9.Picture3.Picture().size(), sealFull);
     ChooseMenu(f9.ZoomOut);  // already full size: nothing
     EXPECT_NEAR(box.Top(), boxTop, 1.0f);
 }
