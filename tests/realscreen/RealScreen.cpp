@@ -34,23 +34,14 @@ bool AnyModalShown()
     return false;
 }
 
-// Closes the modal windows a scenario left open, innermost first, so that their event loops end
-// and the program's thread is back where the scenario started.
-void CloseModalWindows()
+// Hides every modal window, so that their event loops end and the program's thread gets back to
+// where the scenario started.
+void HideModalWindows()
 {
-    for (int round = 0; round < 20 && OnGui(AnyModalShown); ++round) {
-        OnGui([] {
-            const std::vector<platform::Form*> loaded = platform::LoadedForms();
-            for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
-                if ((*it)->IsModalShown()) {
-                    (*it)->Hide();
-                    return;
-                }
-        });
-        WaitFor([] { return true; }, 1000);  // one turn of the loops that end
-    }
-    if (OnGui(AnyModalShown))
-        ADD_FAILURE() << "a modal window would not close";
+    const std::vector<platform::Form*> loaded = platform::LoadedForms();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->IsModalShown())
+            (*it)->Hide();
 }
 
 } // namespace
@@ -64,8 +55,18 @@ void RunScenario(const std::function<void()>& body)
         } catch (const std::exception& e) {
             ADD_FAILURE() << "the scenario stopped: " << e.what();
         }
-        CloseModalWindows();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        OnGui(HideModalWindows);
+        if (!WaitFor([] { return !AnyModalShown(); }, 5000))
+            ADD_FAILURE() << "a modal window would not close";
+        // A window the scenario asked for and never waited for may open after this; it is
+        // closed again before the loop ends.
+        QMetaObject::invokeMethod(
+            &loop,
+            [&loop] {
+                HideModalWindows();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 using namespace platform;
 
@@ -38,12 +39,18 @@ TEST_P(MessageBoxTest, AClickAnywhereLeavesTheKeyboardWithTheButtons)
     const BoxAnswer& c = GetParam();
     RunScenario([&] {
         ASSERT_NE(StartAtCaseWindow(), nullptr);
-        std::atomic<bool> answered = false;
-        std::atomic<int> result = -1;
-        PostToGui([&] {
-            result = ShowMessage(kCareCredit, c.buttons, QStringLiteral("Entry Error"));
-            answered = true;
+        // Kept by the message's own code too, which may outlive a scenario that stops early.
+        struct Answer {
+            std::atomic<bool> given = false;
+            std::atomic<int> result = -1;
+        };
+        const auto answer = std::make_shared<Answer>();
+        const int buttons = c.buttons;
+        PostToGui([answer, buttons] {
+            answer->result = ShowMessage(kCareCredit, buttons, QStringLiteral("Entry Error"));
+            answer->given = true;
         });
+        std::atomic<bool>& answered = answer->given;
         Box* box = WaitForActive<Box>();
         ASSERT_NE(box, nullptr);
         ASSERT_EQ(OnGui([box] { return box->ActiveControl(); }), &box->Command1);
@@ -73,7 +80,7 @@ TEST_P(MessageBoxTest, AClickAnywhereLeavesTheKeyboardWithTheButtons)
             XKey(c.keys[i]);
         }
         ASSERT_TRUE(WaitFor([&answered] { return answered.load(); }, 5000)) << "the box was not answered";
-        EXPECT_EQ(result.load(), c.result);
+        EXPECT_EQ(answer->result.load(), c.result);
     });
 }
 
