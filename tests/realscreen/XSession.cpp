@@ -56,10 +56,14 @@ pid_t Spawn(const std::vector<std::string>& argv, int keepFd, const QString& log
     _exit(127);
 }
 
-bool Running(pid_t pid)
+// Whether the child still runs; one that has ended is reaped and forgotten.
+bool Running(pid_t& pid)
 {
     int status = 0;
-    return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
+    if (pid > 0 && waitpid(pid, &status, WNOHANG) == 0)
+        return true;
+    pid = -1;
+    return false;
 }
 
 void Finish(pid_t& pid)
@@ -179,17 +183,20 @@ bool XSession::Start(const QString& size, QString& error)
     close(fds[0]);
     bool ok = false;
     const int displayNumber = number.trimmed().toInt(&ok);
-    if (!ok || !Running(server_)) {
-        error = QStringLiteral("the X server (Xvfb) did not start: %1").arg(Tail(serverLog));
+    const bool up = ok && Running(server_);
+    if (!up)
+        error = QStringLiteral("the X server (Xvfb) did not start (tools/setup.sh installs xvfb): %1")
+                    .arg(Tail(serverLog));
+    QFile::remove(serverLog);
+    if (!up) {
         Stop();
         return false;
     }
-    QFile::remove(serverLog);
     display_ = QStringLiteral(":%1").arg(displayNumber);
     setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
 
     if (!RunXdotool({QStringLiteral("version")})) {
-        error = QStringLiteral("xdotool cannot run: it sends the tests' keys and clicks");
+        error = QStringLiteral("xdotool cannot run: it sends the tests' keys and clicks (tools/setup.sh installs it)");
         Stop();
         return false;
     }
@@ -206,7 +213,8 @@ bool XSession::Start(const QString& size, QString& error)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!managed) {
-        error = QStringLiteral("the window manager (openbox) did not start on %1: %2").arg(display_, Tail(managerLog_));
+        error = QStringLiteral("the window manager (openbox) did not start on %1 (tools/setup.sh installs openbox): %2")
+                    .arg(display_, Tail(managerLog_));
         Stop();
         return false;
     }
