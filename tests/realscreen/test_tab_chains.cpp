@@ -93,7 +93,8 @@ TEST_P(TabChainTest, TabReachesEveryEntryBoxOnceInTheDeclaredOrder)
 
         // Round the window with X's Tab key until the focus is back where it started.
         std::vector<Control*> walked{start};
-        for (int i = 0; i <= stops; ++i) {
+        bool round = false;
+        for (int i = 0; i <= stops && !round; ++i) {
             Control* before = walked.back();
             XKey(QStringLiteral("Tab"));
             if (!WaitFor([w, before] { return w->ActiveControl() != before; }, 3000)) {
@@ -103,10 +104,11 @@ TEST_P(TabChainTest, TabReachesEveryEntryBoxOnceInTheDeclaredOrder)
             Control* now = OnGui([w] { return w->ActiveControl(); });
             EXPECT_TRUE(WaitFor([w, now] { return QtFocusedControl(*w) == now; }, 2000))
                 << "the keyboard is not in " << ControlLabel(now).toStdString();
-            if (now == start)
-                break;
-            walked.push_back(now);
+            round = now == start;
+            if (!round)
+                walked.push_back(now);
         }
+        EXPECT_TRUE(round) << "Tab never came back to " << ControlLabel(start).toStdString();
 
         QStringList reached;
         for (Control* each : walked)
