@@ -3,7 +3,7 @@
 # which apt-get line to run. Sourced by ./run and ./test.
 set -euo pipefail
 MDCALC_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-                 fonts-wine poppler-utils ccache)
+                 fonts-wine poppler-utils ccache xvfb openbox xdotool)
 missing=()
 for p in "${MDCALC_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

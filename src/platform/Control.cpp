@@ -251,11 +251,19 @@ bool KindTakesFocus(ControlKind k)
 }
 } // namespace
 
+void Control::SetTakesFocus(bool b)
+{
+    takesFocus_ = b;
+    ApplyFocusPolicy();
+}
+
 void Control::ApplyFocusPolicy()
 {
     // Tab is the platform's (FocusWatcher): Qt's policy only says whether a click focuses.
     if (widget_)
-        widget_->setFocusPolicy(!KindTakesFocus(kind_) ? Qt::NoFocus : tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+        widget_->setFocusPolicy(!KindTakesFocus(kind_) || !takesFocus_ ? Qt::NoFocus
+                                : tabStop_                           ? Qt::StrongFocus
+                                                                     : Qt::ClickFocus);
 }
 
 int Control::WindowProperty(const char* name) const
@@ -375,7 +383,8 @@ void Control::PaintColors(bool fill)
 
 bool Control::CanTakeFocus() const
 {
-    return KindTakesFocus(kind_) && form_ != nullptr && form_->Visible() && VisibleInWindow() && EnabledInWindow();
+    return KindTakesFocus(kind_) && takesFocus_ && form_ != nullptr && form_->Visible() && VisibleInWindow() &&
+           EnabledInWindow();
 }
 
 void Control::SetFocus()

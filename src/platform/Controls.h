@@ -199,6 +199,10 @@ public:
     void SetTabIndex(int i);
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool b);
+    // Off: the control never takes the focus, by a click, Tab or code, as a label does not (the
+    // text of a message, there to be read). On by default for the kinds that take it.
+    bool TakesFocus() const { return takesFocus_; }
+    void SetTakesFocus(bool b);
     const QString& ToolTipText() const { return toolTip_; }
     void SetToolTipText(const QString& t);
 
@@ -290,7 +294,7 @@ protected:
     virtual void ApplyFont();
     virtual void ApplyColors();
     virtual void ApplyEnabled();
-    void ApplyFocusPolicy();
+    virtual void ApplyFocusPolicy();
     // Gives the widget the control's colours, unless it shows them already.
     void PaintColors(bool fill);
     bool ParkedOnTab() const;
@@ -311,6 +315,7 @@ protected:
     QString tag_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
+    bool takesFocus_ = true;
     QString toolTip_;
     FontSpec font_;
     OleColor backColor_ = SystemColor(syscolor::ButtonFace);
@@ -406,6 +411,7 @@ protected:
     void ApplyGeometry() override;
     void ApplyColors() override;
     void ApplyFont() override;
+    void ApplyFocusPolicy() override;
     void RaiseKeyDown(int& keyCode, int shift) override;
     void RaiseKeyPress(int& keyAscii) override;
     void RaiseKeyUp(int& keyCode, int shift) override;

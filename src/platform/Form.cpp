@@ -539,8 +539,50 @@ void Form::FocusOnShow()
             w->setFocus(Qt::OtherFocusReason);  // the window system's focus follows the window's
         return;
     }
+    // A window where the user types opens ready for the first entry, with the caret where Tab
+    // would put it; one without entry boxes on the first control in the tab order (a read-only
+    // text there keeps its caret at the start).
+    if (Control* entry = entryFirst_ ? FirstEntryBox() : nullptr) {
+        Try([this, entry] { FocusAsTab(entry); });
+        return;
+    }
     if (Control* first = NextInTabOrder(nullptr))
         Try([first] { first->SetFocus(); });
+}
+
+bool IsEntryBox(const Control& c)
+{
+    if (c.Kind() == ControlKind::TextBox)
+        return !static_cast<const TextBox&>(c).Locked();
+    if (c.Kind() == ControlKind::ComboBox) {
+        const auto& combo = static_cast<const ComboBox&>(c);
+        return combo.Style() != ComboBox::DropDownList && !combo.Locked();
+    }
+    return false;
+}
+
+Control* Form::FirstEntryBox() const
+{
+    Control* first = NextInTabOrder(nullptr);
+    for (Control* c = first; c != nullptr;) {
+        if (IsEntryBox(*c))
+            return c;
+        c = NextInTabOrder(c);
+        if (c == first)
+            break;
+    }
+    return nullptr;
+}
+
+void Form::FocusAsTab(Control* c)
+{
+    // Windows selects the whole text of a box entered by Tab; its GotFocus may then move the
+    // caret or the selection.
+    if (auto* box = dynamic_cast<TextBox*>(c)) {
+        box->SetSelStart(0);
+        box->SetSelLength(static_cast<int>(box->Text().size()));
+    }
+    c->SetFocus();
 }
 
 Control* Form::NextInTabOrder(const Control* from, bool forward) const
@@ -570,13 +612,7 @@ void Form::TabFrom(Control* from, bool forward)
     Control* next = NextInTabOrder(from, forward);
     if (next == nullptr || next == from)
         return;
-    // Windows selects the whole text of a box entered by Tab; its GotFocus may then move the
-    // caret or the selection.
-    if (auto* box = dynamic_cast<TextBox*>(next)) {
-        box->SetSelStart(0);
-        box->SetSelLength(static_cast<int>(box->Text().size()));
-    }
-    Try([next] { next->SetFocus(); });
+    Try([this, next] { FocusAsTab(next); });
 }
 
 void Form::ActivateNext(Form* preferred)

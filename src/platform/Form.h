@@ -44,6 +44,10 @@ class Form;
 // The active window of the program, or nullptr.
 Form* ActiveForm();
 
+// A box the user types an entry into: a text box that is not locked, or a combo box with an
+// edit part that is not locked.
+bool IsEntryBox(const Control& c);
+
 class Form {
 public:
     explicit Form(QString name);
@@ -149,9 +153,14 @@ public:
     // The control the Tab key (forward) or Shift+Tab moves to from `from` (nullptr: from the
     // start): every control of the window in TabIndex order (ties in control order), round to
     // the start, skipping those that cannot take the focus or have TabStop off; nullptr when
-    // there is none. When a window is shown, the first of them gets the focus unless code
-    // gave it to another.
+    // there is none. When a window is shown, unless code gave the focus to a control (or the
+    // control that had it before can take it again), it goes to the first of them that takes
+    // typing (a text box not locked, a combo box with an edit part), the caret placed as Tab
+    // places it, else to the first of them.
     Control* NextInTabOrder(const Control* from, bool forward = true) const;
+    // Off: the window opens on the first control of its tab order even when an entry box comes
+    // later (a results window whose boxes are headings more than entries).
+    void SetOpensInFirstEntryBox(bool b) { entryFirst_ = b; }
     std::vector<Menu*> TopMenus() const;
 
     // The window's inner area as an image (for screen-image printing), in pixels.
@@ -223,6 +232,8 @@ private:
     static void ActivateNext(Form* preferred);  // after the active window went away
     void RequestActivation();             // asks the window system to bring the window forward
     void FocusOnShow();                   // the focus a window shows with
+    Control* FirstEntryBox() const;       // the first box in the tab order that takes typing
+    void FocusAsTab(Control* c);          // the focus to c, the caret where Tab puts it
     void ApplyGeometry();
     void KeepInWorkArea();
     void ApplyFlags();
@@ -245,6 +256,7 @@ private:
     bool fixedDialog_ = false;
     bool minButton_ = true, maxButton_ = true, controlBox_ = true;
     bool keyPreview_ = false;
+    bool entryFirst_ = true;
     bool enabled_ = true;
     bool loaded_ = false;
     bool loading_ = false;

@@ -282,10 +282,21 @@ void TextBox::ApplyReadOnly()
 {
     if (!widget_)
         return;
-    if (multiLine_)
-        static_cast<QPlainTextEdit*>(widget_.data())->setReadOnly(locked_);
-    else
+    if (multiLine_) {
+        auto* w = static_cast<QPlainTextEdit*>(widget_.data());
+        w->setReadOnly(locked_);
+        // A text that never takes the focus is not selected by the mouse either: it only shows.
+        if (!TakesFocus())
+            w->setTextInteractionFlags(Qt::NoTextInteraction);
+    } else {
         static_cast<QLineEdit*>(widget_.data())->setReadOnly(locked_);
+    }
+}
+
+void TextBox::ApplyFocusPolicy()
+{
+    Control::ApplyFocusPolicy();
+    ApplyReadOnly();
 }
 
 void TextBox::SetText(const QString& t)

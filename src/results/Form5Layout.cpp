@@ -64,6 +64,9 @@ Form5::Form5() : Form(QStringLiteral("Form5"))
     SetMinButton(false);
     SetMaxButton(false);
     SetKeyPreview(true);
+    // The results open on their first command; the case name heading them is written after the
+    // window shows and is no place for what the user types first.
+    SetOpensInFirstEntryBox(false);
     ApplyLayout(*this, kForm5Layout);
     // The panels are written by the program only.
     for (PictureBox* p : {&Picture1, &Picture2, &Picture3, &Picture4, &Picture5, &Picture6, &Picture7, &Picture8})

@@ -28,6 +28,8 @@ Box::Box() : Form("Box")
     Text1.SetForeColor(SystemColor(syscolor::ButtonText));
     Text1.SetBorderStyle(0);
     Text1.SetTabStop(false);
+    // The message is only read: a click on it leaves the keyboard with the buttons.
+    Text1.SetTakesFocus(false);
 
     // Measuring surface only: the text is measured in its font, one line is its width.
     Picture1.Move(240, 270, 4935, 525);
@@ -37,6 +39,8 @@ Box::Box() : Form("Box")
     Command1.Move(1500, 1710, 1050, 420);
     Command1.SetTag(design::ButtonMarker);
     Command1.SetCaption(QStringLiteral("OK"));
+    // Enter presses "Yes" or "OK" unless the user has moved to another button.
+    Command1.SetDefault(true);
     Command2.Move(2790, 1710, 1050, 420);
     Command2.SetTag(design::ButtonMarker);
     Command2.SetCaption(QStringLiteral("No"));
@@ -87,6 +91,9 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title)
         box.Command1.SetVisible(true);
         box.Command2.SetVisible(false);
     }
+    // Escape answers a notice with its "OK", as the system's boxes do; a question without a
+    // Cancel button waits for "Yes" or "No".
+    box.Command1.SetCancel(!yesNo);
 
     // The window is as wide as the text with the same margin either side as Windows leaves
     // (the text's own distance from the left edge), and never narrower than its buttons with

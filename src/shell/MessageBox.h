@@ -7,6 +7,9 @@
 //
 // Buttons 4 gives Yes (result 6) and No (result 7); any other value one OK (result 0). Closing
 // the window without a button gives 0. It beeps, and blocks its caller until answered.
+// The keyboard stays with the buttons (the text never takes the focus): Enter presses the one
+// that has the focus, "Yes" or "OK" as the box opens; Escape presses "OK" and does nothing in a
+// Yes/No question.
 
 #include "platform/Form.h"
 

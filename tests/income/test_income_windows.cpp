@@ -5,12 +5,15 @@
 
 #include <QImage>
 
+#include <functional>
 #include <utility>
 
 #include "caseentry/Form1.h"
 #include "incomecalc/BusinessTotals.h"
 #include "income/Form12.h"
 #include "income/Form13.h"
+#include "income/Form26.h"
+#include "income/Form27.h"
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
@@ -401,6 +404,81 @@ TEST_F(IncomeWindowTest, CaseWindowButtonOpensOnFirstTabMonthlyAndClosingLeavesY
         EXPECT_EQ(FormInstance<Form1>().ClaimGrossInc.Text(), QStringLiteral("$ 3,000"));
     }
     EXPECT_EQ(opened, 2);
+}
+
+// Opened from their buttons, the income windows and the business windows are ready for the
+// first amount: its box has the focus with its " .00" selected, and what is typed at once
+// replaces it. Reopened after the user left another tab, the income window is ready again.
+TEST_F(IncomeWindowTest, WindowsOpenReadyForTheFirstAmount)
+{
+    struct Case {
+        const char* what;
+        IncomeParty party;
+        bool business;
+        std::function<TextBox&(Form&)> first;
+        std::function<float()> stored;
+    };
+    const Case cases[] = {
+        {"Claimant's income", IncomeParty::Claim, false,
+         [](Form& f) -> TextBox& { return static_cast<Form12&>(f).ClaimEarned; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }},
+        {"Other party's income", IncomeParty::Payer, false,
+         [](Form& f) -> TextBox& { return static_cast<Form13&>(f).PayerEarned; },
+         [] { return TheModel().PayerIncome.EarnedAmt; }},
+        {"Claimant's business", IncomeParty::Claim, true,
+         [](Form& f) -> TextBox& { return static_cast<Form26&>(f).AWages[0]; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }},
+        {"Other party's business", IncomeParty::Payer, true,
+         [](Form& f) -> TextBox& { return static_cast<Form27&>(f).AWages[0]; },
+         [] { return TheModel().PayerBusiness[0].AWages; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        TheModel().ClaimIncome = {};
+        TheModel().PayerIncome = {};
+        TheModel().ClaimBusiness = {};
+        TheModel().PayerBusiness = {};
+        const QString income = c.party == IncomeParty::Claim ? "Form12" : "Form13";
+        const QString business = c.party == IncomeParty::Claim ? "Form26" : "Form27";
+        auto typeAtOnce = [&c](Form& f) {
+            TextBox& box = c.first(f);
+            ASSERT_EQ(f.ActiveControl(), &box);
+            EXPECT_EQ(box.Text(), "$ .00");
+            EXPECT_EQ(box.SelText(), " .00");
+            TypeInto(box, "5000");
+            EXPECT_EQ(box.Text(), "$5000");
+            EXPECT_FLOAT_EQ(c.stored(), 5000.0f);
+        };
+        AnswerNextModal(income, [&](Form& f) {
+            if (!c.business) {
+                typeAtOnce(f);
+                return CloseByUser(f);
+            }
+            AnswerNextModal(business, [&](Form& b) {
+                typeAtOnce(b);
+                CloseByUser(b);
+            });
+            Click(static_cast<IncomeWindow&>(f).ButtonPlus1);
+            CloseByUser(f);
+        });
+        OpenIncomeWindow(c.party);
+    }
+
+    // Left on another tab, the window opens on the first amount of the first tab again.
+    AnswerNextModal("Form12", [](Form& f) {
+        auto& w = static_cast<Form12&>(f);
+        SelectTab(w.SSTab1, 1);
+        Click(w.ClaimIRADeduct);
+        CloseByUser(w);
+    });
+    OpenIncomeWindow(IncomeParty::Claim);
+    AnswerNextModal("Form12", [](Form& f) {
+        auto& w = static_cast<Form12&>(f);
+        EXPECT_EQ(w.ActiveControl(), &w.ClaimEarned);
+        CloseByUser(w);
+    });
+    OpenIncomeWindow(IncomeParty::Claim);
 }
 
 TEST_F(IncomeWindowTest, TwinsDifferWhereThePartyMatters)

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <functional>
+
 using namespace platform;
 namespace pt = platform::testing;
 
@@ -362,3 +364,98 @@ TEST_F(WindowEventsTest, TabIntoABoxLeavesTheSelectionItsGotFocusSets)
 }
 
 } // namespace
+
+// A window whose tab order starts with controls one does not type into: a check box, a push
+// button and a locked box come before the two entry boxes.
+class EntryForm : public Form {
+public:
+    EntryForm() : Form("EntryForm")
+    {
+        Pick.SetTabIndex(0);
+        Go.SetTabIndex(1);
+        Shown.SetTabIndex(2);
+        Shown.SetLocked(true);
+        Shown.SetText("Result");
+        Name.SetTabIndex(3);
+        Name.SetText("Smith");
+        Amount.SetTabIndex(4);
+        Amount.SetText("$ .00");
+        // The amount box's way: a zero amount selected after its dollar sign.
+        Amount.GotFocus = [this] {
+            Amount.SetSelStart(1);
+            Amount.SetSelLength(static_cast<int>(Amount.Text().size()) - 1);
+        };
+    }
+    std::function<void()> onActivate;
+    CheckBox Pick{this, "Pick"};
+    CommandButton Go{this, "Go"};
+    TextBox Shown{this, "Shown"};
+    TextBox Name{this, "Name"};
+    TextBox Amount{this, "Amount"};
+
+protected:
+    void Form_Activate() override
+    {
+        if (onActivate)
+            onActivate();
+    }
+};
+
+TEST_F(WindowEventsTest, AWindowOpensInItsFirstEntryBoxWithTheCaretWhereTabPutsIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(EntryForm&)> arrange;  // before the window is shown
+        const char* focused;
+        QString selected;  // in the focused box; empty for a control that is no box
+    };
+    const Case cases[] = {
+        {"first entry box, whole text selected", [](EntryForm&) {}, "Name", "Smith"},
+        {"its GotFocus places the caret", [](EntryForm& f) { f.Name.SetVisible(false); }, "Amount", " .00"},
+        {"a disabled entry box is passed over", [](EntryForm& f) { f.Name.SetEnabled(false); }, "Amount", " .00"},
+        {"no entry box: the first control",
+         [](EntryForm& f) {
+             f.Name.SetLocked(true);
+             f.Amount.SetVisible(false);
+         },
+         "Pick", ""},
+        {"a window that opens on its first control", [](EntryForm& f) { f.SetOpensInFirstEntryBox(false); }, "Pick",
+         ""},
+        {"focus given by the window's own code",
+         [](EntryForm& f) { f.onActivate = [&f] { f.Amount.SetFocus(); }; }, "Amount", " .00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryForm f;
+        c.arrange(f);
+        f.Show();
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), c.focused);
+        if (auto* box = dynamic_cast<TextBox*>(f.ActiveControl())) {
+            EXPECT_EQ(box->SelText(), c.selected);
+            EXPECT_EQ(static_cast<const QLineEdit*>(box->Widget())->selectedText(), c.selected);
+        }
+        // What is typed at once lands there.
+        if (f.ActiveControl() == &f.Name) {
+            pt::TypeInto(f.Name, "J");
+            EXPECT_EQ(f.Name.Text(), "J");
+        }
+    }
+}
+
+TEST_F(WindowEventsTest, AWindowShownAgainKeepsTheBoxTheUserLeftWhileItCanTakeTheFocus)
+{
+    EntryForm f;
+    f.Show();
+    pt::Click(f.Amount);
+    f.Hide();
+    f.Show();
+    EXPECT_EQ(f.ActiveControl(), &f.Amount);
+
+    // Left in a box that cannot take the focus now: the first entry box, as at the first opening.
+    f.Hide();
+    f.Amount.SetEnabled(false);
+    f.Show();
+    EXPECT_EQ(f.ActiveControl(), &f.Name);
+    EXPECT_EQ(f.Name.SelText(), "Smith");
+}

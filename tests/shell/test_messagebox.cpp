@@ -10,9 +10,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -293,6 +295,44 @@ TEST_F(MessageBoxTest, TheKeyboardAnswersWithTheFocusedButton)
                 pt::PressKey(f, key);
         });
         EXPECT_EQ(ShowMessage("Proceed?", c.buttons, "Keys"), c.result) << c.buttons << " " << c.keys.size();
+        EXPECT_FALSE(platform::IsFormLoaded("Box"));
+    }
+}
+
+TEST_F(MessageBoxTest, AClickOnTheTextLeavesTheKeyboardWithTheButtons)
+{
+    // After a click on the message, Enter presses "OK" or "Yes"; Escape presses "OK" and is
+    // ignored by a Yes/No question, which then still answers Enter.
+    struct Case {
+        int buttons;
+        std::vector<int> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {0, {keys::Return}, 0},
+        {4, {keys::Return}, 6},
+        {0, {keys::Escape}, 0},
+        {4, {keys::Escape, keys::Return}, 6},
+        {4, {keys::Tab, keys::Escape, keys::Return}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.buttons << " " << c.keys.front() << " " << c.keys.size());
+        pt::AnswerNextModal("Box", [&c](Form& f) {
+            auto& box = static_cast<Box&>(f);
+            Control* before = box.ActiveControl();
+            ASSERT_EQ(before, &box.Command1);
+            pt::Click(box.Text1);
+            EXPECT_EQ(box.ActiveControl(), before);
+            EXPECT_FALSE(box.Text1.CanTakeFocus());
+            EXPECT_EQ(box.Text1.Widget()->focusPolicy(), Qt::NoFocus);
+            for (std::size_t i = 0; i < c.keys.size(); ++i) {
+                if (i > 0) {
+                    ASSERT_TRUE(platform::IsFormLoaded("Box")) << "answered by key " << c.keys[i - 1];
+                }
+                pt::PressKey(f, c.keys[i]);
+            }
+        });
+        EXPECT_EQ(ShowMessage("Proceed?", c.buttons, "Keys"), c.result);
         EXPECT_FALSE(platform::IsFormLoaded("Box"));
     }
 }

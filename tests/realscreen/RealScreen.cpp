@@ -1,0 +1,172 @@
+#include "RealScreen.h"
+
+#include "XSession.h"
+
+#include "caseentry/Form1.h"
+#include "model/TheModel.h"
+#include "platform/ControlSupport.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+namespace realscreen {
+
+void PostToGui(std::function<void()> f)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(f), Qt::QueuedConnection);
+}
+
+namespace {
+
+bool AnyModalShown()
+{
+    for (platform::Form* f : platform::LoadedForms())
+        if (f->IsModalShown())
+            return true;
+    return false;
+}
+
+// Hides every modal window, so that their event loops end and the program's thread gets back to
+// where the scenario started.
+void HideModalWindows()
+{
+    const std::vector<platform::Form*> loaded = platform::LoadedForms();
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+        if ((*it)->IsModalShown())
+            (*it)->Hide();
+}
+
+} // namespace
+
+void RunScenario(const std::function<void()>& body)
+{
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the scenario stopped: " << e.what();
+        }
+        OnGui(HideModalWindows);
+        if (!WaitFor([] { return !AnyModalShown(); }, 5000))
+            ADD_FAILURE() << "a modal window would not close";
+        // A window the scenario asked for and never waited for may open after this; it is
+        // closed again before the loop ends.
+        QMetaObject::invokeMethod(
+            &loop,
+            [&loop] {
+                HideModalWindows();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (OnGui(condition))
+            return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// ---- keyboard and mouse -------------------------------------------------------------------------
+
+void XKey(const QString& keys)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys}))
+        << "xdotool key " << keys.toStdString();
+}
+
+void XType(const QString& text)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}))
+        << "xdotool type " << text.toStdString();
+}
+
+void XClickAt(QPoint p)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("mousemove"), QString::number(p.x()),
+                            QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")}))
+        << "xdotool click at " << p.x() << "," << p.y();
+}
+
+// ---- windows ------------------------------------------------------------------------------------
+
+QPoint MiddleOf(const platform::Control& c)
+{
+    return OnGui([&c] {
+        const QWidget* w = c.Widget();
+        return w != nullptr ? w->mapToGlobal(w->rect().center()) : QPoint(-1, -1);
+    });
+}
+
+void ClickOn(const platform::Control& c)
+{
+    const QPoint at = MiddleOf(c);
+    ASSERT_GE(at.x(), 0) << "clicking " << c.Name().toStdString() << ": it has no widget";
+    XClickAt(at);
+}
+
+bool IsActiveOnScreen(const platform::Form& f)
+{
+    const QWidget* w = f.Window();
+    return f.Visible() && w != nullptr && w->isVisible() && w->isActiveWindow() &&
+           QApplication::activeWindow() == w->window() && platform::ActiveForm() == &f;
+}
+
+platform::Control* QtFocusedControl(const platform::Form& f)
+{
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+        if (platform::Control* c = platform::internal::ControlOf(w); c != nullptr && c->ParentForm() == &f)
+            return c;
+    return nullptr;
+}
+
+// ---- fixture ------------------------------------------------------------------------------------
+
+void RealScreenTest::SetUp()
+{
+    settings_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(settings_->isValid());
+    qputenv("MDCALC_SETTINGS_DIR", settings_->path().toLocal8Bit());
+    TheModel().Reset();
+    ResetProgramEndRequest();
+    SetEndProgramHandler([] {});
+    SplashPauseSeconds = 0;
+}
+
+void RealScreenTest::TearDown()
+{
+    platform::DiscardAllForms();
+    platform::FlushUnloadedForms();
+    SetEndProgramHandler({});
+    qunsetenv("MDCALC_SETTINGS_DIR");
+    settings_.reset();
+}
+
+Form1* RealScreenTest::StartAtCaseWindow()
+{
+    OnGui([] { Main(); });
+    frmSplash* splash = WaitForActive<frmSplash>();
+    if (splash == nullptr)
+        return nullptr;
+    ClickOn(splash->Command3);
+    return WaitForActive<Form1>();
+}
+
+} // namespace realscreen

@@ -1,0 +1,235 @@
+#include "Windows.h"
+
+#include "RealScreen.h"
+
+#include "alimony/FormBonusAlm.h"
+#include "calculators/CalculatorCommands.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
+#include "calculators/FormFin.h"
+#include "caseentry/Form1.h"
+#include "income/Form12.h"
+#include "income/Form13.h"
+#include "income/Form23.h"
+#include "income/Form26.h"
+#include "parenting/Form16.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
+#include "results/FormBonusCS.h"
+#include "shell/ScaleTheme.h"
+#include "worksheet/Form9.h"
+#include "worksheet/MDIForm1.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <map>
+
+using namespace platform;
+
+namespace realscreen {
+
+namespace {
+
+template <class T>
+Form* Opened()
+{
+    return WaitForActive<T>();
+}
+
+// A modal window the case window's tools open: scaled, centred and shown over it.
+template <class T>
+void ShowModalOverCaseWindow()
+{
+    PostToGui([] {
+        T& w = FormInstance<T>();
+        ScaleAndThemeForm(w);
+        w.CenterOnScreen();
+        w.ShowModal(LoadedInstance<Form1>());
+    });
+}
+
+Form12* OpenClaimantIncome(Form1& f1)
+{
+    ClickOn(f1.EnterClaimIncome);
+    return WaitForActive<Form12>();
+}
+
+} // namespace
+
+WindowOpening CaseWindow()
+{
+    return {"CaseWindow", [](Form1& f1) -> Form* { return &f1; }, Form1::DesignLayout()};
+}
+
+WindowOpening ClaimantIncome()
+{
+    return {"ClaimantIncome", [](Form1& f1) -> Form* { return OpenClaimantIncome(f1); }, {}};
+}
+
+WindowOpening OtherPartyIncome()
+{
+    return {"OtherPartyIncome",
+            [](Form1& f1) -> Form* {
+                ClickOn(f1.EnterPayerIncome);
+                return Opened<Form13>();
+            },
+            {}};
+}
+
+WindowOpening ClaimantBusiness()
+{
+    return {"ClaimantBusiness",
+            [](Form1& f1) -> Form* {
+                Form12* income = OpenClaimantIncome(f1);
+                if (income == nullptr)
+                    return nullptr;
+                ClickOn(income->ButtonPlus1);
+                return Opened<Form26>();
+            },
+            {}};
+}
+
+WindowOpening ParentingTime()
+{
+    // Two children, both minors, in shared custody, typed and chosen as the user does, then the
+    // button that shared custody shows.
+    return {"ParentingTime",
+            [](Form1& f1) -> Form* {
+                ClickOn(f1.NumChild);
+                XType(QStringLiteral("2"));
+                ClickOn(f1.MinChild);
+                XType(QStringLiteral("2"));
+                ClickOn(f1.SharedOption);
+                if (!WaitFor([&f1] { return f1.SharedCalc.VisibleInWindow() && f1.SharedCalc.Enabled(); })) {
+                    ADD_FAILURE() << "shared custody did not offer its parenting-time button";
+                    return nullptr;
+                }
+                ClickOn(f1.SharedCalc);
+                return Opened<Form16>();
+            },
+            Form16::DesignLayout()};
+}
+
+WindowOpening Imputation()
+{
+    return {"Imputation",
+            [](Form1& f1) -> Form* {
+                Form12* income = OpenClaimantIncome(f1);
+                if (income == nullptr)
+                    return nullptr;
+                QAction* impute = OnGui([income] { return income->Impute.Action(); });
+                PostToGui([impute] { impute->trigger(); });
+                return Opened<Form23>();
+            },
+            {}};
+}
+
+WindowOpening ChildSupportBonus()
+{
+    return {"ChildSupportBonus",
+            [](Form1&) -> Form* {
+                ShowModalOverCaseWindow<FormBonusCS>();
+                return Opened<FormBonusCS>();
+            },
+            FormBonusCS::DesignLayout()};
+}
+
+WindowOpening AlimonyBonus()
+{
+    return {"AlimonyBonus",
+            [](Form1&) -> Form* {
+                ShowModalOverCaseWindow<FormBonusAlm>();
+                return Opened<FormBonusAlm>();
+            },
+            FormBonusAlm::DesignLayout()};
+}
+
+WindowOpening FinancialCalculator()
+{
+    return {"FinancialCalculator",
+            [](Form1&) -> Form* {
+                PostToGui([] { OpenFinancialCalculator(kCallerCaseWindow); });
+                return Opened<FormFin>();
+            },
+            FormFin::DesignLayout()};
+}
+
+WindowOpening PensionCalculator()
+{
+    return {"PensionCalculator",
+            [](Form1&) -> Form* {
+                PostToGui([] { OpenDefinedBenefitCalculator(kCallerCaseWindow); });
+                return Opened<Form7>();
+            },
+            Form7::DesignLayout()};
+}
+
+WindowOpening Withdrawal72t()
+{
+    return {"Withdrawal72t",
+            [](Form1&) -> Form* {
+                PostToGui([] { Open72tCalculator(kCallerCaseWindow); });
+                return Opened<Form72t>();
+            },
+            Form72t::DesignLayout()};
+}
+
+WindowOpening Worksheet()
+{
+    return {"Worksheet",
+            [](Form1& f1) -> Form* {
+                ClickOn(f1.RunWaWs);
+                return Opened<Form9>();
+            },
+            Form9::DesignLayout()};
+}
+
+WindowOpening OvernightEstimator()
+{
+    return {"OvernightEstimator",
+            [](Form1&) -> Form* {
+                PostToGui([] { OpenOvernightEstimator(); });
+                return Opened<FormOnight>();
+            },
+            FormOnight::DesignLayout()};
+}
+
+WindowOpening WhatIfTool()
+{
+    return {"WhatIfTool",
+            [](Form1&) -> Form* {
+                PostToGui([] { OpenDependsCalculator(); });
+                return Opened<FormDepends>();
+            },
+            FormDepends::DesignLayout()};
+}
+
+std::vector<Control*> DeclaredEntryChain(const Form& form, std::span<const LayoutRow> table)
+{
+    std::map<int, Control*> numbered;
+    for (const LayoutRow& row : table)
+        if (row.tabIndex >= 0 && !row.Has(LayoutRow::IsLine))
+            if (Control* c = form.FindControl(QString::fromLatin1(row.name), row.index))
+                numbered[row.tabIndex] = c;
+    std::vector<Control*> order;
+    for (const auto& [index, c] : numbered)
+        order.push_back(c);
+    for (Control* c : form.Controls())
+        if (c->Kind() != ControlKind::Menu && std::find(order.begin(), order.end(), c) == order.end())
+            order.push_back(c);
+    std::vector<Control*> chain;
+    for (Control* c : order)
+        if (IsEntryBox(*c) && c->CanTakeFocus())
+            chain.push_back(c);
+    return chain;
+}
+
+QString ControlLabel(const Control* c)
+{
+    if (c == nullptr)
+        return QStringLiteral("(none)");
+    return c->IsArrayElement() ? QStringLiteral("%1(%2)").arg(c->Name()).arg(c->Index()) : c->Name();
+}
+
+} // namespace realscreen

@@ -1,0 +1,232 @@
+#include "XSession.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace realscreen {
+
+namespace {
+
+// Starts `argv` as a child that ends with this process. `keepFd` stays open in the child (the
+// X server's -displayfd); its output goes to `logPath` (or nowhere).
+pid_t Spawn(const std::vector<std::string>& argv, int keepFd, const QString& logPath)
+{
+    const QByteArray log = logPath.isEmpty() ? QByteArray("/dev/null") : QFile::encodeName(logPath);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    // The child: killed when the test program goes, whatever way it goes.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    const int out = open(log.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+    }
+    const int in = open("/dev/null", O_RDONLY);
+    if (in >= 0)
+        dup2(in, STDIN_FILENO);
+    for (int fd = 3; fd < 1024; ++fd)
+        if (fd != keepFd)
+            close(fd);
+    execvp(args[0], args.data());
+    _exit(127);
+}
+
+// Whether the child still runs; one that has ended is reaped and forgotten.
+bool Running(pid_t& pid)
+{
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, WNOHANG) == 0)
+        return true;
+    pid = -1;
+    return false;
+}
+
+void Finish(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > 3000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid = -1;
+}
+
+QString Tail(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    return QString::fromLocal8Bit(all.right(2000)).trimmed();
+}
+
+} // namespace
+
+bool RunXdotool(const QStringList& args, QString* output, int timeoutMs)
+{
+    // Spawned, not forked: the tests call it from a thread of their own.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<std::string> argv{"xdotool"};
+    for (const QString& a : args)
+        argv.push_back(a.toStdString());
+    std::vector<char*> raw;
+    for (std::string& a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        return false;
+    }
+    QByteArray printed;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        pollfd p{pipeFds[0], POLLIN, 0};
+        const int left = std::max(0, timeoutMs - static_cast<int>(clock.elapsed()));
+        const int ready = poll(&p, 1, left);
+        if (ready <= 0)
+            break;  // timed out (or failed): the child is ended below
+        char buffer[512];
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        printed.append(buffer, n);
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        while (clock.elapsed() < timeoutMs && waitpid(pid, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (waitpid(pid, &status, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+    }
+    if (output != nullptr)
+        *output = QString::fromLocal8Bit(printed).trimmed();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+XSession::~XSession() { Stop(); }
+
+bool XSession::Start(const QString& size, QString& error)
+{
+    // The X server picks a free display itself and writes its number when it takes connections,
+    // so test programs run side by side never meet on one display.
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = QStringLiteral("no pipe for the X server's display number");
+        return false;
+    }
+    const QString serverLog = QDir::temp().filePath(QStringLiteral("realscreen-xvfb-%1.log").arg(getpid()));
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", (size + "x24").toStdString(),
+                     "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                    fds[1], serverLog);
+    close(fds[1]);
+    QByteArray number;
+    QElapsedTimer clock;
+    clock.start();
+    while (!number.endsWith('\n') && clock.elapsed() < 20000) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1)
+                break;  // the server went away
+            number.append(c);
+        }
+    }
+    close(fds[0]);
+    bool ok = false;
+    const int displayNumber = number.trimmed().toInt(&ok);
+    const bool up = ok && Running(server_);
+    if (!up)
+        error = QStringLiteral("the X server (Xvfb) did not start (tools/setup.sh installs xvfb): %1")
+                    .arg(Tail(serverLog));
+    QFile::remove(serverLog);
+    if (!up) {
+        Stop();
+        return false;
+    }
+    display_ = QStringLiteral(":%1").arg(displayNumber);
+    setenv("DISPLAY", display_.toLocal8Bit().constData(), 1);
+
+    if (!RunXdotool({QStringLiteral("version")})) {
+        error = QStringLiteral("xdotool cannot run: it sends the tests' keys and clicks (tools/setup.sh installs it)");
+        Stop();
+        return false;
+    }
+
+    // The window manager is up once it has announced its desktops on the root window.
+    managerLog_ = QDir::temp().filePath(QStringLiteral("realscreen-openbox-%1.log").arg(getpid()));
+    manager_ = Spawn({"openbox", "--sm-disable"}, -1, managerLog_);
+    clock.restart();
+    bool managed = false;
+    while (!managed && clock.elapsed() < 20000 && Running(manager_)) {
+        QString desktops;
+        managed = RunXdotool({QStringLiteral("get_num_desktops")}, &desktops, 5000) && desktops.toInt() > 0;
+        if (!managed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!managed) {
+        error = QStringLiteral("the window manager (openbox) did not start on %1 (tools/setup.sh installs openbox): %2")
+                    .arg(display_, Tail(managerLog_));
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void XSession::Stop()
+{
+    Finish(manager_);
+    Finish(server_);
+    if (!managerLog_.isEmpty())
+        QFile::remove(managerLog_);
+}
+
+} // namespace realscreen

@@ -1,0 +1,47 @@
+// main() of the tests on a real screen: an X server and a window manager of their own, Qt's X11
+// platform on it (whatever the caller's QT_QPA_PLATFORM says), then GoogleTest. Without the X
+// server, the window manager or xdotool the tests fail here; they are never skipped.
+#include "XSession.h"
+
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest does it while building) needs no screen.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    realscreen::XSession session;
+    QString error;
+    if (!session.Start(QStringLiteral("1920x1080"), error)) {
+        std::fprintf(stderr, "No real screen for the tests: %s\n", qPrintable(error));
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt wants a private runtime folder on X11; a fresh one of the test's own.
+    QTemporaryDir runtime;
+    if (runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    if (qEnvironmentVariableIsEmpty("MDCALC_TEST_SOURCE_DIR"))
+        qputenv("MDCALC_TEST_SOURCE_DIR", MDCALC_SOURCE_DIR);
+
+    int rc = 1;
+    {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        platform::RegisterBundledFonts();  // the windows are designed in Tahoma
+        rc = RUN_ALL_TESTS();
+    }
+    session.Stop();
+    return rc;
+}
