@@ -40,7 +40,7 @@ using namespace platform::testing;
 namespace {
 
 // A box the user types or picks an entry in, and the keyboard is meant to reach.
-bool IsEntryBox(const Control& c)
+bool IsTabEntry(const Control& c)
 {
     if (!c.TabStop() || !c.CanTakeFocus())
         return false;
@@ -147,13 +147,13 @@ protected:
         std::map<int, const Control*> numbered;
         for (const LayoutRow& row : table)
             if (row.tabIndex >= 0)
-                if (const Control* c = form.FindControl(QString::fromUtf8(row.name), row.index); c && IsEntryBox(*c))
+                if (const Control* c = form.FindControl(QString::fromUtf8(row.name), row.index); c && IsTabEntry(*c))
                     numbered.emplace(row.tabIndex, c);
         std::vector<const Control*> expected;
         for (const auto& [number, c] : numbered)
             expected.push_back(c);
         for (const Control* c : form.Controls()) {
-            if (IsEntryBox(*c)) {
+            if (IsTabEntry(*c)) {
                 EXPECT_NE(std::find(expected.begin(), expected.end(), c), expected.end())
                     << ControlKey(*c).toStdString() << " has no place in the table's order";
             }
@@ -164,14 +164,14 @@ protected:
         ASSERT_FALSE(stops.empty());
         std::vector<const Control*> boxes;
         std::copy_if(stops.begin(), stops.end(), std::back_inserter(boxes),
-                     [](const Control* c) { return IsEntryBox(*c); });
+                     [](const Control* c) { return IsTabEntry(*c); });
         EXPECT_EQ(Keys(boxes), Keys(expected));
 
         // One group's boxes together, and its buttons after them.
         std::map<std::string, std::size_t> lastBox;
         std::vector<std::string> groups;
         for (std::size_t i = 0; i < stops.size(); ++i) {
-            if (!IsEntryBox(*stops[i]))
+            if (!IsTabEntry(*stops[i]))
                 continue;
             const std::string group = GroupOf(*stops[i]);
             lastBox[group] = i;
