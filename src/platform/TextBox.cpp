@@ -117,7 +117,14 @@ protected:
     {
         if (RouteKeyToBox(box_, e, true))
             return;
+        const int caretBefore = cursorPosition();
+        const int startBefore = selectionStart();
+        const qsizetype lengthBefore = selectedText().size();
         QLineEdit::keyPressEvent(e);
+        // Only a key that moved the editor's caret or selection replaces the box's own selection:
+        // Ctrl pressed on its own before V must leave a clicked zero box's " .00" selected.
+        if (cursorPosition() == caretBefore && selectionStart() == startBefore && selectedText().size() == lengthBefore)
+            return;
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         box_->SyncSelection(start, hasSelectedText() ? static_cast<int>(selectedText().size()) : 0);
     }

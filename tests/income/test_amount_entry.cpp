@@ -105,6 +105,17 @@ TEST_F(AmountEntryTest, APastedAmountReplacesTheZeroAsATypedOneDoes)
     } pastes[] = {
         {"Ctrl+V", [](TextBox& box) { PressKey(box, 'V', keys::CtrlMask); }},
         {"Shift+Insert", [](TextBox& box) { PressKey(box, keys::Insert, keys::ShiftMask); }},
+        // A real keyboard sends the modifier's own key press first.
+        {"Ctrl, then V",
+         [](TextBox& box) {
+             PressKey(box, keys::Control, keys::CtrlMask);
+             PressKey(box, 'V', keys::CtrlMask);
+         }},
+        {"Shift, then Insert",
+         [](TextBox& box) {
+             PressKey(box, keys::Shift, keys::ShiftMask);
+             PressKey(box, keys::Insert, keys::ShiftMask);
+         }},
         {"the context menu", [](TextBox& box) { ChooseContextMenuItem(box, QStringLiteral("Paste")); }},
     };
     for (const Box& b : boxes) {
