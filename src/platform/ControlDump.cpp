@@ -125,10 +125,12 @@ void AddKindFields(Line& line, const Control& c)
         break;
     }
     case ControlKind::PictureBox: {
-        const auto& p = static_cast<const PictureBox&>(c);
-        line.Add("border", QString::number(p.BorderStyle()))
-            .Add("autoredraw", Flag(p.AutoRedraw()))
-            .Add("autosize", Flag(p.AutoSize()));
+        // The document surface stands in a picture box's place without being one.
+        if (const auto* p = dynamic_cast<const PictureBox*>(&c)) {
+            line.Add("border", QString::number(p->BorderStyle()))
+                .Add("autoredraw", Flag(p->AutoRedraw()))
+                .Add("autosize", Flag(p->AutoSize()));
+        }
         break;
     }
     case ControlKind::Line: {

@@ -146,8 +146,8 @@ void ApplyStyle(Control& c, const ControlStyle& s)
             static_cast<Frame&>(c).SetBorderStyle(*s.borderStyle);
         break;
     case ControlKind::PictureBox:
-        if (s.borderStyle)
-            static_cast<PictureBox&>(c).SetBorderStyle(*s.borderStyle);
+        if (auto* p = dynamic_cast<PictureBox*>(&c); p && s.borderStyle)
+            p->SetBorderStyle(*s.borderStyle);
         break;
     case ControlKind::Image:
         if (s.borderStyle)
