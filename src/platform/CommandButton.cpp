@@ -216,6 +216,14 @@ void CommandButton::UserClick()
     Fire(Click);
 }
 
+void CommandButton::PressedByWindowKey()
+{
+    // As the window system's dialogs do: the box typed in keeps the keyboard, so what is typed
+    // after Enter goes on landing there.
+    if (enabled_)
+        Fire(Click);
+}
+
 std::vector<ShownText> CommandButton::ShownTexts() const
 {
     const auto* w = static_cast<const ButtonWidget*>(widget_.data());

@@ -672,6 +672,9 @@ public:
 
     // The user presses it: runs Click when enabled.
     void UserClick();
+    // Enter or Escape pressed elsewhere in the window, pressing it as the window's Default or
+    // Cancel button: runs Click when enabled, and the focus stays where the key was pressed.
+    void PressedByWindowKey();
 
     std::function<void()> Click;
     std::function<void(int& KeyAscii)> KeyPress;

@@ -86,7 +86,7 @@ protected:
             else if (e->key() == Qt::Key_Escape)
                 b = form_->CancelButton();
             if (b != nullptr) {
-                b->UserClick();
+                b->PressedByWindowKey();
                 return;
             }
         }

@@ -306,6 +306,61 @@ TEST_F(WindowEventsTest, TypedTextInAComboPicksNothing)
     }
 }
 
+// A box with the window's Default and Cancel buttons beside it; the focus moves and the clicks
+// are logged.
+class ButtonKeysForm : public Form {
+public:
+    ButtonKeysForm() : Form("ButtonKeys")
+    {
+        Box.Move(120, 120, 1500, 285);
+        Search.Move(120, 600, 1200, 375);
+        Close.Move(1500, 600, 1200, 375);
+        Search.SetDefault(true);
+        Close.SetCancel(true);
+        Box.LostFocus = [this] { log << "Box_LostFocus"; };
+        for (CommandButton* b : {&Search, &Close}) {
+            b->GotFocus = [this, b] { log << b->Name() + "_GotFocus"; };
+            b->Click = [this, b] { log << b->Name() + "_Click"; };
+        }
+    }
+    QStringList log;
+    TextBox Box{this, "Box"};
+    CommandButton Search{this, "Search"};
+    CommandButton Close{this, "Close"};
+};
+
+// Enter and Escape in a box press the window's Default and Cancel buttons and leave the focus in
+// the box (no LostFocus, no GotFocus), so that what is typed next goes on into it. A button that
+// has the focus takes Enter itself.
+TEST_F(WindowEventsTest, EnterAndEscapePressTheWindowsButtonsAndTheBoxKeepsTheKeyboard)
+{
+    struct Case {
+        const char* name;
+        bool onButton;  // the focus on the Cancel button, else in the box
+        int key;
+        QStringList log;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"Enter in the box", false, keys::Return, {"Search_Click"}, "Box"},
+        {"Escape in the box", false, keys::Escape, {"Close_Click"}, "Box"},
+        {"Enter on a button", true, keys::Return, {"Close_Click"}, "Close"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ButtonKeysForm f;
+        f.Show();
+        pt::TypeInto(f.Box, "needle");
+        if (c.onButton)
+            f.Close.SetFocus();
+        f.log.clear();
+        pt::PressKey(f, c.key);
+        EXPECT_EQ(f.log, c.log);
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), c.focused);
+    }
+}
+
 // Five boxes made in one order and given another tab order, with controls Tab passes over.
 class TabForm : public Form {
 public:

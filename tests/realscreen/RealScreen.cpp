@@ -7,6 +7,7 @@
 #include "platform/ControlSupport.h"
 #include "shell/Startup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -120,6 +121,12 @@ void ClickOn(const platform::Control& c)
     const QPoint at = MiddleOf(c);
     ASSERT_GE(at.x(), 0) << "clicking " << c.Name().toStdString() << ": it has no widget";
     XClickAt(at);
+}
+
+void ChooseMenu(const platform::Menu& item)
+{
+    QAction* action = OnGui([&item] { return item.Action(); });
+    PostToGui([action] { action->trigger(); });
 }
 
 bool IsActiveOnScreen(const platform::Form& f)

@@ -90,6 +90,9 @@ void XClickAt(QPoint screenPoint);
 QPoint MiddleOf(const platform::Control& c);
 // A left click in the middle of the control.
 void ClickOn(const platform::Control& c);
+// A menu command, run as choosing it runs it (its action triggered, later, on the program's
+// thread): the command may open a window that waits.
+void ChooseMenu(const platform::Menu& item);
 
 // True when the window is on the screen, the active window of the program and of the X server
 // (the window manager has given it the keyboard).

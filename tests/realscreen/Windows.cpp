@@ -15,12 +15,13 @@
 #include "parenting/Form16.h"
 #include "parenting/FormDepends.h"
 #include "parenting/FormOnight.h"
+#include "results/Form5.h"
 #include "results/FormBonusCS.h"
+#include "shell/FormVS.h"
 #include "shell/ScaleTheme.h"
 #include "worksheet/Form9.h"
 #include "worksheet/MDIForm1.h"
 
-#include <QAction>
 
 #include <algorithm>
 #include <map>
@@ -118,8 +119,7 @@ WindowOpening Imputation()
                 Form12* income = OpenClaimantIncome(f1);
                 if (income == nullptr)
                     return nullptr;
-                QAction* impute = OnGui([income] { return income->Impute.Action(); });
-                PostToGui([impute] { impute->trigger(); });
+                ChooseMenu(income->Impute);
                 return Opened<Form23>();
             },
             {}};
@@ -203,6 +203,33 @@ WindowOpening WhatIfTool()
                 return Opened<FormDepends>();
             },
             FormDepends::DesignLayout()};
+}
+
+FormVS* OpenManualPreview(Form1& f1)
+{
+    ChooseMenu(f1.ViewManual);
+    return WaitForActive<FormVS>();
+}
+
+Form5* OpenChildSupportResults(Form1& f1)
+{
+    const std::pair<TextBox*, const char*> typed[] = {
+        {&f1.NumChild, "2"},        {&f1.MinChild, "1"},        {&f1.ClaimDependents, "2"},
+        {&f1.PayerDependents, "1"}, {&f1.ClaimDepend17, "1"},   {&f1.ClaimDepend6, "0"},
+        {&f1.PayerDepend17, "0"},   {&f1.PayerDepend6, "0"},    {&f1.ClaimDayCare, "0"},
+        {&f1.ClaimNumCare, "0"},    {&f1.OtherDayCare, "0"},    {&f1.OtherNumCare, "0"},
+        {&f1.ClaimHealthCare, "0"}, {&f1.OtherHealthCare, "0"}, {&f1.ClaimExtraord, "0"},
+        {&f1.OtherExtraord, "0"},   {&f1.ClaimMed, "0"},        {&f1.OtherMed, "0"},
+        {&f1.ClaimSpecial, "0"},    {&f1.OtherSpecial, "0"},
+    };
+    for (const auto& [box, text] : typed) {
+        ClickOn(*box);
+        XType(QString::fromLatin1(text));
+    }
+    for (const OptionButton* option : {&f1.CustodialOption, &f1.ClaimHeadHouse, &f1.PayerSingle})
+        ClickOn(*option);
+    ClickOn(f1.ChildSupportButton);
+    return WaitForActive<Form5>();
 }
 
 std::vector<Control*> DeclaredEntryChain(const Form& form, std::span<const LayoutRow> table)

@@ -13,6 +13,8 @@
 #include <vector>
 
 class Form1;
+class Form5;
+class FormVS;
 
 namespace realscreen {
 
@@ -42,6 +44,15 @@ WindowOpening Withdrawal72t();
 WindowOpening Worksheet();
 WindowOpening OvernightEstimator();
 WindowOpening WhatIfTool();
+
+// The user manual in the preview window, from the case window's "View Or Print User Manual";
+// the preview once it is active (nullptr, with a test failure, when it does not come).
+FormVS* OpenManualPreview(Form1& f1);
+
+// The child support results of a small case typed into the case window (two children, one a
+// minor in the Claimant's custody, no incomes, every count and expense 0), from its child
+// support button; the results window once it is active.
+Form5* OpenChildSupportResults(Form1& f1);
 
 // The entry boxes a user reaches with Tab as the window declares them: the controls its layout
 // table numbers, in that order, then the others in the window's control order; of them the entry

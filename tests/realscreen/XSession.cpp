@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <xcb/xcb.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -150,6 +153,78 @@ bool RunXdotool(const QStringList& args, QString* output, int timeoutMs)
     if (output != nullptr)
         *output = QString::fromLocal8Bit(printed).trimmed();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+namespace {
+
+// The test's own connection to the X server of the session (xcb connections may be used from
+// any thread); made on first use, once DISPLAY names the session's server.
+xcb_connection_t* Server()
+{
+    struct Closer {
+        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+    };
+    static const std::unique_ptr<xcb_connection_t, Closer> connection(xcb_connect(nullptr, nullptr));
+    return xcb_connection_has_error(connection.get()) == 0 ? connection.get() : nullptr;
+}
+
+template <class Reply>
+std::unique_ptr<Reply, decltype(&std::free)> Owned(Reply* r)
+{
+    return {r, &std::free};
+}
+
+xcb_window_t Root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+} // namespace
+
+std::optional<QRect> FrameOnScreen(unsigned long window)
+{
+    xcb_connection_t* c = Server();
+    if (c == nullptr)
+        return std::nullopt;
+    const auto attributes = Owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::nullopt;
+    // The frame is the window's ancestor that is a child of the screen's root window; a window
+    // that is itself a child of the root has no frame (yet).
+    const xcb_window_t root = Root(c);
+    xcb_window_t frame = window;
+    for (;;) {
+        const auto tree = Owned(xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == root)
+            break;
+        frame = tree->parent;
+    }
+    if (frame == window)
+        return std::nullopt;
+    const auto geometry = Owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+}
+
+std::optional<QPoint> OriginOnScreen(unsigned long window)
+{
+    xcb_connection_t* c = Server();
+    if (c == nullptr)
+        return std::nullopt;
+    const auto at = Owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, Root(c), 0, 0), nullptr));
+    if (!at)
+        return std::nullopt;
+    return QPoint(at->dst_x, at->dst_y);
+}
+
+QRect ScreenOnServer()
+{
+    xcb_connection_t* c = Server();
+    if (c == nullptr)
+        return {};
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
 }
 
 XSession::~XSession() { Stop(); }

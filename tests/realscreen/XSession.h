@@ -4,7 +4,11 @@
 // the tests on a real screen never pass without one.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 #include <sys/types.h>
 
@@ -34,5 +38,18 @@ private:
 // Runs xdotool with `args` on the session's display; false when it could not run or failed.
 // `output` (optional) receives what it printed.
 bool RunXdotool(const QStringList& args, QString* output = nullptr, int timeoutMs = 10000);
+
+// Where the X server has a window, asked on a connection of the test's own (not the program's
+// view of it, nor xdotool's, which counts the frame's offset twice under a window manager that
+// puts a frame round each window). `window` is the program window's X id (QWidget::winId).
+//
+// The frame round the window on the screen, the window manager's title bar and borders
+// included: nullopt until the window manager has framed the window and it is mapped.
+std::optional<QRect> FrameOnScreen(unsigned long window);
+// Where the window's own area (inside the frame) starts on the screen; nullopt when the window
+// is unknown to the X server.
+std::optional<QPoint> OriginOnScreen(unsigned long window);
+// The whole screen.
+QRect ScreenOnServer();
 
 } // namespace realscreen
