@@ -85,9 +85,11 @@ def near_half(x, places):
     return abs(frac - Decimal("0.5")) < Decimal("1e-9")
 
 
-def grouped(x, places):
+def grouped(x, places, lead=False):
+    """x to its places with thousands separators; below 1 without the 0 unless lead is set, as the
+    answers of calculations 1 and 2 show it (the figures of calculation 3 keep it)."""
     text = f"{x.quantize(Decimal(1).scaleb(-places), rounding=ROUND_HALF_UP):,f}"
-    return text[1:] if text.startswith("0.") else text
+    return text[1:] if text.startswith("0.") and not lead else text
 
 
 def main():
@@ -118,8 +120,9 @@ def main():
         for x in (owed, interest, paid, paid - interest):
             if near_half(x, 2):
                 raise SystemExit(f"{loan_text} / {n} / {payment_text} / {made}: a figure lies too near a half cent")
-        print(f'    // {loan_text} / {n} / {payment_text} / {made}: balance {grouped(owed, 2)}, interest '
-              f'{grouped(interest, 2)}, paid {grouped(paid, 2)}, principal {grouped(paid - interest, 2)}')
+        shown = [grouped(x, 2, lead=True) for x in (owed, interest, paid, paid - interest)]
+        print(f'    // {loan_text} / {n} / {payment_text} / {made}: balance {shown[0]}, interest {shown[1]}, '
+              f'paid {shown[2]}, principal {shown[3]}')
 
 
 if __name__ == "__main__":

@@ -11,9 +11,9 @@
 //
 // money paid out being negative and money received positive. ((1 + r)^n − 1)/r is formed as
 // expm1(n·log1p(r))/r and is n itself at r = 0, so a rate of 0 gives the limit v + p·n + f = 0
-// and rates near 0 give its figures rather than 0/0 noise. Where (1 + r)^n grows, payment and
-// present value are formed from (1 + r)^−n, so a long term or a high rate that overflows
-// (1 + r)^n still gives the finite figure.
+// and rates near 0 give its figures rather than 0/0 noise. Where (1 + r)^n grows, payment,
+// present value and rate are formed from (1 + r)^−n, so a long term or a high rate that
+// overflows (1 + r)^n still gives the finite figure.
 //
 // A function fails (nullopt) instead of returning a number that is not finite, and Rate also
 // when its iteration does not settle: callers must never be handed an unsettled value.
