@@ -165,6 +165,8 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
             ++pos;
         // A carriage return that is the file's last byte is a record end cut before its line feed.
         out.closed = !(s[pos - 1] == '\r' && pos == s.size());
+        if (out.closed)
+            out.lineEnds.push_back(out.items.size());
         if (OnlySpaceFrom(s, pos))
             break;
     }

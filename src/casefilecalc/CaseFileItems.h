@@ -38,6 +38,9 @@ struct ItemList {
     // last whole item, inside a bare item, after a comma or between the record's closing
     // carriage return and line feed lacks it.
     bool closed = false;
+    // The counts of items read when a line end closed the record so far, in order: where the
+    // record may end when what follows is no part of it.
+    std::vector<std::size_t> lineEnds;
     // Not empty when the bytes cannot be read as items; `items` then holds those before it.
     std::string fault;
 };

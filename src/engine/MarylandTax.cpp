@@ -189,8 +189,8 @@ void CalcStateTax(float StateIncome, float StateItemizedAmt, float ItemizedNoLim
     if (refundableEIC > bracketTax)
         tax = static_cast<float>(tax - (refundableEIC - bracketTax));
 
-    // 17. Young-child credit (refundable); the product is formed in 32 bits.
-    if (StateAGI <= kMDYoungChildAGILimit && ChildrenUnder6 >= 1)
+    // 17. Young-child credit (refundable) on the federal AGI; the product is formed in 32 bits.
+    if (FedAGI <= kMDYoungChildAGILimit && ChildrenUnder6 >= 1)
         tax = static_cast<float>(tax - static_cast<double>(std::int32_t{kMDYoungChildCredit} * ChildrenUnder6));
 
     // 18. Refundable part of the state care credit.

@@ -82,31 +82,76 @@ std::optional<double> Rate(double n, double p, double v, double f, int t, double
     // A step this small leaves an error far below it, Newton's error shrinking with the square
     // of the step near a simple root.
     constexpr double kSettled = 1e-12;
+    // Below this n·|r| the slopes come from their series about 0, which the closed forms would
+    // lose to cancellation.
+    constexpr double kSeriesBound = 1e-4;
 
+    // Newton's method on the payment the equation asks for at the rate r, less p: for a loan that
+    // payment is nearly straight in r (about the loan times r once (1 + r)^n is large), so the
+    // iteration settles from a guess far from the root, where the equation itself is an
+    // exponential whose tangent leads nowhere. Where (1 + r)^n grows it is formed from
+    // (1 + r)^−n, as Payment is, so no power of 1 + r above 1 is ever formed.
     double r = guess;
     for (int i = 0; i < kIterations; ++i) {
         if (!(r > -1.0) || !std::isfinite(r))
             return std::nullopt;
-        const double a = 1.0 + Growth(r, n);
-        const double k = AnnuityFactor(r, n);
-        const double da = n * a / (1.0 + r);
+        const bool small = std::fabs(n * r) < kSeriesBound;
+        // The payment is owed/(1 + r·t)/k, with k the annuity factor of the form in use.
+        double owed;
+        double dOwed;
+        double k;
         double dk;
-        if (std::fabs(r) < 1e-7) {
-            // Series of ((1 + r)^n − 1)/r about 0: C(n,2) + 2·C(n,3)·r + ...
-            const double c2 = n * (n - 1.0) / 2.0;
-            const double c3 = c2 * (n - 2.0) / 3.0;
-            dk = c2 + 2.0 * c3 * r;
+        if (Grows(r, n)) {
+            // Divided by (1 + r)^n: owed −(v + f·u) and k = (1 − u)/r, u = (1 + r)^−n; the slope
+            // of k from its series −C(n + 1, 2) + 2·C(n + 2, 3)·r near 0.
+            const double u = Discount(r, n);
+            const double du = -n * u / (1.0 + r);
+            k = DiscountedAnnuityFactor(r, n);
+            if (small) {
+                const double c2 = n * (n + 1.0) / 2.0;
+                const double c3 = c2 * (n + 2.0) / 3.0;
+                dk = -c2 + 2.0 * c3 * r;
+            } else {
+                dk = (-du * r - (1.0 - u)) / (r * r);
+            }
+            owed = -(v + f * u);
+            dOwed = -f * du;
         } else {
-            dk = (da * r - Growth(r, n)) / (r * r);
+            // (1 + r)^n is at most 1: owed −(v·a + f) and k = (a − 1)/r, a = (1 + r)^n; the slope
+            // of k from its series C(n, 2) + 2·C(n, 3)·r near 0.
+            const double a = 1.0 + Growth(r, n);
+            const double da = n * a / (1.0 + r);
+            k = AnnuityFactor(r, n);
+            if (small) {
+                const double c2 = n * (n - 1.0) / 2.0;
+                const double c3 = c2 * (n - 2.0) / 3.0;
+                dk = c2 + 2.0 * c3 * r;
+            } else {
+                dk = (da * r - Growth(r, n)) / (r * r);
+            }
+            owed = -(v * a + f);
+            dOwed = -v * da;
         }
-        const double value = v * a + p * (1.0 + r * t) * k + f;
-        const double slope = v * da + p * t * k + p * (1.0 + r * t) * dk;
+        const double m = (1.0 + r * t) * k;
+        const double dm = t * k + (1.0 + r * t) * dk;
+        const double payment = owed / m;
+        const double value = payment - p;
+        const double slope = (dOwed - payment * dm) / m;
         if (!std::isfinite(value) || !std::isfinite(slope) || slope == 0.0)
             return std::nullopt;
         const double step = value / slope;
         r -= step;
-        if (std::fabs(step) <= kSettled * std::fmax(1.0, std::fabs(r)))
-            return (r > -1.0 && std::isfinite(r)) ? std::optional<double>(r) : std::nullopt;
+        if (std::fabs(step) <= kSettled * std::fmax(1.0, std::fabs(r))) {
+            if (!(r > -1.0) || !std::isfinite(r))
+                return std::nullopt;
+            // A root within rounding of 0 is 0 itself, not a rate of either sign: the equation
+            // at 0, v + p·n + f, is then 0 but for the rounding of its terms.
+            const double zeroValue = v + p * n + f;
+            const double terms = std::fabs(v) + std::fabs(p * n) + std::fabs(f);
+            if (std::fabs(r) <= kSettled && std::fabs(zeroValue) <= 8.0 * DBL_EPSILON * terms)
+                return 0.0;
+            return r;
+        }
     }
     return std::nullopt;
 }

@@ -11,9 +11,9 @@
 //
 // money paid out being negative and money received positive. ((1 + r)^n − 1)/r is formed as
 // expm1(n·log1p(r))/r and is n itself at r = 0, so a rate of 0 gives the limit v + p·n + f = 0
-// and rates near 0 give its figures rather than 0/0 noise. Where (1 + r)^n grows, payment and
-// present value are formed from (1 + r)^−n, so a long term or a high rate that overflows
-// (1 + r)^n still gives the finite figure.
+// and rates near 0 give its figures rather than 0/0 noise. Where (1 + r)^n grows, payment,
+// present value and rate are formed from (1 + r)^−n, so a long term or a high rate that
+// overflows (1 + r)^n still gives the finite figure.
 //
 // A function fails (nullopt) instead of returning a number that is not finite, and Rate also
 // when its iteration does not settle: callers must never be handed an unsettled value.
@@ -28,8 +28,11 @@ std::optional<double> Payment(double r, double n, double v, double f = 0.0, int 
 std::optional<double> PresentValue(double r, double n, double p, double f = 0.0, int t = 0);
 // The f that solves the equation.
 std::optional<double> FutureValue(double r, double n, double p, double v = 0.0, int t = 0);
-// The r that solves the equation, by Newton's method starting from guess; fails when the
-// iteration leaves the rates above −1, stops being finite or has not settled within its limit.
+// The r that solves the equation, by Newton's method starting from guess on the payment the
+// equation asks for at r (formed from (1 + r)^−n where (1 + r)^n grows, so that a rate whose
+// (1 + r)^n is beyond a double is still found); a root within rounding of 0 is 0 exactly. Fails
+// when the iteration leaves the rates above −1, stops being finite or has not settled within
+// its limit.
 std::optional<double> Rate(double n, double p, double v, double f, int t, double guess);
 // The interest in payment k (1 ≤ k ≤ n, else a failure) of a loan v repaid over n periods at
 // the end of each: −r·B(k − 1), where B(j) = v·(1 + r)^j + p·((1 + r)^j − 1)/r is the signed

@@ -274,7 +274,9 @@ inline constexpr double kMDSeniorCreditHead = 1750.0;
 inline constexpr double kMDSeniorLimitSingle = 100000.0;
 inline constexpr double kMDSeniorLimitHead = 150000.0;
 
-// Young-child credit, §10-751: 500 per child under 6 with income of 15,000 or less, refundable.
+// Young-child credit, §10-751(b): 500 per child under 6, refundable, for a federal adjusted gross
+// income of 15,000 or less; the Maryland AGI (with its additions) does not move it. Maryland 2024
+// Resident Tax Forms and Instructions, young child tax credit (Form 502YC).
 inline constexpr std::int32_t kMDYoungChildCredit = 500;
 inline constexpr double kMDYoungChildAGILimit = 15000.0;
 

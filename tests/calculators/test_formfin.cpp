@@ -155,6 +155,12 @@ TEST_F(FormFinTest, AnswersShowWithTheirCaptionAndNote)
         {&FormFin::Option3, {"100000", "600", "10000", "599"}, "9,090.91",
          "Of a total of $5,990,000.00 paid so far: $5,899,090.91 is interest portion,  $90,909.09 is principal "
          "portion."},
+        // The rate back from calculation 1's payment where (1 + r)^n is about 1e426, and an
+        // interest-free loan, whose rate is 0, not a rate of either sign.
+        {&FormFin::Option2, {"14759", "3131", "5437.46"}, "442.100", ""},
+        {&FormFin::Option2, {"7455.49", "7", "1065.07"}, ".000", ""},
+        {&FormFin::Option3, {"5778", "107", "54.00", "107"}, "0.00",
+         "Of a total of $5,778.00 paid so far: $0.00 is interest portion,  $5,778.00 is principal portion."},
     };
     FormFin& f = Open();
     for (const Press& p : presses) {
@@ -198,7 +204,7 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
          {"14759", "3131", "442.1"}, {"1" + QString(308, '0'), "1", "99999"}, noAnswer, 0},
         {"an overflowing present value", &FormFin::Option6, {"4723.5", "1445", "52", "49"},
          {"1" + QString(308, '0'), "10", "1", "1"}, noAnswer, 0},
-        {"a rate no guess settles", &FormFin::Option2, {"100000", "360", "599.55"}, {"1", "1000000", "1000"},
+        {"a rate beyond a double", &FormFin::Option2, {"100000", "360", "599.55"}, {"1", "1", "1" + QString(308, '0')},
          "Calculated interest rate seems illogical. Try changing your entries.", 0},
     };
     FormFin& f = Open();

@@ -221,7 +221,8 @@ TEST(CaseFileRecord, RefusesFilesNoVersionWrote)
 }
 
 // A file cut anywhere, even right at the end of a group where a shorter file of an earlier
-// version ends, or between its last carriage return and line feed, is not taken for a case.
+// version ends, or between its last carriage return and line feed, is not taken for a case, nor
+// is one with an end-of-file mark after the cut.
 TEST(CaseFileRecord, EveryCutOfAWholeFileIsRefused)
 {
     CaseRecord r = Distinct();
@@ -239,6 +240,13 @@ TEST(CaseFileRecord, EveryCutOfAWholeFileIsRefused)
             EXPECT_FALSE(read.Fault.empty()) << length << " cut to " << size;
             if (taken > 3)
                 FAIL() << "more cuts of the " << length << "-field file are taken";
+            // Nor with an end-of-file mark after the cut, short of the closing line end.
+            if (size + 1 < file.size()) {
+                const CaseFileRead marked = ReadCaseFile(std::string(file, 0, size) + "\x1A");
+                EXPECT_FALSE(marked.Record) << length << " fields cut to " << size << " bytes and Ctrl-Z";
+                if (marked.Record && ++taken > 3)
+                    FAIL() << "more cuts of the " << length << "-field file are taken";
+            }
         }
     }
 
@@ -268,6 +276,38 @@ TEST(CaseFileRecord, EveryCutOfAWholeFileIsRefused)
     for (const char* end : {"\r\n", "\n", "\r\n\r\n", " \r\n"}) {
         const CaseFileRead read = ReadCaseFile(whole.substr(0, whole.size() - 2) + end);
         EXPECT_TRUE(read.Record) << read.Fault;
+    }
+}
+
+// What follows the line end that closes the record (an end-of-file mark, NULs, a tail an editor
+// left) is no part of it, whatever the record's length; the same bytes before that line end are.
+TEST(CaseFileRecord, BytesAfterTheClosingLineEndAreIgnoredAtEveryLength)
+{
+    const std::string whole = WriteCaseFile(Distinct());
+    const std::vector<std::pair<const char*, std::string>> tails = {
+        {"Ctrl-Z", "\x1A"},
+        {"a NUL", std::string(1, '\0')},
+        {"512 NULs", std::string(512, '\0')},
+        {"a line end and Ctrl-Z", "\r\n\x1A"},
+        {"Ctrl-Z, a line end and more", "\x1A\r\nmore"},
+        {"items of no record", "1,2,\"three\"\r\n"},
+        {"a quote never closed", "\"never closed"},
+    };
+    for (int length : ValidLengths()) {
+        const std::string file = Cut(whole, length);
+        const CaseFileRead plain = ReadCaseFile(file);
+        ASSERT_TRUE(plain.Record) << length << ": " << plain.Fault;
+        for (const auto& [name, tail] : tails) {
+            const CaseFileRead read = ReadCaseFile(file + tail);
+            ASSERT_TRUE(read.Record) << length << " fields and " << name << ": " << read.Fault;
+            EXPECT_EQ(read.FieldsHeld, length) << name;
+            EXPECT_EQ(read.OldLayout, length == 297) << name;
+            EXPECT_TRUE(*read.Record == *plain.Record) << length << " fields and " << name;
+        }
+        // Ctrl-Z where the line end belongs: the file was not closed.
+        const CaseFileRead open = ReadCaseFile(file.substr(0, file.size() - 2) + "\x1A");
+        EXPECT_FALSE(open.Record) << length << " fields, Ctrl-Z for the line end";
+        EXPECT_FALSE(open.Fault.empty()) << length;
     }
 }
 

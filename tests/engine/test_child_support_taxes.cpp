@@ -359,6 +359,33 @@ TEST_F(TaxPass, CapitalLossGivesOneAGIEverywhere)
     EXPECT_EQ(m.ClaimTax.FedAGI, 34050.0f);
 }
 
+TEST_F(TaxPass, YoungChildCreditOnTheFederalAGI)
+{
+    // The Claimant ("Head", two exemptions, one child under 6) earns wages of 14,000, with or without
+    // 2,000 of out-of-state interest that only the Maryland AGI counts: federal AGI 14,000 either way.
+    // I = 14,000 (16,000), D 3,650, X = I - 3,650 - 6,400 = 3,950 (5,950), B 135.125 (230.125), taken
+    // to 0 by the poverty credit (M 14,000 or 16,000 <= H 20,440, 5% x 14,000 = 700); credit 500.
+    for (const float interest : {0.0f, 2000.0f}) {
+        SCOPED_TRACE(testing::Message() << "out-of-state interest " << interest);
+        ResetAll();
+        SetCase("Cust", 1, 0.0f, 0.0f);
+        m.ClaimStateExemptions = 2;
+        m.ClaimChildrenUnder17 = 1;
+        m.ClaimChildrenUnder6 = 1;
+        PartyIncome& p = m.ClaimIncome;
+        p.EarnedAmt = p.FicaWages = 14000.0f;
+        p.OSMuniAmt = interest;
+        AddIncomeTotals(p, IncomePeriod::Yearly);
+        DeductionOptions options;
+        options.FilingStatus = m.ClaimFilingStatus;
+        ApplyDeductionRules(p, options);
+        Run();
+        EXPECT_EQ(m.ClaimTax.FedAGI, 14000.0f);
+        EXPECT_EQ(m.ClaimTax.StateAGI, 14000.0f + interest);
+        EXPECT_EQ(m.ClaimTax.StateTaxYr, -500.0f);
+    }
+}
+
 TEST_F(TaxPass, LargeChildCountsDoNotOverflow)
 {
     // The case window accepts any count of 0 or more for these boxes.

@@ -251,6 +251,18 @@ const MDCase kSeniorCreditCases[] = {
     {"not 65", "Head", 60000, 0, 60000, 60000, 0, 0, 0, 0, 0, 0, 0, 0, "", 2539, 1, 60000.0f},
 };
 
+// The young-child credit by federal AGI: 500 a child under 6 while it does not exceed 15,000, whatever
+// the Maryland AGI. "Head", Maryland income 15,000, two exemptions, two children under 6, no county:
+// D 3,650, X 4,950, B 182.625, taken to 0 by the poverty credit (M at most 17,000, H 20,440).
+const MDCase kYoungChildCases[] = {
+    // The Maryland AGI on the other side of the line each time.
+    {"AGI 15,000, Maryland AGI 15,000.01", "Head", 15000, 0, 15000.01f, 15000, 2, 2, 0, 0, 0, 0, 0, 0, "", -1000, 1,
+     15000.0f},
+    {"AGI 15,000, Maryland AGI 17,000", "Head", 15000, 0, 17000, 15000, 2, 2, 0, 0, 0, 0, 0, 0, "", -1000, 1, 15000.0f},
+    {"AGI 15,000.01, Maryland AGI 15,000", "Head", 15000, 0, 15000, 15000, 2, 2, 0, 0, 0, 0, 0, 0, "", 0, 1,
+     15000.01f},
+};
+
 // The state earned income credit: a "Single" or "Head" filer without a qualifying child takes 100% of
 // the federal credit against the tax and as a refund beyond the tax before credits; with a child, or
 // married, 50% and 45%.
@@ -354,6 +366,11 @@ TEST(MarylandTax, CareCreditByFederalAGI)
 TEST(MarylandTax, SeniorCreditByFederalAGI)
 {
     RunCases(std::begin(kSeniorCreditCases), std::end(kSeniorCreditCases));
+}
+
+TEST(MarylandTax, YoungChildCreditByFederalAGI)
+{
+    RunCases(std::begin(kYoungChildCases), std::end(kYoungChildCases));
 }
 
 TEST(MarylandTax, EarnedIncomeCreditShares)

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "financecalc/FinancialCalculator.h"
+#include "financecalc/TimeValueOfMoney.h"
 
 using namespace financecalc;
 
@@ -93,6 +95,9 @@ TEST(FinancialCalculator, LongTermsAndHighRatesKeepTheirFigures)
         {"payment over 3,131 months at 442.1 %", 1, {"14759", "3131", "442.1", ""}, "5,437.46", "", "", 0},
         // 1 at 99 % for 99,999,999 months: the interest of the first month, 1·0.0825.
         {"payment over 99,999,999 months at 99 %", 1, {"1", "99999999", "99", ""}, ".08", "", "", 0},
+        // 1 repaid by a million payments of 1,000: 1,000 a month, far beyond every guess the rate
+        // search starts from.
+        {"rate of 1,000,000 payments of 1,000 on 1", 2, {"1", "1000000", "1000", ""}, "1,200,000.000", "", "", 0},
         // 4,723.5·(1 − (1 + 0.49/52)^−75,140)/(0.49/52) = 501,269.3878.
         {"present value of 75,140 weekly withdrawals at 49 %", 6, {"4723.5", "1445", "52", "49"}, "501,269.39", "",
          "", 0},
@@ -114,6 +119,87 @@ TEST(FinancialCalculator, LongTermsAndHighRatesKeepTheirFigures)
     };
     for (const auto& p : presses)
         Check(p);
+}
+
+// Loans worked in 60-digit decimal arithmetic by tools/gen_rate_table.py: L repaid by n monthly
+// payments at R % a year (r = R/1200), the payment P = L·r/(1 − (1 + r)^−n) (L/n at 0), P to the
+// cent as calculation 1 shows it and as it is typed into calculation 2, the monthly rate r' that
+// the rounded payment implies (bisection) and r'·1200 % as calculation 2 shows it. From 92 % over
+// 9,995 months on, (1 + r)^n is beyond a double (1e321 to 1e2628).
+struct LoanRow {
+    const char* rate;
+    int n;
+    const char* loan;
+    double payment, r;
+    const char* shownPayment;
+    const char* typedPayment;
+    double impliedR;
+    const char* shownRate;
+};
+const LoanRow kLoans[] = {
+    {"0", 7, "7455.49", 1065.07, 0, "1,065.07", "1065.07", 0, ".000"},
+    {"0", 107, "5778", 54, 0, "54.00", "54.00", 0, ".000"},
+    {"0", 360, "100000", 277.77777777777778, 0, "277.78", "277.78", 4.4321212105096228e-8, ".000"},
+    {"0.01", 120, "50000", 416.87677083077682, 0.0000083333333333333333, "416.88", "416.88", 0.0000084613899535082822,
+     ".010"},
+    {"6", 360, "100000", 599.55052515275239, 0.005, "599.55", "599.55", 0.0049999931931192170, "6.000"},
+    {"18", 60, "25000", 634.83568567772721, 0.015, "634.84", "634.84", 0.015000264358452942, "18.000"},
+    {"36", 9995, "3333.33", 99.9999, 0.03, "100.00", "100.00", 0.030000030000030000, "36.000"},
+    {"92", 9995, "77777.77", 5962.9623666666667, 0.076666666666666667, "5,962.96", "5962.96", 0.076666636238092195,
+     "92.000"},
+    {"250", 4000, "123456.78", 25720.1625, 0.20833333333333333, "25,720.16", "25720.16", 0.20833331308333167,
+     "250.000"},
+    {"442.1", 3131, "14759", 5437.4615833333333, 0.36841666666666667, "5,437.46", "5437.46", 0.36841655938749238,
+     "442.100"},
+    {"999", 1, "500", 916.25000000000000, 0.8325, "916.25", "916.25", 0.83250000000000000, "999.000"},
+    {"999", 120, "2500", 2081.2500000000000, 0.8325, "2,081.25", "2081.25", 0.83250000000000000, "999.000"},
+    {"999", 9995, "1000000", 8.325e+5, 0.8325, "832,500.00", "832500.00", 0.83250000000000000, "999.000"},
+};
+
+// A rate to within rounding: 1e-12 of itself or 1e-17 a month (1.2e-14 % a year), which the rounding
+// of the payment's cents already exceeds; a rate of 0 exactly 0, never a rate of either sign.
+void ExpectRate(std::optional<double> got, double want, const std::string& what)
+{
+    ASSERT_TRUE(got.has_value()) << what << ": no rate, expected " << want;
+    if (want == 0.0) {
+        EXPECT_EQ(*got, 0.0) << what;
+        EXPECT_FALSE(std::signbit(*got)) << what;
+    } else {
+        EXPECT_NEAR(*got, want, 1e-12 * want + 1e-17) << what;
+    }
+}
+
+TEST(FinancialCalculator, RatesAgainstSixtyDigitFigures)
+{
+    for (const LoanRow& row : kLoans) {
+        const std::string what = std::string(row.loan) + " over " + std::to_string(row.n) + " months at " + row.rate + " %";
+        const double L = std::stod(row.loan);
+        const auto payment = Payment(row.r, row.n, -L);
+        ASSERT_TRUE(payment) << what;
+        EXPECT_NEAR(*payment, row.payment, 1e-12 * row.payment) << what;
+        // The rate back from the exact payment and from the typed one, as the rate search starts.
+        ExpectRate(Rate(row.n, row.payment, -L, 0, 0, 0.005), row.r, what + ": rate of the exact payment");
+        ExpectRate(Rate(row.n, std::stod(row.typedPayment), -L, 0, 0, 0.005), row.impliedR,
+                   what + ": rate of the payment to the cent");
+
+        // A rate of 0 cannot be entered in calculation 1.
+        if (std::string(row.rate) != "0")
+            Check({what.c_str(), 1, {row.loan, std::to_string(row.n), row.rate, ""}, row.shownPayment, "", "", 0});
+        Check({what.c_str(), 2, {row.loan, std::to_string(row.n), row.typedPayment, ""}, row.shownRate, "", "", 0});
+    }
+
+    // Calculation 3 of an interest-free loan: the payments repay the principal only.
+    Check({"5,778 repaid by 107 payments of 54, all made", 3, {"5778", "107", "54.00", "107"}, "0.00",
+           "Of a total of $5,778.00 paid so far: $0.00 is interest portion,  $5,778.00 is principal portion.", "", 0});
+    Check({"5,778 repaid by 107 payments of 54, 50 made", 3, {"5778", "107", "54.00", "50"}, "3,078.00",
+           "Of a total of $2,700.00 paid so far: $0.00 is interest portion,  $2,700.00 is principal portion.", "", 0});
+    // 442.1 % over 3,131 months, after 3,130 payments: one payment still to go, worth about
+    // 5,437.46/1.3684 (the figures of the same script).
+    Check({"14,759 over 3,131 months at 442.1 %, 3,130 payments made", 3, {"14759", "3131", "5437.46", "3130"},
+           "3,973.54",
+           "Of a total of $17,019,249.80 paid so far: $17,008,464.34 is interest portion,  $10,785.46 is principal "
+           "portion.",
+           "", 0});
 }
 
 TEST(FinancialCalculator, EntryChecksInBoxOrder)
@@ -148,7 +234,8 @@ TEST(FinancialCalculator, CalculationMessages)
         {"payments that never repay the loan: a negative yearly rate", 2, {"10000", "12", "100", ""}, "", "",
          kNoValid, 0},
         {"calculation 3 tests its rate for sign", 3, {"10000", "12", "800", "6"}, "", "", kNoValid, 0},
-        {"a rate beyond every guess the search tries", 2, {"1", "1000000", "1000", ""}, "", "", kIllogical, 0},
+        // 1 repaid at once by 1e308: a rate of 1e308 a month, 1.2e311 % a year, beyond a double.
+        {"a yearly rate beyond a double", 2, {"1", "1", "1" + std::string(308, '0'), ""}, "", "", kIllogical, 0},
         {"an overflowing future value", 7, {"1000", "100000", "50", "1"}, "", "", kNoValid, 0},
         // 1e308·(1 + 833.33): the one payment itself is beyond a double.
         {"an overflowing payment", 1, {"1" + std::string(308, '0'), "1", "99999", ""}, "", "", kNoValid, 0},
