@@ -34,9 +34,12 @@ namespace ds = design;
 constexpr OleColor kRuleGrey = FromRGB(128, 128, 128);
 
 // The court seal: a grey emblem designed 38 x 43 pixels, drawn as large as fits `box` (pixels).
+constexpr int kSealPixelsWide = 38;
+constexpr int kSealPixelsHigh = 43;
+
 QImage SealImage(QSize box)
 {
-    constexpr double kWidth = 38, kHeight = 43;
+    constexpr double kWidth = kSealPixelsWide, kHeight = kSealPixelsHigh;
     const double scale = std::max(0.1, std::min(box.width() / kWidth, box.height() / kHeight));
     QImage seal(std::max(1, static_cast<int>(kWidth * scale)), std::max(1, static_cast<int>(kHeight * scale)),
                 QImage::Format_Grayscale8);
@@ -147,6 +150,11 @@ void Form9::FitSeals()
 {
     for (PictureBox* box : {&Picture3, &Picture4})
         box->SetPicture(SealImage(QSize(TwipsToPixelsX(box->Width()), TwipsToPixelsY(box->Height()))));
+}
+
+QImage Form9::PrintedSeal()
+{
+    return SealImage(QSize(kSealPixelsWide, kSealPixelsHigh));
 }
 
 void Form9::WireHandlers()

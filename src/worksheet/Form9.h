@@ -15,6 +15,7 @@
 #include "platform/Layout.h"
 #include "worksheetcalc/WorksheetBoxes.h"
 
+#include <QImage>
 #include <QString>
 
 #include <map>
@@ -72,6 +73,9 @@ public:
 
     // The court seals drawn to fill their boxes as the boxes are now (after scaling or zooming).
     void FitSeals();
+    // The court seal the printed forms show: the design's 38 x 43 pixels, the same picture
+    // whatever the screen or the sheet's size.
+    static QImage PrintedSeal();
 
     // The page ends a little below the last sheet shown (Worksheet B and C, or the first
     // family's Worksheet A and, under split custody, the second family's).

@@ -140,7 +140,7 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     vs.SetCurrentY(top);
     Size(10);
     vs.SetCurrentX(left);
-    vs.DrawPicture(in_.Seal, left, top);
+    vs.DrawPicture(in_.Seal, left, top, kSealWidth, kSealHeight);
 
     // The court.
     vs.SetCurrentY(top);

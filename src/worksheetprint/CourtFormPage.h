@@ -36,6 +36,12 @@ inline constexpr double kPageNumberX = 6440;
 inline constexpr double kCommentX = 1553;
 inline constexpr double kContinuationBottomY = 14400;  // comment lines of a continuation page end above it
 inline constexpr std::uint32_t kShadeGrey = 9474192;    // red, green and blue 144
+// The court seal's box at the top left of the caption: the seal's 38 x 43 pixels at 15 twips
+// each, whatever the size of the picture given, so that the page never depends on the screen or
+// the sheet size the picture was drawn for. It ends left of the court's lines (CaptionX) and
+// above the parties.
+inline constexpr double kSealWidth = 570;
+inline constexpr double kSealHeight = 645;
 
 // Room kept between a filled-in text and the rule or label that ends its field or cell.
 inline constexpr double kCellPad = 60;

@@ -53,7 +53,7 @@ struct WorksheetPrintInputs {
     std::string WSRounding;            // the setting; "ShowCents" prints cents
     QString FontName = QStringLiteral("Tahoma");  // the worksheet font's face
     double PrintFontSize = kDefaultPrintFontSize;  // sets the form's vertical unit only
-    QImage Seal;                       // the court seal, drawn at its own size
+    QImage Seal;                       // the court seal; printed in its box at one size
     bool SplitOption = false;          // the case window's custody and parent choices
     bool OptionMother = true;
     bool DontChecked = true;           // the "dont" extrapolation item
