@@ -218,6 +218,14 @@ private:
     std::array<double, static_cast<std::size_t>(Keep::Count)> kept_{};
 };
 
+// The width a form of geometry `g` gives a caption field's text, in twips: between the end of
+// its label (measured in `vs`'s font face) and the rule's end less kCellPad. The case number's
+// is the same on the caption and on the later pages' head of that geometry.
+double CaptionRoom(DocumentSurface& vs, const FormGeometry& g, CaptionField field);
+// The narrowest room of each form's pages (WorksheetA.cpp, WorksheetB.cpp).
+double CaptionRoomOnWorksheetA(DocumentSurface& vs, CaptionField field);
+double CaptionRoomOnWorksheetsBAndC(DocumentSurface& vs, CaptionField field);
+
 // The line of a comments box by index; an index past its last line gives an empty text.
 QString CommentLine(const QStringList& lines, int index);
 
