@@ -34,9 +34,12 @@ namespace ds = design;
 constexpr OleColor kRuleGrey = FromRGB(128, 128, 128);
 
 // The court seal: a grey emblem designed 38 x 43 pixels, drawn as large as fits `box` (pixels).
+constexpr int kSealPixelsWide = 38;
+constexpr int kSealPixelsHigh = 43;
+
 QImage SealImage(QSize box)
 {
-    constexpr double kWidth = 38, kHeight = 43;
+    constexpr double kWidth = kSealPixelsWide, kHeight = kSealPixelsHigh;
     const double scale = std::max(0.1, std::min(box.width() / kWidth, box.height() / kHeight));
     QImage seal(std::max(1, static_cast<int>(kWidth * scale)), std::max(1, static_cast<int>(kHeight * scale)),
                 QImage::Format_Grayscale8);
@@ -67,8 +70,8 @@ Form9::Form9() : Form("Form9")
     FinishControls();
     dont.SetChecked(true);
     NoCents.SetChecked(true);
-    WireHandlers();
     casefile::KeepPastedTextToCaseFileCharacters(*this);
+    WireHandlers();  // the caption boxes' drops keep to the case file's characters, then to the width
 }
 
 Form9::~Form9()
@@ -149,6 +152,11 @@ void Form9::FitSeals()
         box->SetPicture(SealImage(QSize(TwipsToPixelsX(box->Width()), TwipsToPixelsY(box->Height()))));
 }
 
+QImage Form9::PrintedSeal()
+{
+    return SealImage(QSize(kSealPixelsWide, kSealPixelsHigh));
+}
+
 void Form9::WireHandlers()
 {
     SaveWorksheet.Click = [this] { SaveWorksheet_Click(); };
@@ -167,12 +175,20 @@ void Form9::WireHandlers()
     ChangeName.Click = [this] { ChangeName_Click(); };
     WSInstructions.Click = [this] { WSInstructions_Click(); };
 
-    // The one-line caption boxes of the court caption refuse typing once they are full.
-    CaseName.KeyDown = [this](int, int& KeyCode, int) { CheckHeaderWidths(CaseName, 0, 3, KeyCode); };
-    CaseAdd.KeyDown = [this](int, int& KeyCode, int) { CheckHeaderWidths(CaseAdd, 0, 3, KeyCode); };
-    CaseCity.KeyDown = [this](int, int& KeyCode, int) { CheckHeaderWidths(CaseCity, 0, 3, KeyCode); };
-    CaseNumber.KeyDown = [this](int, int& KeyCode, int) { CheckHeaderWidths(CaseNumber, 0, 1, KeyCode); };
-    County.KeyDown = [this](int, int& KeyCode, int) { CheckHeaderWidths(County, 0, 1, KeyCode); };
+    // The one-line caption boxes of the court caption refuse typing and pasting once they are
+    // full: what they take prints whole at full size on every form.
+    struct Caption {
+        ControlArray<TextBox>& boxes;
+        int last;
+    };
+    for (const Caption& c : {Caption{CaseName, 3}, Caption{CaseAdd, 3}, Caption{CaseCity, 3}, Caption{CasePhone, 3},
+                             Caption{CaseNumber, 1}, Caption{County, 1}, Caption{CourtAddress, 1}}) {
+        ControlArray<TextBox>& boxes = c.boxes;
+        const int last = c.last;
+        boxes.KeyDown = [this, &boxes, last](int, int& KeyCode, int) { CheckHeaderWidths(boxes, 0, last, KeyCode); };
+        boxes.KeyPress = [this, &boxes](int Index, int& KeyAscii) { RefuseOverfill(boxes[Index], KeyAscii); };
+        boxes.ForEach([this](TextBox& box) { KeepDropsToWidth(box); });
+    }
 }
 
 void Form9::CheckHeaderWidths(ControlArray<TextBox>& boxes, int first, int last, int KeyCode)

@@ -15,6 +15,7 @@
 #include "platform/Layout.h"
 #include "worksheetcalc/WorksheetBoxes.h"
 
+#include <QImage>
 #include <QString>
 
 #include <map>
@@ -63,15 +64,21 @@ public:
     // window at the top of the frame.
     void WSZoomOutOK();
 
-    // Locks a one-line caption box whose text, measured in the printed font, no longer fits the
-    // box's full-size width less 200 twips; Backspace unlocks it. Runs before the key is taken.
+    // Locks a one-line caption box whose text no longer fits (CaptionTextFits); Backspace
+    // unlocks it. Runs before the key is taken.
     void LimitLength(platform::TextBox& Box, int KCode);
+    // Whether a caption box's text fits: measured in the printed font, within the box's
+    // full-size width less 200 twips, and whole at full size in its field on every printed form.
+    bool CaptionTextFits(const platform::TextBox& Box, const QString& text);
 
     // The page's mouse move: a wheel step recorded for the page scrolls the frame one line.
     void Form_MouseMove(int Button, int Shift, float X, float Y);
 
     // The court seals drawn to fill their boxes as the boxes are now (after scaling or zooming).
     void FitSeals();
+    // The court seal the printed forms show: the design's 38 x 43 pixels, the same picture
+    // whatever the screen or the sheet's size.
+    static QImage PrintedSeal();
 
     // The page ends a little below the last sheet shown (Worksheet B and C, or the first
     // family's Worksheet A and, under split custody, the second family's).
@@ -101,9 +108,16 @@ private:
     void ReduceWorksheet();
     void RewrapComments();
     void CheckHeaderWidths(platform::ControlArray<platform::TextBox>& boxes, int first, int last, int KeyCode);
+    // A character typed or pasted into a caption box that would take its text past the width
+    // is refused, and the box is locked as full: nothing more goes in, typed or the rest of a
+    // paste, until Backspace (or its text changes otherwise).
+    void RefuseOverfill(platform::TextBox& Box, int& KeyAscii);
+    // Text dropped into a caption box keeps to what fits after its text.
+    void KeepDropsToWidth(platform::TextBox& Box);
 
     std::map<std::string, std::unique_ptr<platform::ControlArray<platform::TextBox>>, std::less<>> valueArrays_;
     std::map<const platform::Control*, float> fullSizeFonts_;  // kept while the sheet is reduced
+    std::map<const platform::TextBox*, QString> fullCaptions_;  // caption boxes locked as full, their text then
 
 public:
     using Frame = platform::Frame;

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "worksheetprint/WorksheetPrintout.h"
 
 #include <stdexcept>
 
@@ -170,19 +171,82 @@ void Form9::ChangeFont_Click()
     CommonDialog1.CancelError = false;
 }
 
-void Form9::LimitLength(TextBox& Box, int KCode)
+namespace {
+
+// The printed field of a caption box, known by its array.
+CaptionField FieldOf(const TextBox& Box)
+{
+    const QString& name = Box.Name();
+    if (name == QLatin1String("County"))
+        return CaptionField::County;
+    if (name == QLatin1String("CourtAddress"))
+        return CaptionField::CourtAddress;
+    if (name == QLatin1String("CaseNumber"))
+        return CaptionField::CaseNumber;
+    return CaptionField::Party;
+}
+
+} // namespace
+
+bool Form9::CaptionTextFits(const TextBox& Box, const QString& text)
 {
     const CaseModel& m = TheModel();
+    const QString face = QString::fromStdString(m.WorksheetFontName);
     FontSpec printed;
-    printed.name = QString::fromStdString(m.WorksheetFontName);
+    printed.name = face;
     printed.size = m.WorksheetPrintFontSize;
     Picture1.SetFont(printed);
     const double z = m.WorksheetZoom == "Small" ? m.WorksheetZoomFactor : 1.0;
-    const float w = Picture1.TextWidth(Box.Text());
+    // The text, in the printed font, must stay within the box's full-size design width less 200,
+    if (Picture1.TextWidth(text) > Box.Width() / (z * m.DisplayScaleX) - 200)
+        return false;
+    // and print at full size on every form, not shrunk into its field.
+    return CaptionTextPrintsWhole(FieldOf(Box), text, face);
+}
+
+void Form9::LimitLength(TextBox& Box, int KCode)
+{
+    // A box locked as full stays so until Backspace, or until its text is changed otherwise.
+    const auto full = fullCaptions_.find(&Box);
+    const bool stillFull = full != fullCaptions_.end() && Box.Locked() && full->second == Box.Text();
+    if (full != fullCaptions_.end() && (KCode == keys::Back || !stillFull))
+        fullCaptions_.erase(full);
     if (KCode == keys::Back) {
         Box.SetLocked(false);
         return;
     }
-    // The text, in the printed font, must stay within the box's full-size design width less 200.
-    Box.SetLocked(w > Box.Width() / (z * m.DisplayScaleX) - 200);
+    Box.SetLocked(stillFull || !CaptionTextFits(Box, Box.Text()));
+}
+
+void Form9::RefuseOverfill(TextBox& Box, int& KeyAscii)
+{
+    if (KeyAscii < 32)
+        return;  // Backspace, Enter and the clipboard's keys
+    const char32_t typed = static_cast<char32_t>(KeyAscii);
+    const QString& text = Box.Text();
+    const QString after = text.left(Box.SelStart()) + QString::fromUcs4(&typed, 1) +
+                          text.mid(static_cast<qsizetype>(Box.SelStart()) + Box.SelLength());
+    if (CaptionTextFits(Box, after))
+        return;
+    KeyAscii = 0;
+    Box.SetLocked(true);
+    fullCaptions_[&Box] = text;
+}
+
+void Form9::KeepDropsToWidth(TextBox& Box)
+{
+    Box.Inserting = [this, &Box, before = Box.Inserting](QString& inserted) {
+        if (before)
+            before(inserted);
+        if (CaptionTextFits(Box, Box.Text() + inserted))
+            return;
+        // The longest start of it that fits.
+        qsizetype fits = 0;
+        qsizetype wide = inserted.size();
+        while (wide - fits > 1) {
+            const qsizetype mid = (fits + wide) / 2;
+            (CaptionTextFits(Box, Box.Text() + inserted.left(mid)) ? fits : wide) = mid;
+        }
+        inserted.truncate(fits);
+    };
 }

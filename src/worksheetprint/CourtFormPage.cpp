@@ -33,7 +33,46 @@ double UsablePrintSize(double points)
     return points >= kMinPrintFontSize && points <= kMaxPrintFontSize ? points : kDefaultPrintFontSize;
 }
 
+// The caption's labels before its filled-in texts, each at 10 points.
+const QString& CourtLabel()  // bold
+{
+    static const QString label = QStringLiteral("CIRCUIT COURT FOR ");
+    return label;
+}
+const QString& AddressLabel()
+{
+    static const QString label = QStringLiteral("Located at ");
+    return label;
+}
+const QString& CaseNumberLabel()  // bold
+{
+    static const QString label = QStringLiteral("Case No.  ");
+    return label;
+}
+
 }  // namespace
+
+double CaptionRoom(DocumentSurface& vs, const FormGeometry& g, CaptionField field)
+{
+    vs.SetFontSize(10);
+    const auto after = [&vs](double x, const QString& label, bool bold) {
+        vs.SetFontBold(bold);
+        const double end = x + vs.TextWidth(label);
+        vs.SetFontBold(false);
+        return end;
+    };
+    switch (field) {
+    case CaptionField::County:
+        return (g.MarylandX() - kCellPad) - after(g.CaptionX(), CourtLabel(), true);
+    case CaptionField::CourtAddress:
+        return (g.Parent2X - kCellPad) - after(g.CaptionX(), AddressLabel(), false);
+    case CaptionField::CaseNumber:
+        return (g.RightEdgeX - kCellPad) - after(g.Parent2X, CaseNumberLabel(), true);
+    case CaptionField::Party:
+        return std::min((g.PlaintiffRuleEnd() - kCellPad) - g.LeftEdgeX, (g.RightEdgeX - kCellPad) - g.DefendantX());
+    }
+    return 0;
+}
 
 QString CommentLine(const QStringList& lines, int index)
 {
@@ -140,12 +179,12 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     vs.SetCurrentY(top);
     Size(10);
     vs.SetCurrentX(left);
-    vs.DrawPicture(in_.Seal, left, top);
+    vs.DrawPicture(in_.Seal, left, top, kSealWidth, kSealHeight);
 
     // The court.
     vs.SetCurrentY(top);
     Bold(true);
-    Text(g.CaptionX(), QStringLiteral("CIRCUIT COURT FOR "));
+    Text(g.CaptionX(), CourtLabel());
     Bold(false);
     const double countyX = vs.CurrentX();
     Size(10);
@@ -160,11 +199,11 @@ void CourtFormPage::Caption(const SheetHeader& s, const FormTitle& title)
     Size(10);
 
     const double addressTop = vs.CurrentY();
-    Text(g.CaptionX(), QStringLiteral("Located at "));
+    Text(g.CaptionX(), AddressLabel());
     const double addressX = vs.CurrentX();
     Field(-1, g.Parent2X, s.CourtAddress);
     Bold(true);
-    Text(g.Parent2X, QStringLiteral("Case No.  "));
+    Text(g.Parent2X, CaseNumberLabel());
     const double caseNumberX = vs.CurrentX();
     Bold(false);
     Field(-1, g.RightEdgeX, s.CaseNumber);
@@ -276,7 +315,7 @@ void CourtFormPage::CaseNumberLine(const QString& caseNumber)
     vs.SetCurrentY(top);
     Bold(true);
     Size(10);
-    Text(Geometry.Parent2X, QStringLiteral("Case No.  "));
+    Text(Geometry.Parent2X, CaseNumberLabel());
     const double underlineX = vs.CurrentX();
     Bold(false);
     Field(-1, Geometry.RightEdgeX, caseNumber);
@@ -434,3 +473,14 @@ void CourtFormPage::ContinuationPages(const QStringList& lines, int lastPrinted,
 }
 
 }  // namespace worksheetprint
+
+bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName)
+{
+    using namespace worksheetprint;
+    platform::DocumentSurface vs;
+    vs.SetFontName(fontName);
+    const double room = std::min(CaptionRoomOnWorksheetA(vs, field), CaptionRoomOnWorksheetsBAndC(vs, field));
+    vs.SetFontSize(10);
+    vs.SetFontBold(false);
+    return vs.TextWidth(text) <= room;
+}

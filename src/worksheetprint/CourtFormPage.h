@@ -36,6 +36,12 @@ inline constexpr double kPageNumberX = 6440;
 inline constexpr double kCommentX = 1553;
 inline constexpr double kContinuationBottomY = 14400;  // comment lines of a continuation page end above it
 inline constexpr std::uint32_t kShadeGrey = 9474192;    // red, green and blue 144
+// The court seal's box at the top left of the caption: the seal's 38 x 43 pixels at 15 twips
+// each, whatever the size of the picture given, so that the page never depends on the screen or
+// the sheet size the picture was drawn for. It ends left of the court's lines (CaptionX) and
+// above the parties.
+inline constexpr double kSealWidth = 570;
+inline constexpr double kSealHeight = 645;
 
 // Room kept between a filled-in text and the rule or label that ends its field or cell.
 inline constexpr double kCellPad = 60;
@@ -211,6 +217,14 @@ private:
     int member_;
     std::array<double, static_cast<std::size_t>(Keep::Count)> kept_{};
 };
+
+// The width a form of geometry `g` gives a caption field's text, in twips: between the end of
+// its label (measured in `vs`'s font face) and the rule's end less kCellPad. The case number's
+// is the same on the caption and on the later pages' head of that geometry.
+double CaptionRoom(DocumentSurface& vs, const FormGeometry& g, CaptionField field);
+// The narrowest room of each form's pages (WorksheetA.cpp, WorksheetB.cpp).
+double CaptionRoomOnWorksheetA(DocumentSurface& vs, CaptionField field);
+double CaptionRoomOnWorksheetsBAndC(DocumentSurface& vs, CaptionField field);
 
 // The line of a comments box by index; an index past its last line gives an empty text.
 QString CommentLine(const QStringList& lines, int index);

@@ -320,6 +320,12 @@ void DrawFamily(CourtFormPage& page, const SheetHeader& sheet, const WorksheetPr
 
 }  // namespace
 
+// The second page's case number stands where the caption's does.
+double CaptionRoomOnWorksheetA(DocumentSurface& vs, CaptionField field)
+{
+    return CaptionRoom(vs, kGeometryA, field);
+}
+
 }  // namespace worksheetprint
 
 void MakeWorksheetA(platform::DocumentSurface& VS, worksheetcalc::WorksheetCells& Cells, const WorksheetPrintInputs& in)

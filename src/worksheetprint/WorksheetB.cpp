@@ -3,6 +3,7 @@
 // pages, then Worksheet C on a page of its own. Every cell is the Worksheet B copy's (member 2).
 #include "worksheetprint/CourtFormPage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace worksheetprint {
@@ -444,6 +445,15 @@ void WorksheetCPage(CourtFormPage& page, const SheetHeader& sheet)
 }
 
 }  // namespace
+
+// The caption on the first page; the case number also heads the second page and Worksheet C's.
+double CaptionRoomOnWorksheetsBAndC(DocumentSurface& vs, CaptionField field)
+{
+    double room = CaptionRoom(vs, kPage1Geometry, field);
+    if (field == CaptionField::CaseNumber)
+        room = std::min(room, CaptionRoom(vs, kLaterGeometry, field));
+    return room;
+}
 
 }  // namespace worksheetprint
 

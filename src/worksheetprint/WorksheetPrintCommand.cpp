@@ -67,7 +67,7 @@ WorksheetPrintInputs ReadWorksheetPrintInputs()
     in.WSRounding = prefs::Get(prefs::AppMd, "WSRounding");
     in.FontName = QString::fromStdString(m.WorksheetFontName);
     in.PrintFontSize = m.WorksheetPrintFontSize;
-    in.Seal = f9.Picture3.Picture();
+    in.Seal = Form9::PrintedSeal();
     in.SplitOption = f1.SplitOption.Value();
     in.OptionMother = f1.OptionMother.Value();
     in.DontChecked = f1.dont.Checked();

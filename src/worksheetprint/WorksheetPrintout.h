@@ -53,7 +53,7 @@ struct WorksheetPrintInputs {
     std::string WSRounding;            // the setting; "ShowCents" prints cents
     QString FontName = QStringLiteral("Tahoma");  // the worksheet font's face
     double PrintFontSize = kDefaultPrintFontSize;  // sets the form's vertical unit only
-    QImage Seal;                       // the court seal, drawn at its own size
+    QImage Seal;                       // the court seal; printed in its box at one size
     bool SplitOption = false;          // the case window's custody and parent choices
     bool OptionMother = true;
     bool DontChecked = true;           // the "dont" extrapolation item
@@ -66,6 +66,14 @@ struct WorksheetPrintInputs {
     // [2] Worksheets B and C.
     std::array<SheetHeader, worksheetcalc::kSheetCopies> Sheets;
 };
+
+// The caption boxes whose text the forms print on one line of the court caption: the parties'
+// boxes (name, address, city and telephone, either side) share one room.
+enum class CaptionField { County, CourtAddress, CaseNumber, Party };
+
+// Whether the text, in the face named, prints whole at the caption's 10 points in the field on
+// every form that prints it (Worksheets A, B and C): a wider text would be shrunk to fit.
+bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName);
 
 // Worksheet A: the first family's two pages and their comment continuation pages; under split
 // custody then the second family's, from a new page. Ends the document and numbers every page.

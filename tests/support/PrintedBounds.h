@@ -1,7 +1,8 @@
 // Checks on a page as the document surface recorded it, for reports and court forms printed
 // with the longest inputs their boxes take: every text stays inside the printable width and on
 // the page, no rule, box edge or grey box runs through a text's letters (a rule closing a
-// column or a cell is what keeps a value in it), and no two texts stand over each other.
+// column or a cell is what keeps a value in it), no two texts stand over each other, and a
+// picture (the court seal) stands on its own: no text, rule, box edge or grey box in its box.
 //
 // A text's letters are measured with the font it was drawn in: its advance for the printable
 // width (as the surface measured it), its inked box for the rest.
@@ -62,6 +63,19 @@ inline bool RunsThrough(const QLineF& line, double penWidth, const QRectF& lette
     return false;
 }
 
+// The lines a shape draws: a rule, or the four edges of an outlined box.
+inline std::vector<QLineF> Rules(const platform::DrawOp& shape)
+{
+    if (shape.kind == platform::DrawOp::Kind::Line)
+        return {shape.line};
+    if (shape.kind == platform::DrawOp::Kind::Rect && shape.penStyle != platform::PenStyle::Transparent) {
+        const QRectF& r = shape.rect;
+        return {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+                QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())};
+    }
+    return {};
+}
+
 // What is wrong on the page, one entry a fault; empty when every text keeps its place.
 // `left` and `right` bound the printable width, in twips from the paper's left edge.
 inline QStringList Problems(const platform::DocumentPage& page, double left, double right)
@@ -90,14 +104,7 @@ inline QStringList Problems(const platform::DocumentPage& page, double left, dou
     }
 
     for (const DrawOp& shape : page.ops) {
-        std::vector<QLineF> lines;
-        if (shape.kind == DrawOp::Kind::Line) {
-            lines.push_back(shape.line);
-        } else if (shape.kind == DrawOp::Kind::Rect && shape.penStyle != platform::PenStyle::Transparent) {
-            const QRectF& r = shape.rect;
-            lines = {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
-                     QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())};
-        }
+        const std::vector<QLineF> lines = Rules(shape);
         const bool covers = shape.kind == DrawOp::Kind::Image || (shape.kind == DrawOp::Kind::Rect && shape.filled);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (const QLineF& line : lines)
@@ -119,6 +126,34 @@ inline QStringList Problems(const platform::DocumentPage& page, double left, dou
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             if (inks[i].intersects(inks[j]))
                 problems << QStringLiteral("%1 and %2 stand over each other").arg(Describe(*texts[i]), Describe(*texts[j]));
+
+    // A picture stands alone: no rule, box edge or grey box reaches into it.
+    for (const DrawOp& picture : page.ops) {
+        if (picture.kind != DrawOp::Kind::Image)
+            continue;
+        for (const DrawOp& shape : page.ops) {
+            const double half = std::max(shape.penWidth, 1.0) / 2;
+            std::vector<QRectF> drawn;
+            for (const QLineF& line : Rules(shape))
+                drawn.push_back(QRectF(line.p1(), line.p2()).normalized().adjusted(-half, -half, half, half));
+            if (shape.kind == DrawOp::Kind::Rect && shape.filled)
+                drawn.push_back(shape.rect);
+            for (const QRectF& part : drawn)
+                if (part.intersects(picture.rect)) {
+                    problems << QStringLiteral("a rule or box from (%1, %2) to (%3, %4) reaches into the picture at "
+                                               "(%5, %6) to (%7, %8)")
+                                    .arg(part.left(), 0, 'f', 0)
+                                    .arg(part.top(), 0, 'f', 0)
+                                    .arg(part.right(), 0, 'f', 0)
+                                    .arg(part.bottom(), 0, 'f', 0)
+                                    .arg(picture.rect.left(), 0, 'f', 0)
+                                    .arg(picture.rect.top(), 0, 'f', 0)
+                                    .arg(picture.rect.right(), 0, 'f', 0)
+                                    .arg(picture.rect.bottom(), 0, 'f', 0);
+                    break;
+                }
+        }
+    }
     return problems;
 }
 

@@ -266,6 +266,44 @@ TEST_P(LongestInputsTest, TheBannerStaysWhereAPrinterPrints)
     }
 }
 
+// The court seal prints in one box at the caption's top left whatever the size of the picture
+// it is given (the window's seal grows with the screen and shrinks with the sheet: here its
+// design size, then as 1366 x 768 and 1920 x 1080 screens show it reduced and full size),
+// clear of every word and rule of the caption, the longest texts in its boxes.
+TEST_P(LongestInputsTest, TheSealPrintsInItsOwnBoxWhateverThePicturesSize)
+{
+    const auto where = [](const QRectF& r) {
+        return QStringLiteral("%1 x %2 at (%3, %4)")
+            .arg(r.width())
+            .arg(r.height())
+            .arg(r.left())
+            .arg(r.top())
+            .toStdString();
+    };
+    std::optional<QRectF> box;
+    for (const QSize pixels : {QSize(38, 43), QSize(36, 41), QSize(48, 55), QSize(51, 58), QSize(68, 77)}) {
+        SCOPED_TRACE(std::to_string(pixels.width()) + " x " + std::to_string(pixels.height()) + " pixels");
+        in_.Seal = QImage(pixels, QImage::Format_Grayscale8);
+        in_.Seal.fill(128);
+        Draw(GetParam());
+        int seals = 0;
+        for (int page = 1; page <= doc_.PageCount(); ++page)
+            for (const DrawOp& op : doc_.Page(page)->ops) {
+                if (op.kind != DrawOp::Kind::Image)
+                    continue;
+                ++seals;
+                EXPECT_EQ(op.rect.left(), Edges(GetParam(), page).first) << "at the form's left edge";
+                if (!box)
+                    box = op.rect;
+                EXPECT_TRUE(op.rect == *box) << "page " << page << ": " << where(op.rect) << ", not " << where(*box);
+                const QStringList problems = printed::Problems(*doc_.Page(page), Edges(GetParam(), page).first,
+                                                               Edges(GetParam(), page).second);
+                EXPECT_TRUE(problems.isEmpty()) << "page " << page << ":\n" << problems.join('\n').toStdString();
+            }
+        EXPECT_EQ(seals, GetParam() == Form::ASplit ? 2 : 1) << "one seal a caption";
+    }
+}
+
 // "VS." stands in the gap between the two halves' address rules, clear of both, and of the
 // parties' texts however long they are.
 TEST_P(LongestInputsTest, VersusStandsClearBetweenTheTwoHalves)
