@@ -598,10 +598,33 @@ Control* Form::NextInTabOrder(const Control* from, bool forward) const
         return nullptr;
     const auto at = std::find(order.begin(), order.end(), from);
     std::ptrdiff_t i = at == order.end() ? (forward ? -1 : n) : at - order.begin();
+    // The option buttons of one container are one stop, as on Windows: the chosen one, or the
+    // first in the order while none is chosen; the arrow keys reach the others. Tab from one of
+    // them leaves the group.
+    const auto takes = [](const Control* c) { return c->TabStop() && c->CanTakeFocus(); };
+    const auto isStop = [&](const Control* c) {
+        if (!takes(c))
+            return false;
+        if (c->Kind() != ControlKind::OptionButton)
+            return true;
+        if (from != nullptr && from != c && from->Kind() == ControlKind::OptionButton &&
+            from->Container() == c->Container())
+            return false;
+        const Control* entry = nullptr;
+        for (const Control* o : order) {
+            if (o->Kind() != ControlKind::OptionButton || o->Container() != c->Container() || !takes(o))
+                continue;
+            if (static_cast<const OptionButton*>(o)->Value())
+                return o == c;
+            if (entry == nullptr)
+                entry = o;
+        }
+        return entry == c;
+    };
     for (std::ptrdiff_t step = 0; step < n; ++step) {
         i = forward ? (i + 1) % n : (i - 1 + n) % n;
         Control* c = order[static_cast<std::size_t>(i)];
-        if (c->TabStop() && c->CanTakeFocus())
+        if (isStop(c))
             return c;
     }
     return nullptr;

@@ -152,8 +152,9 @@ public:
     Control* ActiveControl() const { return activeControl_; }
     // The control the Tab key (forward) or Shift+Tab moves to from `from` (nullptr: from the
     // start): every control of the window in TabIndex order (ties in control order), round to
-    // the start, skipping those that cannot take the focus or have TabStop off; nullptr when
-    // there is none. When a window is shown, unless code gave the focus to a control (or the
+    // the start, skipping those that cannot take the focus or have TabStop off, the option
+    // buttons of one container one stop (the chosen one, else the first); nullptr when there is
+    // none. When a window is shown, unless code gave the focus to a control (or the
     // control that had it before can take it again), it goes to the first of them that takes
     // typing (a text box not locked, a combo box with an edit part), the caret placed as Tab
     // places it, else to the first of them.

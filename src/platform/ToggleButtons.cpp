@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -26,10 +28,34 @@ using namespace internal;
 // =================================================================================================
 
 namespace {
+// An arrow key on an option button: the next (forward) or previous option of its container, in
+// the tab order and round, takes the focus and is chosen as a click chooses it. The group is one
+// Tab stop, so the arrows are the keyboard's way to the other options; those that cannot take
+// the focus (disabled, hidden) are passed over.
+void ChooseNeighbour(OptionButton& from, bool forward)
+{
+    Form* form = from.ParentForm();
+    if (form == nullptr)
+        return;
+    std::vector<OptionButton*> group;
+    for (Control* c : form->Controls())
+        if (c->Kind() == ControlKind::OptionButton && c->Container() == from.Container() &&
+            (c == &from || c->CanTakeFocus()))
+            group.push_back(static_cast<OptionButton*>(c));
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const auto at = std::find(group.begin(), group.end(), &from) - group.begin();
+    if (n < 2 || at == n)
+        return;
+    group[static_cast<std::size_t>((at + (forward ? 1 : n - 1)) % n)]->UserClick();
+}
+
 // A check box or option button whose caption word-wraps beside the box when it does not fit on
 // one line and the control is tall enough, the lines centred on the box as Windows draws its
 // multi-line buttons. A click anywhere on the control counts, the wrapped lines included.
-template <class Base, QStyle::SubElement IndicatorRect, QStyle::SubElement Contents, QStyle::PrimitiveElement Indicator>
+template <class Base, QStyle::ControlElement Whole, QStyle::SubElement IndicatorRect, QStyle::SubElement Contents,
+          QStyle::PrimitiveElement Indicator>
 class WrappingToggle : public Base {
 public:
     WrappingToggle(Control* control, QWidget* parent) : Base(parent), control_(control) {}
@@ -54,8 +80,17 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (RouteButtonKey(*control_, e, false))
-            Base::keyPressEvent(e);
+        if (!RouteButtonKey(*control_, e, false))
+            return;
+        if constexpr (std::is_same_v<Base, QRadioButton>) {
+            const int k = e->key();
+            if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+                (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right)) {
+                ChooseNeighbour(*static_cast<OptionButton*>(control_), k == Qt::Key_Down || k == Qt::Key_Right);
+                return;
+            }
+        }
+        Base::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
@@ -63,28 +98,27 @@ protected:
         Base::keyReleaseEvent(e);
     }
 
-    void paintEvent(QPaintEvent* e) override
+    void paintEvent(QPaintEvent*) override
     {
         QStyleOptionButton opt;
         this->initStyleOption(&opt);
         const QRect area = CaptionArea(opt);
         const QStringList lines = LayOutCaption(this->text(), this->font(), this, area.size());
-        if (lines == SplitVbLines(WithoutMnemonics(this->text()))) {
-            Base::paintEvent(e);  // as written: the style draws it
-            return;
-        }
+        // The focus mark is drawn below, whatever the style: the style draws its own only after
+        // Qt's own Tab handling, which the window's Tab replaces.
+        opt.state &= ~QStyle::State_HasFocus;
         QStylePainter p(this);
-        QStyleOptionButton box = opt;
-        box.rect = this->style()->subElementRect(IndicatorRect, &opt, this);
-        p.drawPrimitive(Indicator, box);
-        DrawCaptionLines(p, this, area, lines, Qt::AlignLeft, opt.palette, this->isEnabled(), this->foregroundRole());
-        if (this->hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            const Qt::Alignment shown = QStyle::visualAlignment(this->layoutDirection(), Qt::AlignLeft);
-            focus.rect = CaptionBlockRect(this, area, lines, shown).adjusted(-1, 0, 1, 0);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        if (lines == SplitVbLines(WithoutMnemonics(this->text()))) {
+            p.drawControl(Whole, opt);  // as written: the style draws it
+        } else {
+            QStyleOptionButton box = opt;
+            box.rect = this->style()->subElementRect(IndicatorRect, &opt, this);
+            p.drawPrimitive(Indicator, box);
+            DrawCaptionLines(p, this, area, lines, Qt::AlignLeft, opt.palette, this->isEnabled(),
+                             this->foregroundRole());
         }
+        if (control_->HasFocus() && control_->ParentForm() == ActiveForm())
+            DrawFocusMark(p, opt, area, lines);
     }
 
 private:
@@ -94,12 +128,29 @@ private:
     {
         return this->style()->subElementRect(Contents, &opt, this);
     }
+
+    // A dotted frame in the caption's colour round the caption (round the box when there is no
+    // caption), as Windows marks the control the keyboard is on.
+    void DrawFocusMark(QPainter& p, const QStyleOptionButton& opt, const QRect& area, const QStringList& lines) const
+    {
+        const Qt::Alignment side = QStyle::visualAlignment(this->layoutDirection(), Qt::AlignLeft);
+        QRect mark = CaptionBlockRect(this, area, lines, side);
+        if (mark.isEmpty())
+            mark = this->style()->subElementRect(IndicatorRect, &opt, this);
+        mark = mark.adjusted(-2, -1, 2, 1).intersected(this->rect());
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(opt.palette.color(this->foregroundRole()), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(mark.adjusted(0, 0, -1, -1));
+        p.restore();
+    }
 };
 
-using CheckWidget = WrappingToggle<QCheckBox, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents,
-                                   QStyle::PE_IndicatorCheckBox>;
-using OptionWidget = WrappingToggle<QRadioButton, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents,
-                                    QStyle::PE_IndicatorRadioButton>;
+using CheckWidget = WrappingToggle<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxIndicator,
+                                   QStyle::SE_CheckBoxContents, QStyle::PE_IndicatorCheckBox>;
+using OptionWidget = WrappingToggle<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonIndicator,
+                                    QStyle::SE_RadioButtonContents, QStyle::PE_IndicatorRadioButton>;
 } // namespace
 
 // =================================================================================================

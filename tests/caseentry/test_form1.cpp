@@ -574,6 +574,14 @@ TEST_F(Form1Test, FiguresTypedWithTabLandInTheColumnsBoxes)
           {"OtherSpecial", "50"},
           {"CurrentMaintTransfer", "900"}},
          "OptionTaxedToPayer"},
+        // A group of options is one stop: the parent choice, the filing status.
+        {"the case name, over the parent choice, to the children", "ClaimantName", "Smith\t\t3\t2\t",
+         {{"ClaimantName", "Smith"}, {"NumChild", "3"}, {"MinChild", "2"}},
+         "ClaimAge"},
+        {"day care, over the filing status and the gross income, to the exemptions", "OtherDayCare",
+         "250\t1\t\t\t2\t",
+         {{"OtherDayCare", "250"}, {"OtherNumCare", "1"}, {"ClaimDependents", "2"}},
+         "ClaimDepend17"},
         {"the personal status", "NumChild", "3\t2\t41\t12.5\t7\t",
          {{"NumChild", "3"}, {"MinChild", "2"}, {"ClaimAge", "41"}, {"YrsMarriage", "12.5"}, {"EdSkillScore", "7"}},
          "EdSkillsCommand"},
@@ -582,7 +590,8 @@ TEST_F(Form1Test, FiguresTypedWithTabLandInTheColumnsBoxes)
         SCOPED_TRACE(c.what);
         DiscardAllForms();
         Form1& f = form();
-        if (QString::fromLatin1(c.start) != QStringLiteral("NumChild")) {
+        if (QString::fromLatin1(c.start) != QStringLiteral("NumChild") &&
+            QString::fromLatin1(c.start) != QStringLiteral("ClaimantName")) {
             ht::ReplaceText(f.NumChild, QStringLiteral("2"));
             ht::ReplaceText(f.MinChild, QStringLiteral("2"));
         }

@@ -221,6 +221,55 @@ TEST_F(ControlsLookTest, ButtonShowsItsFocusFrame)
     EXPECT_GT(frameDots(f.No), 10);
 }
 
+// An option button and a check box show a dotted frame round their caption while they have the
+// focus, the caption on one line or wrapped, and none once the focus has left.
+TEST_F(ControlsLookTest, OptionsAndCheckBoxesShowTheFocus)
+{
+    class ToggleForm : public Form {
+    public:
+        ToggleForm() : Form("ToggleForm")
+        {
+            SetClientSize(6000, 3000);
+            SetBackColor(FromRGB(255, 255, 255));
+            for (Control* c : std::initializer_list<Control*>{&Single, &Married, &Itemizes}) {
+                c->SetBackColor(FromRGB(255, 255, 255));
+                c->SetForeColor(0);
+            }
+            Name.Move(120, 120, 1500, 285);
+            Single.Move(120, 600, 1200, 240);
+            Single.SetCaption("Single");
+            Married.Move(120, 1000, 1500, 500);
+            Married.SetCaption("Married Filing Separately");
+            Itemizes.Move(120, 1700, 1200, 240);
+            Itemizes.SetCaption("Itemizes");
+        }
+        TextBox Name{this, "Name"};
+        OptionButton Single{this, "Single"};
+        OptionButton Married{this, "Married"};
+        CheckBox Itemizes{this, "Itemizes"};
+    };
+    const auto differing = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return n;
+    };
+    ToggleForm f;
+    f.Show();
+    ASSERT_EQ(f.Married.CaptionLines().size(), 2);  // wrapped
+    for (Control* c : std::initializer_list<Control*>{&f.Single, &f.Married, &f.Itemizes}) {
+        SCOPED_TRACE(c->Name().toStdString());
+        f.Name.SetFocus();
+        const QImage without = c->Widget()->grab().toImage();
+        c->SetFocus();
+        const QImage with = c->Widget()->grab().toImage();
+        EXPECT_GT(differing(without, with), 20);
+        f.Name.SetFocus();
+        EXPECT_EQ(differing(without, c->Widget()->grab().toImage()), 0);
+    }
+}
+
 // A window built and set up but not shown has no widgets yet; when it is shown, each widget
 // is made from what its control holds, whatever was set before: nothing set early is lost.
 TEST_F(ControlsLookTest, WidgetsMadeAtFirstShowCarryEverythingSetBefore)

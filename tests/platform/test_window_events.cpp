@@ -418,6 +418,101 @@ TEST_F(WindowEventsTest, TabIntoABoxLeavesTheSelectionItsGotFocusSets)
     EXPECT_EQ(static_cast<const QLineEdit*>(f.boxes[0].Widget())->selectedText(), "First");
 }
 
+// A box, a frame's four options (the second disabled, the last hidden), the window's own two
+// options, a check box and a box after them, in that tab order; every click is logged.
+class OptionGroupForm : public Form {
+public:
+    OptionGroupForm() : Form("OptionGroups")
+    {
+        for (OptionButton* o : {&A, &B, &C, &D, &Yes, &No})
+            o->Click = [this, o] { log << o->Name(); };
+        Check.Click = [this] { log << QStringLiteral("Check:%1").arg(Check.Value()); };
+        B.SetEnabled(false);
+        D.SetVisible(false);
+    }
+    QStringList log;
+    TextBox Before{this, "Before"};
+    Frame Frame1{this, "Frame1"};
+    OptionButton A{&Frame1, "A"}, B{&Frame1, "B"}, C{&Frame1, "C"}, D{&Frame1, "D"};
+    OptionButton Yes{this, "Yes"}, No{this, "No"};
+    CheckBox Check{this, "Check"};
+    TextBox After{this, "After"};
+};
+
+// Tab stops once at each group of options: at its chosen option, or at its first while none is
+// chosen, going forward and back alike.
+TEST_F(WindowEventsTest, AnOptionGroupIsOneTabStopAtItsChosenOption)
+{
+    const auto round = [](OptionGroupForm& f, int shift) {
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            pt::PressKey(f, keys::Tab, shift);
+            visited << f.ActiveControl()->Name();
+        }
+        return visited.join(' ');
+    };
+    OptionGroupForm f;
+    f.Show();
+    ASSERT_EQ(f.ActiveControl(), &f.Before);
+    EXPECT_EQ(round(f, 0), "A Yes Check After Before");
+    EXPECT_EQ(round(f, keys::ShiftMask), "After Check Yes A Before");
+
+    f.C.SetValue(true);
+    f.No.SetValue(true);
+    f.log.clear();
+    EXPECT_EQ(round(f, 0), "C No Check After Before");
+    EXPECT_EQ(round(f, keys::ShiftMask), "After Check No C Before");
+
+    // The chosen option disabled: the group is entered at its first that can take the focus.
+    f.C.SetEnabled(false);
+    EXPECT_EQ(round(f, 0), "A No Check After Before");
+    EXPECT_TRUE(f.log.isEmpty()) << f.log.join(' ').toStdString();  // Tab chooses nothing
+    EXPECT_TRUE(f.C.Value());
+}
+
+// The arrow keys take the focus to the next or previous option of the group, round, past those
+// that cannot take it, and choose it as a click does (its Click runs); the other group keeps its
+// choice. Space chooses an option and turns a check box on and off.
+TEST_F(WindowEventsTest, ArrowKeysChooseWithinTheGroupAndSpaceTogglesACheckBox)
+{
+    OptionGroupForm f;
+    f.Show();
+    f.No.SetValue(true);
+    f.log.clear();
+    pt::PressKey(f, keys::Tab);
+    ASSERT_EQ(f.ActiveControl(), &f.A);
+    pt::PressKey(f, keys::Space);
+    EXPECT_TRUE(f.A.Value());
+    QStringList visited;
+    for (const int key : {keys::Down, keys::Down, keys::Up, keys::Right, keys::Left}) {
+        pt::PressKey(f, key);
+        visited << f.ActiveControl()->Name();
+        EXPECT_TRUE(static_cast<OptionButton*>(f.ActiveControl())->Value()) << f.ActiveControl()->Name().toStdString();
+    }
+    EXPECT_EQ(visited.join(' '), "C A C A C");
+    EXPECT_EQ(f.log.join(' '), "A C A C A C");
+    EXPECT_FALSE(f.A.Value());
+    EXPECT_TRUE(f.No.Value());
+
+    pt::PressKey(f, keys::Tab);
+    ASSERT_EQ(f.ActiveControl(), &f.No);
+    pt::PressKey(f, keys::Up);
+    EXPECT_EQ(f.ActiveControl(), &f.Yes);
+    EXPECT_TRUE(f.Yes.Value());
+    EXPECT_TRUE(f.C.Value());
+
+    f.log.clear();
+    pt::PressKey(f, keys::Tab);
+    ASSERT_EQ(f.ActiveControl(), &f.Check);
+    pt::PressKey(f, keys::Space);
+    EXPECT_EQ(f.Check.Value(), 1);
+    pt::PressKey(f, keys::Down);  // no group: the focus stays
+    EXPECT_EQ(f.ActiveControl(), &f.Check);
+    pt::PressKey(f, keys::Space);
+    EXPECT_EQ(f.Check.Value(), 0);
+    EXPECT_EQ(f.log.join(' '), "Check:1 Check:0");
+}
+
 } // namespace
 
 // A window whose tab order starts with controls one does not type into: a check box, a push

@@ -227,6 +227,24 @@ QRect ScreenOnServer()
     return QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
 }
 
+QImage ScreenPixels(const QRect& area)
+{
+    xcb_connection_t* c = Server();
+    const QRect r = area.intersected(ScreenOnServer());
+    if (c == nullptr || r.isEmpty())
+        return {};
+    const auto image = Owned(xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, Root(c), static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                      static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height()), ~0u),
+        nullptr));
+    // The session's screen is 24 bits deep: 32 bits a pixel, as Qt's RGB32.
+    const int bytes = image ? xcb_get_image_data_length(image.get()) : 0;
+    if (!image || image->depth != 24 || bytes != r.width() * r.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(image.get()), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32).copy();
+}
+
 XSession::~XSession() { Stop(); }
 
 bool XSession::Start(const QString& size, QString& error)

@@ -4,6 +4,7 @@
 // the tests on a real screen never pass without one.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -51,5 +52,8 @@ std::optional<QRect> FrameOnScreen(unsigned long window);
 std::optional<QPoint> OriginOnScreen(unsigned long window);
 // The whole screen.
 QRect ScreenOnServer();
+// What the X server shows in `area` of the screen (cut to the screen), as a user sees it; a null
+// image when it cannot be read.
+QImage ScreenPixels(const QRect& area);
 
 } // namespace realscreen

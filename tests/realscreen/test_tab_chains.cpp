@@ -2,7 +2,7 @@
 // declares (its layout table, else its control order), each box once, and the keyboard goes
 // where the window's focus goes at every step. The order reads as the window does: the boxes of
 // a group one after the other, its buttons after them, so that a figure typed after Tab lands in
-// the box the user reads next.
+// the box the user reads next; a group of option buttons is one stop, at its chosen option.
 #include "RealScreen.h"
 #include "Windows.h"
 
@@ -71,6 +71,39 @@ QStringList ReadingOrderFaults(const std::vector<Control*>& walked)
     return faults;
 }
 
+// Where a walk with Tab stops at a group of option buttons (the options of one container) other
+// than once, at its chosen option (its first while none is chosen).
+QStringList OptionGroupFaults(const Form& w, const std::vector<Control*>& walked)
+{
+    std::vector<Control*> order(w.Controls().begin(), w.Controls().end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    std::vector<std::pair<const Control*, const Control*>> entries;  // container, entry option
+    for (const Control* c : order) {
+        if (c->Kind() != ControlKind::OptionButton || !c->TabStop() || !c->CanTakeFocus())
+            continue;
+        const auto at = std::find_if(entries.begin(), entries.end(),
+                                     [c](const auto& e) { return e.first == c->Container(); });
+        if (at == entries.end())
+            entries.emplace_back(c->Container(), c);
+        else if (static_cast<const OptionButton*>(c)->Value())
+            at->second = c;
+    }
+    QStringList faults;
+    for (const auto& [container, entry] : entries) {
+        QStringList reached;
+        for (const Control* c : walked)
+            if (c->Kind() == ControlKind::OptionButton && c->Container() == container)
+                reached << ControlLabel(c);
+        if (reached != QStringList{ControlLabel(entry)})
+            faults << QStringLiteral("the options of %1: Tab stops at %2, not once at %3")
+                          .arg(container != nullptr ? ControlLabel(container) : QStringLiteral("the window"),
+                               reached.isEmpty() ? QStringLiteral("none") : reached.join(QStringLiteral(", ")),
+                               ControlLabel(entry));
+    }
+    return faults;
+}
+
 TEST_P(TabChainTest, TabReachesEveryEntryBoxOnceInTheDeclaredOrder)
 {
     const TabChain& c = GetParam();
@@ -126,6 +159,8 @@ TEST_P(TabChainTest, TabReachesEveryEntryBoxOnceInTheDeclaredOrder)
         // that opens a help text or another window) waits until they are all typed.
         const QStringList faults = OnGui([&walked] { return ReadingOrderFaults(walked); });
         EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        const QStringList groupFaults = OnGui([w, &walked] { return OptionGroupFaults(*w, walked); });
+        EXPECT_TRUE(groupFaults.isEmpty()) << groupFaults.join('\n').toStdString();
     });
 }
 

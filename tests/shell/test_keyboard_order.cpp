@@ -2,8 +2,9 @@
 // the window's first control, then Tab through Qt's own key delivery until the focus comes round
 // again. In every window, and in every state of the case window that shows other boxes, each
 // entry box that can be reached is reached once a round, in the order of the window's layout
-// table; the boxes of one group come together; and a group's buttons (help, another window,
-// commands) come after its boxes, so that no figure typed after a Tab lands on a button.
+// table; each group of option buttons is one stop; the boxes of one group come together; and a
+// group's buttons (help, another window, commands) come after its boxes, so that no figure
+// typed after a Tab lands on a button.
 #include "ShellTestSupport.h"
 
 #include "alimony/FormBonusAlm.h"
@@ -96,6 +97,24 @@ std::vector<const Control*> WalkTabChain(Form& form)
     return {};
 }
 
+// The option groups the user can reach with Tab (the options of one container), each with the
+// option Tab enters it at: the chosen one, or the first in the tab order while none is chosen.
+std::map<const Control*, const Control*> OptionGroupEntries(const Form& form)
+{
+    std::vector<const Control*> order(form.Controls().begin(), form.Controls().end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    std::map<const Control*, const Control*> entries;
+    for (const Control* c : order) {
+        if (c->Kind() != ControlKind::OptionButton || !c->TabStop() || !c->CanTakeFocus())
+            continue;
+        const auto [at, first] = entries.emplace(c->Container(), c);
+        if (!first && static_cast<const OptionButton*>(c)->Value())
+            at->second = c;
+    }
+    return entries;
+}
+
 struct WindowState {
     const char* what;
     std::function<Form&()> open;
@@ -166,6 +185,17 @@ protected:
         std::copy_if(stops.begin(), stops.end(), std::back_inserter(boxes),
                      [](const Control* c) { return IsTabEntry(*c); });
         EXPECT_EQ(Keys(boxes), Keys(expected));
+
+        // Each group of options the user can reach is one stop a round: its chosen option, or its
+        // first while none is chosen; the arrow keys reach the others.
+        for (const auto& [container, entry] : OptionGroupEntries(form)) {
+            std::vector<std::string> reached;
+            for (const Control* c : stops)
+                if (c->Kind() == ControlKind::OptionButton && c->Container() == container)
+                    reached.push_back(ControlKey(*c).toStdString());
+            EXPECT_EQ(reached, std::vector<std::string>{ControlKey(*entry).toStdString()})
+                << "the options of " << (container != nullptr ? ControlKey(*container).toStdString() : "the window");
+        }
 
         // One group's boxes together, and its buttons after them.
         std::map<std::string, std::size_t> lastBox;
