@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 #include <vector>
 
 namespace runtime {
@@ -32,9 +31,8 @@ void StripTrailingZeros(Decimal& d)
     }
 }
 
-// The value rounded to `significant` digits (to nearest, as the binary value lies). The
-// conversion is the C library's "%.*e" without its locale: the decimal point and the digits are
-// the same whatever the machine's language.
+// The value rounded to `significant` digits (to nearest, as the binary value lies). to_chars
+// never follows the machine's locale: the digits and the point are the same under every language.
 Decimal ToDecimal(double value, int significant)
 {
     Decimal d;
