@@ -7,6 +7,7 @@
 #include "caseentry/Form1.h"
 #include "platform/Fonts.h"
 #include "platform/Forms.h"
+#include "platform/NumericLocale.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ std::unique_ptr<QuitAfterFirstPaint> EnterCaseDataForTheBenchmark()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::UseCNumbers();
     QCoreApplication::setApplicationName(QStringLiteral("Kestrum 2024 MD"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.41"));
     // Windows are hidden and shown again all the time; the program ends only by its own commands.

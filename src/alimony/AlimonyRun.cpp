@@ -13,7 +13,7 @@
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 using platform::FormInstance;
@@ -78,10 +78,12 @@ void CalculateAlimony()
 
 void CalculateAlimonyWithUserAward(float awardYr)
 {
-    // Nine significant digits give the single-precision award back exactly.
+    // Nine significant digits give the single-precision award back exactly; written with a point
+    // whatever the machine's language, as the award's reader expects.
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(awardYr));
-    RunAlimony(text);
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text, static_cast<double>(awardYr), std::chars_format::general, 9);
+    RunAlimony(std::string(text, r.ptr));
 }
 
 void BeginAlimonyRun()

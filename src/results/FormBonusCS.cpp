@@ -19,8 +19,7 @@
 #include "shell/MessageBox.h"
 #include "shell/SharedProcs.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 using namespace platform;
 
@@ -92,11 +91,13 @@ std::string PlainAmountText(float amount)
     const std::string text = runtime::CStr(amount);
     if (text.find('E') == std::string::npos)
         return text;
-    // The seven-digit value written out: the same number in a form the boxes read.
-    const double value = std::strtod(text.c_str(), nullptr);
+    // The seven-digit value written out: the same number in a form the boxes read, with a point
+    // whatever the machine's language.
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.40f", value);
-    std::string out = buffer;
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 40);
+    std::string out(buffer, r.ptr);
     out.erase(out.find_last_not_of('0') + 1);
     if (!out.empty() && out.back() == '.')
         out.pop_back();

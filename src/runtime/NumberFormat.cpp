@@ -1,7 +1,7 @@
 #include "runtime/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -31,20 +31,27 @@ void StripTrailingZeros(Decimal& d)
     }
 }
 
-// The value rounded to `significant` digits (to nearest, as the binary value lies).
+// The value rounded to `significant` digits (to nearest, as the binary value lies). to_chars
+// never follows the machine's locale: the digits and the point are the same under every language.
 Decimal ToDecimal(double value, int significant)
 {
     Decimal d;
     if (value == 0.0 || !std::isfinite(value)) return d;
     d.negative = value < 0;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
     // buf: d.ddddde+XX
-    std::string s(buf);
-    size_t e = s.find('e');
+    const std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
+    const size_t e = s.find('e');
     for (size_t k = 0; k < e; ++k)
         if (s[k] != '.') d.digits += s[k];
-    d.point = std::atoi(s.c_str() + e + 1) + 1;
+    int exponent = 0;
+    const char* first = s.data() + e + 1;
+    const bool negativeExponent = *first == '-';
+    if (*first == '-' || *first == '+') ++first;
+    std::from_chars(first, s.data() + s.size(), exponent);
+    d.point = (negativeExponent ? -exponent : exponent) + 1;
     StripTrailingZeros(d);
     return d;
 }
@@ -127,9 +134,9 @@ std::string GeneralMagnitude(const Decimal& d, int significant, bool zeroBeforeP
             s += '.';
             s += dg.substr(1);
         }
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-        return s + buf;
+        std::string e = std::to_string(std::abs(exp));
+        if (e.size() < 2) e.insert(0, 1, '0');
+        return s + (exp < 0 ? "E-" : "E+") + e;
     }
     if (d.point <= 0) {
         std::string s = zeroBeforePoint ? "0." : ".";
@@ -371,7 +378,12 @@ std::string Format(float value, std::string_view pattern)
     // From 10,000,000 up every float is a whole number held exactly: all of its whole digits
     // are shown, so that 12,345,678 does not come out as 12,345,680.
     int significant = 7;
-    if (std::fabs(value) >= 1e7f) significant = std::snprintf(nullptr, 0, "%.0f", std::fabs(static_cast<double>(value)));
+    if (std::fabs(value) >= 1e7f) {
+        char whole[64];
+        const std::to_chars_result r = std::to_chars(whole, whole + sizeof whole, std::fabs(static_cast<double>(value)),
+                                                     std::chars_format::fixed, 0);
+        significant = static_cast<int>(r.ptr - whole);
+    }
     return FormatDecimal(ToDecimal(value, significant), pattern, 7);
 }
 

@@ -149,9 +149,9 @@ TEST_F(CaseFileSaveTest, AFullDiskLeavesTheSavedCaseAsItWasAndSaysWhy)
         };
         const childprocess::ChildResult child = childprocess::RunInChild(save, saved.size() / 2);
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.report, ("Save Error|The case could not be saved to " + QDir::toNativeSeparators(path) +
-                                 ": File too large. No file was changed.")
-                                    .toStdString());
+        EXPECT_EQ(child.report, "Save Error|The case could not be saved to " +
+                                    QDir::toNativeSeparators(path).toStdString() + ": " +
+                                    childprocess::SystemText(EFBIG) + ". No file was changed.");
         EXPECT_EQ(Bytes(path), saved);
         EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Doe.QDX")});
     }

@@ -150,7 +150,7 @@ TEST(WholeFile, AWriteRefusedPartWayLeavesTheOldFileAsItWas)
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.report.rfind("failed", 0), 0u) << child.report;
         if (w.saysWhy) {
-            EXPECT_NE(child.report.find("File too large"), std::string::npos) << child.report;
+            EXPECT_NE(child.report.find(childprocess::SystemText(EFBIG)), std::string::npos) << child.report;
         }
         EXPECT_TRUE(Bytes(path) == old) << "the old file now holds " << Bytes(path).size() << " bytes";
         EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("existing.pdf")});
@@ -184,7 +184,7 @@ TEST(WholeFile, OnlyARegularFileIsRead)
 
     const struct {
         const char* name;
-        const char* problem;  // empty: read
+        std::string problem;  // empty: read
     } cases[] = {
         {"case.QDX", ""},
         {"link to case.QDX", ""},
@@ -193,7 +193,7 @@ TEST(WholeFile, OnlyARegularFileIsRead)
         {"zero.QDX", "it is a device, not a file"},
         {"folder.QDX", "it is a folder, not a file"},
         {"socket.QDX", "it is a socket, not a file"},
-        {"missing.QDX", "No such file or directory"},
+        {"missing.QDX", childprocess::SystemText(ENOENT)},  // "No such file or directory" under C
     };
     for (const auto& c : cases) {
         if (std::string(c.name) == "socket.QDX" && !haveSocket)
@@ -204,7 +204,7 @@ TEST(WholeFile, OnlyARegularFileIsRead)
             return read.problem.toStdString() + (read.tooLarge ? " (too large)" : "") + "|" + read.bytes.toStdString();
         });
         ASSERT_TRUE(child.finished) << "the read did not come back";
-        EXPECT_EQ(child.report, std::string(c.problem) + "|" + (*c.problem ? "" : "\"Doe\"\r\n"));
+        EXPECT_EQ(child.report, c.problem + "|" + (c.problem.empty() ? "\"Doe\"\r\n" : ""));
     }
 }
 #endif

@@ -4,6 +4,7 @@
 #include "XSession.h"
 
 #include "platform/Fonts.h"
+#include "platform/NumericLocale.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     int rc = 1;
     {
         QApplication app(argc, argv);
+        platform::UseCNumbers();  // as the program does
         QApplication::setQuitOnLastWindowClosed(false);
         platform::RegisterBundledFonts();  // the windows are designed in Tahoma
         rc = RUN_ALL_TESTS();

@@ -166,9 +166,9 @@ TEST_F(PreviewTest, SaveAsPdfOnAFullDiskLeavesTheOldFileAndSaysWhy)
     };
     const childprocess::ChildResult child = childprocess::RunInChild(save, 1000);
     ASSERT_TRUE(child.finished);
-    EXPECT_EQ(child.report, ("PDF Not Saved|The PDF file could not be saved as " + QDir::toNativeSeparators(pdf) +
-                             ": File too large. No file was changed. Please choose another name or folder and save again.")
-                                .toStdString());
+    EXPECT_EQ(child.report, "PDF Not Saved|The PDF file could not be saved as " +
+                                QDir::toNativeSeparators(pdf).toStdString() + ": " + childprocess::SystemText(EFBIG) +
+                                ". No file was changed. Please choose another name or folder and save again.");
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == old);

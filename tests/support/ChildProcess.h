@@ -17,8 +17,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QString>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -116,6 +118,13 @@ inline ChildResult RunInChild(const std::function<std::string()>& work, long lon
     (void)fileSizeLimit;
 #endif
     return result;
+}
+
+// The system's own words for an error, as the program passes them on: in the user's language
+// ("File too large" under C).
+inline std::string SystemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)).toStdString();
 }
 
 } // namespace childprocess

@@ -4,6 +4,7 @@
 #include "WindowTest.h"
 #include "model/TheModel.h"
 #include "platform/Fonts.h"
+#include "platform/NumericLocale.h"
 #include "platform/TestHarness.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("MDCALC_REFERENCE_DIR"))
         qputenv("MDCALC_REFERENCE_DIR", MDCALC_SOURCE_DIR "/tests/data");
     QApplication app(argc, argv);
+    platform::UseCNumbers();  // as the program does
     platform::RegisterBundledFonts();  // the windows are designed in Tahoma
     platform::testing::SetTestMode(true);
     platform::testing::ReportHarnessFailuresToGoogleTest();

@@ -1,0 +1,12 @@
+#include "platform/NumericLocale.h"
+
+#include <clocale>
+
+namespace platform {
+
+void UseCNumbers()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace platform
