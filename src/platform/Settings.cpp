@@ -181,65 +181,64 @@ bool WriteFile(const QString& path, WriteFailure& failure)
 
     const bool sets =
         std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.kind == Change::Kind::Set; });
-    QString problem;
-    bool ok = true;
     if (!sets && !QFileInfo::exists(path)) {
-        // nothing to remove anything from
-    } else {
-        ok = !sets || MakeFolderOf(path, problem);
-        const QString written = ok ? NewNameBeside(path, problem) : QString();
-        const QString readBack = !written.isEmpty() ? NewNameBeside(path, problem) : QString();
-        ok = !written.isEmpty() && !readBack.isEmpty();
-        Values expected;
-        if (ok) {
-            const QSettings old(path, QSettings::IniFormat);
-            QSettings s(written, QSettings::IniFormat);
-            for (const QString& key : old.allKeys())
-                s.setValue(key, old.value(key));
-            for (const Change& c : changes) {
-                const QString group = StoredName(s.childGroups(), c.section);
-                if (c.kind == Change::Kind::RemoveSection) {
-                    s.remove(group);
-                    continue;
-                }
-                s.beginGroup(group);
-                const QString k = StoredName(s.childKeys(), c.key);
-                if (c.kind == Change::Kind::Set)
-                    s.setValue(k, c.value);
-                else
-                    s.remove(k);
-                s.endGroup();
+        u.files.erase(path);
+        return true;  // nothing to remove anything from
+    }
+    QString problem;
+    bool ok = !sets || MakeFolderOf(path, problem);
+
+    const QString written = ok ? NewNameBeside(path, problem) : QString();
+    const QString readBack = written.isEmpty() ? QString() : NewNameBeside(path, problem);
+    ok = !written.isEmpty() && !readBack.isEmpty();
+    Values expected;
+    if (ok) {
+        const QSettings old(path, QSettings::IniFormat);
+        QSettings s(written, QSettings::IniFormat);
+        for (const QString& key : old.allKeys())
+            s.setValue(key, old.value(key));
+        for (const Change& c : changes) {
+            const QString group = StoredName(s.childGroups(), c.section);
+            if (c.kind == Change::Kind::RemoveSection) {
+                s.remove(group);
+                continue;
             }
-            errno = 0;
-            s.sync();
-            ok = s.status() == QSettings::NoError;
-            if (!ok)
-                problem = errno != 0 ? QString::fromLocal8Bit(std::generic_category().message(errno).c_str())
-                                     : QStringLiteral("the file could not be written");
-            expected = AllValues(s);
+            s.beginGroup(group);
+            const QString k = StoredName(s.childKeys(), c.key);
+            if (c.kind == Change::Kind::Set)
+                s.setValue(k, c.value);
+            else
+                s.remove(k);
+            s.endGroup();
         }
-        ok = ok && Replace(written, readBack, problem);
-        if (ok) {
-            const QSettings back(readBack, QSettings::IniFormat);
-            ok = back.status() == QSettings::NoError && AllValues(back) == expected;
-            if (!ok)
-                problem = WhyCutShort(readBack);
-        }
-        if (ok) {
-            if (QFileInfo::exists(path))
-                QFile::setPermissions(readBack, QFileInfo(path).permissions());
-            KeepTimesApart(readBack, path);
-            ok = Replace(readBack, path, problem);
-        }
-        if (!ok) {
-            if (!written.isEmpty())
-                QFile::remove(written);
-            if (!readBack.isEmpty())
-                QFile::remove(readBack);
-            failure = {QFileInfo(path).absolutePath(),
-                       problem.isEmpty() ? QStringLiteral("the file could not be written") : problem};
-            return false;
-        }
+        errno = 0;
+        s.sync();
+        ok = s.status() == QSettings::NoError;
+        if (!ok && errno != 0)
+            problem = QString::fromLocal8Bit(std::generic_category().message(errno).c_str());
+        expected = AllValues(s);
+    }
+    ok = ok && Replace(written, readBack, problem);
+    if (ok) {
+        const QSettings back(readBack, QSettings::IniFormat);
+        ok = back.status() == QSettings::NoError && AllValues(back) == expected;
+        if (!ok)
+            problem = WhyCutShort(readBack);
+    }
+    if (ok) {
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(readBack, QFileInfo(path).permissions());
+        KeepTimesApart(readBack, path);
+        ok = Replace(readBack, path, problem);
+    }
+    if (!ok) {
+        if (!written.isEmpty())
+            QFile::remove(written);
+        if (!readBack.isEmpty())
+            QFile::remove(readBack);
+        failure = {QFileInfo(path).absolutePath(),
+                   problem.isEmpty() ? QStringLiteral("the file could not be written") : problem};
+        return false;
     }
     u.files.erase(path);
     return true;
