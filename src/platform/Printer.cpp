@@ -65,7 +65,10 @@ void FollowChoices(QPrinter& printer, const QPrinter& chosen)
     printer.setOutputFormat(chosen.outputFormat());
     if (chosen.outputFormat() == QPrinter::PdfFormat)
         printer.setOutputFileName(chosen.outputFileName());
+    // A layout the printer refuses whole (margins narrower than it can print) still gives the
+    // orientation.
     printer.setPageLayout(chosen.pageLayout());
+    printer.setPageOrientation(chosen.pageLayout().orientation());
     printer.setCopyCount(chosen.copyCount());
     printer.setCollateCopies(chosen.collateCopies());
     printer.setColorMode(chosen.colorMode());
