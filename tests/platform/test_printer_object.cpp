@@ -213,6 +213,17 @@ TEST_F(PrinterObjectTest, PrintsOnLetterOnAPrinterSetToA4)
              p.UsePrinter(chosen);
          },
          "792 x 612"},
+        // A file printer given no file is the printer again, which refuses margins narrower than
+        // it can print, and with them the layout whole.
+        {"a file printer with narrow margins, the other way round",
+         [](PrinterObject& p) {
+             QPrinter chosen;
+             chosen.setOutputFormat(QPrinter::PdfFormat);
+             chosen.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Point);
+             chosen.setPageOrientation(QPageLayout::Landscape);
+             p.UsePrinter(chosen);
+         },
+         "792 x 612"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
