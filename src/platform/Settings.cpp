@@ -124,7 +124,7 @@ bool MakeFolderOf(const QString& path, QString& problem)
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), error);
     if (error)
-        problem = QString::fromLocal8Bit(error.message().c_str());
+        problem = qt_error_string(error.value());
     return !error;
 }
 
@@ -146,7 +146,7 @@ bool Replace(const QString& from, const QString& to, QString& problem)
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
     if (error)
-        problem = QString::fromLocal8Bit(error.message().c_str());
+        problem = qt_error_string(error.value());
     return !error;
 }
 
@@ -215,7 +215,7 @@ bool WriteFile(const QString& path, WriteFailure& failure)
         s.sync();
         ok = s.status() == QSettings::NoError;
         if (!ok && errno != 0)
-            problem = QString::fromLocal8Bit(std::generic_category().message(errno).c_str());
+            problem = qt_error_string(errno);
         expected = AllValues(s);
     }
     ok = ok && Replace(written, readBack, problem);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -219,7 +220,7 @@ TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileAsItWas)
             before.size() + 100);
         ASSERT_TRUE(child.finished);
         EXPECT_EQ(child.report, "refused, told: Your preferences could not be saved in the folder " +
-                                    dir_->path().toStdString() + ": File too large.");
+                                    dir_->path().toStdString() + ": " + qt_error_string(EFBIG).toStdString() + ".");
         EXPECT_EQ(FileContent("Kestrum_Md"), before);
         EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kestrum_Md.ini"});
     }
@@ -286,9 +287,9 @@ TEST_F(SettingsTest, UnwrittenValuesStayForTheSessionAndTheUserIsToldOnce)
     const std::vector<pt::ShownEntry> told = pt::ShownOfKind("MsgBox");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].title, "Preferences Not Saved");
-    EXPECT_TRUE(told[0].text.startsWith("Your preferences could not be saved in the folder " + folder +
-                                        ": Not a directory."))
-        << told[0].text.toStdString();
+    EXPECT_EQ(told[0].text.section('\n', 0, 0).toStdString(),
+              "Your preferences could not be saved in the folder " + folder.toStdString() + ": " +
+                  qt_error_string(ENOTDIR).toStdString() + ".");
     EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "PreparerName"), "Pat Lee");
 
     // Every later failure, in a change set or at the end of an event loop's turn, goes unsaid.
@@ -389,8 +390,8 @@ TEST_F(SettingsTest, AReadOnlyFolderOrNoHomeFolderIsToldWithItsReason)
             return report;
         });
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.report,
-                  "Pat Lee|Lee & Ames|Your preferences could not be saved in the folder <folder>: Permission denied.");
+        EXPECT_EQ(child.report, "Pat Lee|Lee & Ames|Your preferences could not be saved in the folder <folder>: " +
+                                    qt_error_string(EACCES).toStdString() + ".");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <functional>
 
 using namespace platform;
@@ -151,9 +152,12 @@ TEST_F(PrefsWindowTest, PreparerChoicesThatCannotBeSavedStayForTheSessionAndAreT
     const auto told = pt::ShownOfKind("MsgBox");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].title, "Preferences Not Saved");
-    EXPECT_EQ(told[0].text, "Your preferences could not be saved in the folder " + QDir::toNativeSeparators(folder) +
-                                ": Not a directory.\n\nWhat you choose stays in effect until you close the "
-                                "program, but it will not be kept for next time.");
+    EXPECT_EQ(told[0].text.toStdString(),
+              ("Your preferences could not be saved in the folder " + QDir::toNativeSeparators(folder) + ": " +
+               qt_error_string(ENOTDIR) +
+               ".\n\nWhat you choose stays in effect until you close the program, but it will not be kept for "
+               "next time.")
+                  .toStdString());
     EXPECT_EQ(Get(Md, "PreparerName"), "Pat Lee");
     EXPECT_EQ(ReadPreparerChoices().name, "Pat Lee");
 
