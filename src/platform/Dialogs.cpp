@@ -223,10 +223,8 @@ std::optional<QString> ShowSaveDialog(const FileDialogOptions& options, Form* ow
 QPrinter& SelectedPrinter()
 {
     static std::unique_ptr<QPrinter> printer;
-    if (!printer) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        UseDefaultPaper(*printer);
-    }
+    if (!printer)
+        printer = NewPrinter();
     return *printer;
 }
 

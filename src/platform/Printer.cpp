@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -45,21 +44,47 @@ PrinterObject::~PrinterObject() = default;
 
 QPrinter& PrinterObject::Device() const
 {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        UseDefaultPaper(*printer_);
-    }
+    if (!printer_)
+        printer_ = NewPrinter();
     return *printer_;
 }
 
-QPageSize DefaultPaper(const QPageSize& printersDefault)
+std::unique_ptr<QPrinter> NewPrinter()
 {
-    return printersDefault.isValid() ? printersDefault : QPageSize(QPageSize::Letter);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    return printer;
 }
 
-void UseDefaultPaper(QPrinter& printer)
+namespace {
+
+// What the user chooses in the printer dialogs, taken from one printer to another.
+void FollowChoices(QPrinter& printer, const QPrinter& chosen)
 {
-    printer.setPageSize(DefaultPaper(QPrinterInfo(printer).defaultPageSize()));
+    printer.setPrinterName(chosen.printerName());
+    printer.setOutputFormat(chosen.outputFormat());
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(chosen.outputFileName());
+    // A layout the printer refuses whole (margins narrower than it can print) still gives the
+    // orientation.
+    printer.setPageLayout(chosen.pageLayout());
+    printer.setPageOrientation(chosen.pageLayout().orientation());
+    printer.setCopyCount(chosen.copyCount());
+    printer.setCollateCopies(chosen.collateCopies());
+    printer.setColorMode(chosen.colorMode());
+    printer.setDuplex(chosen.duplex());
+}
+
+}  // namespace
+
+void PrinterObject::ReadyAfterPrinting()
+{
+    if (!printer_ || printer_->printerState() != QPrinter::Active)
+        return;
+    std::unique_ptr<QPrinter> fresh = NewPrinter();
+    FollowChoices(*fresh, *printer_);
+    fresh->setFullPage(printer_->fullPage());
+    printer_ = std::move(fresh);
 }
 
 double PrinterObject::ToTwips(double v) const
@@ -277,6 +302,7 @@ bool PrinterObject::EndDoc()
         ok = file->Finish();
     // The printer keeps the orientation it was last given.
     doc_.KillDoc();
+    ReadyAfterPrinting();
     return ok;
 }
 
@@ -294,7 +320,9 @@ bool PrinterObject::PrintSurface(const DocumentSurface& surface)
     }
     target->setPrintRange(chosen.printRange());
     target->setFromTo(chosen.fromPage(), chosen.toPage());
-    return surface.PrintDocument(*target);
+    const bool ok = surface.PrintDocument(*target);
+    ReadyAfterPrinting();
+    return ok;
 }
 
 PageOrientation PrinterObject::Orientation() const
@@ -348,15 +376,9 @@ void PrinterObject::UsePrinter(const QPrinter& chosen)
 {
     if (&chosen == &Device())
         return;
-    Device().setPrinterName(chosen.printerName());
-    Device().setOutputFormat(chosen.outputFormat());
-    if (chosen.outputFormat() == QPrinter::PdfFormat)
-        Device().setOutputFileName(chosen.outputFileName());
-    Device().setPageLayout(chosen.pageLayout());
-    Device().setCopyCount(chosen.copyCount());
-    Device().setCollateCopies(chosen.collateCopies());
-    Device().setColorMode(chosen.colorMode());
-    Device().setDuplex(chosen.duplex());
+    FollowChoices(Device(), chosen);
+    // The printouts are laid out for US Letter, whatever paper the printer shows by default.
+    Device().setPageSize(QPageSize(QPageSize::Letter));
 }
 
 PrinterObject& Printer()

@@ -3,8 +3,9 @@
 // ends. Positions are measured from the top-left corner of the printable area.
 //
 // The Qt printer behind it is made when something first needs it (a page size, a printout, a
-// dialog): loading the print system takes time the program's start should not spend. It starts
-// on the paper the printer itself defaults to, or on US Letter when the printer names none.
+// dialog): loading the print system takes time the program's start should not spend. It prints
+// on US Letter, whatever paper the printer takes by default: the reports and court forms are
+// laid out for it.
 #pragma once
 
 #include "platform/DocumentSurface.h"
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 
-class QPageSize;
 class QPrinter;
 
 namespace platform {
@@ -119,7 +119,8 @@ public:
     // --- The printer behind it ---
     // The Qt printer the printer and printer set-up dialogs may work on directly.
     QPrinter& QtPrinter() { return Device(); }
-    // Follows a printer chosen in a dialog: name, paper, orientation, output, copies.
+    // Follows a printer chosen in a dialog: name, orientation, margins, output, copies, colour,
+    // both sides; the paper stays US Letter.
     void UsePrinter(const QPrinter& chosen);
     // Sends later documents to a PDF file instead of the printer (empty: the printer again).
     // Without it, the environment variable MDCALC_PRINT_TO_PDF names such a file.
@@ -135,6 +136,9 @@ private:
     void EnsureDoc();
     void ApplyLook();
     QPrinter& Device() const;  // made on first use
+    // A print that could not begin leaves a Qt printer "active" for good, refusing every later
+    // choice of printer, file, copies or colours: a new printer with the same choices replaces it.
+    void ReadyAfterPrinting();
 
     mutable std::unique_ptr<QPrinter> printer_;
     DocumentSurface doc_;
@@ -154,10 +158,9 @@ private:
 // The program-wide printer object.
 PrinterObject& Printer();
 
-// The paper a new printer starts on: the printer's own default when it names one (a valid
-// size), else US Letter, the paper of Maryland's courts and offices. Qt's fallback is A4.
-QPageSize DefaultPaper(const QPageSize& printersDefault);
-// Puts `printer` on the default paper of the printer it stands for.
-void UseDefaultPaper(QPrinter& printer);
+// A new printer for the program: the system's default printer (with none, a PDF printer given
+// no file yet), on US Letter, the paper of Maryland's courts and offices, whatever paper the
+// printer itself defaults to (Qt's own choice is A4).
+std::unique_ptr<QPrinter> NewPrinter();
 
 }  // namespace platform

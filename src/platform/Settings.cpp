@@ -1,5 +1,9 @@
 #include "platform/Settings.h"
 
+#include "platform/Dialogs.h"
+#include "platform/TestHarness.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,9 +18,12 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -61,6 +68,13 @@ struct Unwritten {
     int batchDepth = 0;                            // SettingsBatch scopes alive
     bool flushPosted = false;                      // a flush waits at the end of this loop turn
     bool exitHookInstalled = false;
+    std::set<QString> toldFolders;                 // the user knows these cannot be written
+};
+
+// Why a file could not be written, and where.
+struct WriteFailure {
+    QString folder;
+    QString problem;
 };
 
 Unwritten& TheUnwritten()
@@ -91,19 +105,48 @@ Values AllValues(const QSettings& s)
     return values;
 }
 
-// A name of its own beside `path`, held by an empty file; empty when none can be made.
-QString NewNameBeside(const QString& path)
+// A name of its own beside `path`, held by an empty file; empty when none can be made, and
+// `problem` then says why.
+QString NewNameBeside(const QString& path, QString& problem)
 {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
+    if (file.open())
+        return file.fileName();
+    problem = file.errorString();
+    return QString();
 }
 
-// Moves a file over another in one step.
-bool Replace(const QString& from, const QString& to)
+// The folder of `path`, made when it is not there; false, with the system's reason in
+// `problem`, when it cannot be.
+bool MakeFolderOf(const QString& path, QString& problem)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString(), error);
+    if (error)
+        problem = qt_error_string(error.value());
+    return !error;
+}
+
+// Why a file came out short (the settings reader does not say): the system's answer to one
+// more byte written at its end, such as "No space left on device".
+QString WhyCutShort(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return file.errorString();
+    if (file.write("\n", 1) != 1 || !file.flush())
+        return file.errorString();
+    return QStringLiteral("the file could not be written in full");
+}
+
+// Moves a file over another in one step; the system's reason in `problem` when it cannot.
+bool Replace(const QString& from, const QString& to, QString& problem)
 {
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    if (error)
+        problem = qt_error_string(error.value());
     return !error;
 }
 
@@ -120,32 +163,34 @@ void KeepTimesApart(const QString& newer, const QString& older)
         file.setFileTime(was.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
-// Writes one file's changes in one go; they are dropped whether or not that worked. The path
-// is a copy: the entry holding it is erased.
+// Writes one file's changes in one go. Changes that could not be written stay, read as saved
+// for the rest of the session, and are tried again with the next write; `failure` then says
+// where and why.
 //
 // The settings reader's own writing takes a byte the system refuses (a full disk) for written
 // and would leave the file cut short. So the whole new file is written under a new name, read
 // back under another one (the reader remembers what it wrote itself, not what reached the
 // disk), and moves over the old file only when it reads back with every value.
-bool WriteFile(QString path)
+bool WriteFile(const QString& path, WriteFailure& failure)
 {
     Unwritten& u = TheUnwritten();
     const auto it = u.files.find(path);
     if (it == u.files.end())
         return true;
-    const std::vector<Change> changes = std::move(it->second);
-    u.files.erase(it);
+    const std::vector<Change> changes = it->second;
 
     const bool sets =
         std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.kind == Change::Kind::Set; });
-    if (!sets && !QFileInfo::exists(path))
+    if (!sets && !QFileInfo::exists(path)) {
+        u.files.erase(path);
         return true;  // nothing to remove anything from
-    if (sets)
-        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
+    QString problem;
+    bool ok = !sets || MakeFolderOf(path, problem);
 
-    const QString written = NewNameBeside(path);
-    const QString readBack = NewNameBeside(path);
-    bool ok = !written.isEmpty() && !readBack.isEmpty();
+    const QString written = ok ? NewNameBeside(path, problem) : QString();
+    const QString readBack = written.isEmpty() ? QString() : NewNameBeside(path, problem);
+    ok = !written.isEmpty() && !readBack.isEmpty();
     Values expected;
     if (ok) {
         const QSettings old(path, QSettings::IniFormat);
@@ -166,26 +211,80 @@ bool WriteFile(QString path)
                 s.remove(k);
             s.endGroup();
         }
+        errno = 0;
         s.sync();
         ok = s.status() == QSettings::NoError;
+        if (!ok && errno != 0)
+            problem = qt_error_string(errno);
         expected = AllValues(s);
     }
-    ok = ok && Replace(written, readBack);
+    ok = ok && Replace(written, readBack, problem);
     if (ok) {
         const QSettings back(readBack, QSettings::IniFormat);
         ok = back.status() == QSettings::NoError && AllValues(back) == expected;
+        if (!ok)
+            problem = WhyCutShort(readBack);
     }
     if (ok) {
         if (QFileInfo::exists(path))
             QFile::setPermissions(readBack, QFileInfo(path).permissions());
         KeepTimesApart(readBack, path);
-        ok = Replace(readBack, path);
+        ok = Replace(readBack, path, problem);
     }
     if (!ok) {
-        QFile::remove(written);
-        QFile::remove(readBack);
+        if (!written.isEmpty())
+            QFile::remove(written);
+        if (!readBack.isEmpty())
+            QFile::remove(readBack);
+        failure = {QFileInfo(path).absolutePath(),
+                   problem.isEmpty() ? QStringLiteral("the file could not be written") : problem};
+        return false;
     }
-    return ok;
+    u.files.erase(path);
+    return true;
+}
+
+// Writes every file with changes not written yet; the first failure, if any.
+std::optional<WriteFailure> WriteAll()
+{
+    Unwritten& u = TheUnwritten();
+    u.flushPosted = false;
+    std::vector<QString> paths;
+    for (const auto& entry : u.files)
+        paths.push_back(entry.first);
+    std::optional<WriteFailure> first;
+    for (const QString& path : paths) {
+        WriteFailure failure;
+        if (!WriteFile(path, failure) && !first)
+            first = failure;
+    }
+    return first;
+}
+
+// Tells the user, the first time in the session a folder's settings cannot be written, that
+// the preferences stay only until the program ends.
+void Tell(const WriteFailure& failure)
+{
+    qWarning("The settings could not be written to %s: %s", qPrintable(failure.folder), qPrintable(failure.problem));
+    Unwritten& u = TheUnwritten();
+    if (!u.toldFolders.insert(failure.folder).second)
+        return;
+    if (!IsTestMode() && !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;  // no windows to say it in
+    MsgBox(QStringLiteral("Your preferences could not be saved in the folder %1: %2.\n\n"
+                          "What you choose stays in effect until you close the program, "
+                          "but it will not be kept for next time.")
+               .arg(QDir::toNativeSeparators(failure.folder), failure.problem),
+           msgbox::OKOnly | msgbox::Exclamation, QStringLiteral("Preferences Not Saved"));
+}
+
+// Writes what is not written yet; the user is told when it cannot be.
+bool WriteAllAndTell()
+{
+    const std::optional<WriteFailure> failure = WriteAll();
+    if (failure)
+        Tell(*failure);
+    return !failure;
 }
 
 bool InEventLoop()
@@ -209,8 +308,7 @@ void PostFlush()
                 TheUnwritten().flushPosted = false;
                 return;
             }
-            if (!FlushSettings())
-                qWarning("The settings could not be written to %s", qPrintable(QString::fromStdString(SettingsFolder())));
+            WriteAllAndTell();
         },
         Qt::QueuedConnection);
 }
@@ -230,7 +328,9 @@ bool Record(const QString& path, Change change)
         PostFlush();
         return true;
     }
-    return WriteFile(path);
+    // Values not written before are tried again with it.
+    WriteAllAndTell();
+    return ChangesOf(path) == nullptr;
 }
 
 }  // namespace
@@ -292,14 +392,11 @@ void DeleteSetting(const std::string& app, const std::string& section, const std
 
 bool FlushSettings()
 {
-    Unwritten& u = TheUnwritten();
-    u.flushPosted = false;
-    bool ok = true;
-    while (!u.files.empty()) {
-        if (!WriteFile(u.files.begin()->first))
-            ok = false;
-    }
-    return ok;
+    const std::optional<WriteFailure> failure = WriteAll();
+    if (failure)
+        qWarning("The settings could not be written to %s: %s", qPrintable(failure->folder),
+                 qPrintable(failure->problem));
+    return !failure;
 }
 
 SettingsBatch::SettingsBatch()
@@ -309,13 +406,13 @@ SettingsBatch::SettingsBatch()
 
 SettingsBatch::~SettingsBatch()
 {
-    if (--TheUnwritten().batchDepth == 0 && !FlushSettings())
-        qWarning("The settings could not be written to %s", qPrintable(Q(SettingsFolder())));
+    if (--TheUnwritten().batchDepth == 0)
+        WriteAllAndTell();
 }
 
 bool SettingsBatch::Flush()
 {
-    return FlushSettings();
+    return WriteAllAndTell();
 }
 
 }  // namespace platform

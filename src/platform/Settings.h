@@ -14,6 +14,12 @@
 // (DiscardAllForms, and at exit), so nothing saved is lost. Reading always sees every value
 // saved, written yet or not. A file is replaced whole: a write the system refuses part-way
 // (a full disk) fails and leaves the old file as it was. For the program's (GUI) thread only.
+//
+// Values that cannot be written (a folder that cannot be made or written, a full disk) are not
+// lost: they read as saved for the rest of the session and every later write tries them again.
+// The first time in a session that a folder cannot be written, the user is told in a message
+// box that names the folder and the system's reason (not at the program's end, in
+// FlushSettings, where there is no one left to tell).
 
 #include <string>
 
@@ -23,8 +29,8 @@ std::string GetSetting(const std::string& app, const std::string& section, const
                        const std::string& defaultValue = {});
 
 // Written at once (outside a batch and outside an event loop): false when the file could not
-// be written. Kept for the end of the change set otherwise: true, and the batch's Flush or
-// FlushSettings tells whether it reached the disk.
+// be written (the value is kept all the same). Kept for the end of the change set otherwise:
+// true, and the batch's Flush or FlushSettings tells whether it reached the disk.
 bool SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                  const std::string& value);
 
@@ -33,7 +39,7 @@ bool SaveSetting(const std::string& app, const std::string& section, const std::
 void DeleteSetting(const std::string& app, const std::string& section, const std::string& key = {});
 
 // Writes every change not written yet, each file once. False when a file could not be
-// written; its changes are then dropped, as a failed SaveSetting's value always was.
+// written; its changes are kept for the session. Tells no one: the program's end calls it.
 bool FlushSettings();
 
 // A change set: settings saved while one is alive are written when the outermost one ends.
@@ -51,7 +57,8 @@ public:
     SettingsBatch(const SettingsBatch&) = delete;
     SettingsBatch& operator=(const SettingsBatch&) = delete;
 
-    // Writes now every change not written yet (see FlushSettings).
+    // Writes now every change not written yet, as FlushSettings does, and tells the user when
+    // that fails.
     bool Flush();
 };
 

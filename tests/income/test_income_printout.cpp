@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -13,10 +16,12 @@
 #include "income/Form13.h"
 #include "income/IncomeButtons.h"
 #include "income/IncomePrintout.h"
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
+#include "FakePrinters.h"
 #include "WindowTest.h"
 #include "model/TheModel.h"
 
@@ -142,11 +147,40 @@ TEST_F(IncomePrintoutTest, PopUpPrintsOnlyAfterThePrinterDialog)
     PrintIncomePopUp();
     EXPECT_TRUE(QFile::exists(pdf_));
     EXPECT_TRUE(ShownOfKind(QStringLiteral("Box")).empty());
-    // On US Letter, the printer here naming no paper of its own.
+    // On US Letter (here with no printer; with one set to A4 below).
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf_});
     if (info.waitForFinished(30000) && info.exitCode() == 0) {
         EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("612 x 792")));
+    }
+}
+
+// The printer chosen in the dialog is set to A4, the paper it takes by default: the printout is
+// on US Letter all the same.
+TEST_F(IncomePrintoutTest, PopUpPrintsOnLetterOnAPrinterSetToA4)
+{
+    if (!fakeprinters::Available())
+        GTEST_SKIP() << "no printers can be set up here";
+    fakeprinters::Scope printers({{QStringLiteral("Office_A4"), QStringLiteral("A4")}});
+    QPrinter& chosen = SelectedPrinter();
+    const QPageLayout layout = chosen.pageLayout();
+    chosen.setPrinterName(QStringLiteral("Office_A4"));
+    chosen.setPageSize(QPageSize(QPageSize::A4));
+    AnswerNextPrinterDialog(true);
+    PrintIncomePopUp();
+    EXPECT_EQ(Printer().DeviceName(), QStringLiteral("PDF")) << "the test's file stands in for the printer";
+    EXPECT_EQ(Printer().QtPrinter().printerName(), QStringLiteral("Office_A4"));
+    chosen.setPrinterName(QString());
+    chosen.setPageLayout(layout);
+    Printer().UsePrinter(chosen);
+
+    EXPECT_TRUE(ShownOfKind(QStringLiteral("Box")).empty());
+    ASSERT_TRUE(QFile::exists(pdf_));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf_});
+    if (info.waitForFinished(30000) && info.exitCode() == 0) {
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("612 x 792"))) << text.toStdString();
     }
 }
 

@@ -2,14 +2,22 @@
 #include "platform/Printer.h"
 #include "platform/ScreenCapture.h"
 
+#include "FakePrinters.h"
 #include "test_pdf_tools.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -159,8 +167,9 @@ TEST_F(PrinterObjectTest, FollowsThePrinterChosenInADialog)
     chosen.setPageSize(QPageSize(QPageSize::Legal));
     Printer().UsePrinter(chosen);
     EXPECT_EQ(Printer().Orientation(), PageOrientation::Landscape);
-    EXPECT_NEAR(Printer().Width(), 14 * 1440, 1);
-    EXPECT_EQ(Printer().QtPrinter().pageLayout().pageSize().id(), QPageSize::Legal);
+    // Paper aside: the printouts are laid out for US Letter.
+    EXPECT_NEAR(Printer().Width(), 11 * 1440, 1);
+    EXPECT_EQ(Printer().QtPrinter().pageLayout().pageSize().id(), QPageSize::Letter);
     QPrinter letter;
     letter.setOutputFormat(QPrinter::PdfFormat);
     letter.setPageSize(QPageSize(QPageSize::Letter));
@@ -169,26 +178,123 @@ TEST_F(PrinterObjectTest, FollowsThePrinterChosenInADialog)
     Printer().QtPrinter().setOutputFormat(QPrinter::NativeFormat);
 }
 
-// A printer starts on the paper it names itself; one that names none (no printer at all, or a
-// PDF file) starts on US Letter, not Qt's A4.
-TEST_F(PrinterObjectTest, PaperIsThePrintersOwnOrLetter)
+// The printouts are laid out for US Letter and print on it, whatever paper the printer takes
+// by default: here the default printer is one set to A4.
+TEST_F(PrinterObjectTest, PrintsOnLetterOnAPrinterSetToA4)
 {
+    if (!fakeprinters::Available())
+        GTEST_SKIP() << "no printers can be set up here";
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    fakeprinters::Scope printers({{QStringLiteral("Office_A4"), QStringLiteral("A4")}});
+    {
+        const QPrinter system;
+        ASSERT_EQ(system.printerName(), QStringLiteral("Office_A4"));
+        ASSERT_EQ(QPrinterInfo(system).defaultPageSize().id(), QPageSize::A4);
+    }
     const struct {
-        QPageSize printers;
-        QPageSize::PageSizeId expected;
+        const char* name;
+        std::function<void(PrinterObject&)> choose;
+        const char* pageSize;
     } cases[] = {
-        {QPageSize(), QPageSize::Letter},
-        {QPageSize(QPageSize::A4), QPageSize::A4},
-        {QPageSize(QPageSize::Legal), QPageSize::Legal},
+        {"the printer as the program finds it", [](PrinterObject&) {}, "612 x 792"},
+        {"the printer chosen in a dialog on its own paper",
+         [](PrinterObject& p) {
+             QPrinter chosen;
+             chosen.setPageSize(QPageSize(QPageSize::A4));
+             p.UsePrinter(chosen);
+         },
+         "612 x 792"},
+        {"chosen on legal paper, the other way round",
+         [](PrinterObject& p) {
+             QPrinter chosen;
+             chosen.setPageSize(QPageSize(QPageSize::Legal));
+             chosen.setPageOrientation(QPageLayout::Landscape);
+             p.UsePrinter(chosen);
+         },
+         "792 x 612"},
+        // A file printer given no file is the printer again, which refuses margins narrower than
+        // it can print, and with them the layout whole.
+        {"a file printer with narrow margins, the other way round",
+         [](PrinterObject& p) {
+             QPrinter chosen;
+             chosen.setOutputFormat(QPrinter::PdfFormat);
+             chosen.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Point);
+             chosen.setPageOrientation(QPageLayout::Landscape);
+             p.UsePrinter(chosen);
+         },
+         "792 x 612"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DefaultPaper(c.printers).id(), c.expected);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        PrinterObject printer;
+        c.choose(printer);
+        EXPECT_EQ(printer.DeviceName(), QStringLiteral("Office_A4"));
+        EXPECT_EQ(printer.QtPrinter().pageLayout().pageSize().id(), QPageSize::Letter);
+        EXPECT_NEAR(std::min(printer.Width(), printer.Height()), 12240, 1);
+        EXPECT_NEAR(std::max(printer.Width(), printer.Height()), 15840, 1);
+        printer.SetOutputPdf(pdf);
+        printer.Print(QStringLiteral("Gross Yearly Income"));
+        ASSERT_TRUE(printer.EndDoc());
+        EXPECT_TRUE(pdftools::InfoField(pdf, QStringLiteral("Page size")).startsWith(QString::fromLatin1(c.pageSize)))
+            << pdftools::InfoField(pdf, QStringLiteral("Page size")).toStdString();
+    }
+    const std::unique_ptr<QPrinter> made = NewPrinter();
+    EXPECT_EQ(made->printerName(), QStringLiteral("Office_A4"));
+    EXPECT_EQ(made->pageLayout().pageSize().id(), QPageSize::Letter);
+}
 
-    QPrinter pdfFile;
-    pdfFile.setOutputFormat(QPrinter::PdfFormat);
-    ASSERT_NE(pdfFile.pageLayout().pageSize().id(), QPageSize::Letter);
-    UseDefaultPaper(pdfFile);
-    EXPECT_EQ(pdfFile.pageLayout().pageSize().id(), QPageSize::Letter);
+// A print that could not begin (no printer) leaves the printer ready: the next printer chosen,
+// a file with other copies, colours and orientation, is followed and the print succeeds.
+TEST_F(PrinterObjectTest, AFailedPrintLeavesThePrinterReadyForTheNextChoice)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    DocumentSurface doc;
+    doc.StartDoc();
+    doc.PrintParagraph(QStringLiteral("User manual page"));
+    doc.EndDoc();
+    QPrinter& chosen = SelectedPrinter();
+    const QPageLayout chosenLayout = chosen.pageLayout();
+    const struct {
+        const char* name;
+        std::function<bool(PrinterObject&)> print;
+    } cases[] = {
+        {"a printout",
+         [](PrinterObject& p) {
+             p.Print(QStringLiteral("Gross Yearly Income"));
+             return p.EndDoc();
+         }},
+        {"a preview's document", [&](PrinterObject& p) { return p.PrintSurface(doc); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterObject printer;  // no printer here
+        ASSERT_TRUE(printer.OutputPdf().isEmpty());
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(QString());
+        chosen.setPageOrientation(QPageLayout::Portrait);
+        EXPECT_FALSE(c.print(printer));
+
+        const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(c.name));
+        chosen.setOutputFileName(file);
+        chosen.setCopyCount(2);
+        chosen.setColorMode(QPrinter::GrayScale);
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        printer.UsePrinter(chosen);
+        EXPECT_EQ(printer.QtPrinter().outputFileName(), file);
+        EXPECT_EQ(printer.QtPrinter().copyCount(), 2);
+        EXPECT_EQ(printer.QtPrinter().colorMode(), QPrinter::GrayScale);
+        EXPECT_EQ(printer.Orientation(), PageOrientation::Landscape);
+        EXPECT_TRUE(c.print(printer));
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(pdftools::InfoField(file, QStringLiteral("Pages")), QStringLiteral("1"));
+    }
+    chosen.setOutputFileName(QString());
+    chosen.setCopyCount(1);
+    chosen.setColorMode(QPrinter::Color);
+    chosen.setPageLayout(chosenLayout);
 }
 
 // A finished preview document goes to the printer with the pages chosen in the printer dialog;

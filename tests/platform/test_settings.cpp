@@ -1,7 +1,9 @@
 // The per-user settings store, each test in a fresh folder.
 #include "platform/Settings.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/TestHarness.h"
 
 #include "ChildProcess.h"
 #include "FileWriteWatch.h"
@@ -15,12 +17,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <grp.h>
+#include <unistd.h>
+#endif
 
 using namespace platform;
+namespace pt = platform::testing;
 
 namespace {
 
@@ -199,10 +209,18 @@ TEST_F(SettingsTest, ARefusedWriteLeavesTheOldFileAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const childprocess::ChildResult child =
-            childprocess::RunInChild([&] { return std::string(c.save() ? "saved" : "refused"); }, before.size() + 100);
+        const childprocess::ChildResult child = childprocess::RunInChild(
+            [&] {
+                pt::AnswerNextMsgBox(msgbox::OK);
+                std::string report = c.save() ? "saved" : "refused";
+                for (const pt::ShownEntry& box : pt::ShownOfKind("MsgBox"))
+                    report += ", told: " + box.text.section('\n', 0, 0).toStdString();
+                return report;
+            },
+            before.size() + 100);
         ASSERT_TRUE(child.finished);
-        EXPECT_EQ(child.report, "refused");
+        EXPECT_EQ(child.report, "refused, told: Your preferences could not be saved in the folder " +
+                                    dir_->path().toStdString() + ": " + qt_error_string(EFBIG).toStdString() + ".");
         EXPECT_EQ(FileContent("Kestrum_Md"), before);
         EXPECT_EQ(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kestrum_Md.ini"});
     }
@@ -251,27 +269,130 @@ TEST_F(SettingsTest, BatchWritesEachFileOnceWhenTheOutermostBatchEnds)
     EXPECT_FALSE(md.contains("Other"));
 }
 
-TEST_F(SettingsTest, AFailedWriteIsReportedAndDoesNotStick)
+// Values that cannot be written are not lost: they read as saved for the rest of the session
+// and the user is told once, in a message box that names the folder and the reason. Once the
+// folder can be written again, the next write brings them all to disk.
+TEST_F(SettingsTest, UnwrittenValuesStayForTheSessionAndTheUserIsToldOnce)
 {
-    // A file stands where the folder would have to be made.
-    QFile blocker(dir_->path() + "/blocker");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    qputenv("MDCALC_SETTINGS_DIR", (dir_->path() + "/blocker/settings").toUtf8());
+    // A file stands where the folder would have to be made: refused to every user, root too.
+    const QString blocker = dir_->path() + "/blocker";
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = blocker + "/settings";
+    qputenv("MDCALC_SETTINGS_DIR", folder.toUtf8());
 
-    EXPECT_FALSE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "1"));
+    pt::AnswerNextMsgBox(msgbox::OK);
+    EXPECT_FALSE(SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "Pat Lee"));  // written at once
+    const std::vector<pt::ShownEntry> told = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Preferences Not Saved");
+    EXPECT_EQ(told[0].text.section('\n', 0, 0).toStdString(),
+              "Your preferences could not be saved in the folder " + folder.toStdString() + ": " +
+                  qt_error_string(ENOTDIR).toStdString() + ".");
+    EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "PreparerName"), "Pat Lee");
+
+    // Every later failure, in a change set or at the end of an event loop's turn, goes unsaid.
     {
         SettingsBatch batch;
         EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.8"));
+        DeleteSetting("Pellanor2024", "Gone");
+        EXPECT_TRUE(SaveSetting("Pellanor2024", "UserPrefs", "ThemeColor", "255"));
         EXPECT_FALSE(batch.Flush());
-        EXPECT_EQ(GetSetting("Kestrum_Md", "UserPrefs", "MonAdj", "unsaved"), "unsaved");
+        EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "WSRounding", "NoCents"));
     }
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        SaveSetting("Kestrum_Md", "UserPrefs", "WSRounding", "ShowCents");
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    EXPECT_EQ(pt::ShownOfKind("MsgBox").size(), 1u);
+    const std::map<std::pair<std::string, std::string>, std::string> saved = {
+        {{"Kestrum_Md", "PreparerName"}, "Pat Lee"},
+        {{"Kestrum_Md", "MonAdj"}, "0.8"},
+        {{"Kestrum_Md", "WSRounding"}, "ShowCents"},
+        {{"Pellanor2024", "ThemeColor"}, "255"},
+    };
+    for (const auto& [where, value] : saved)
+        EXPECT_EQ(GetSetting(where.first, "UserPrefs", where.second), value) << where.second;
 
-    qputenv("MDCALC_SETTINGS_DIR", dir_->path().toUtf8());
-    SettingsBatch batch;
-    SaveSetting("Kestrum_Md", "UserPrefs", "MonAdj", "0.9");
-    EXPECT_TRUE(batch.Flush());
-    EXPECT_TRUE(FileContent("Kestrum_Md").contains("MonAdj=0.9"));
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(SaveSetting("Kestrum_Md", "UserPrefs", "DateCheck", "No"));
+    const auto content = [&](const char* app) {
+        QFile f(folder + "/" + app + ".ini");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray md = content("Kestrum_Md");
+    for (const char* line : {"PreparerName=Pat Lee", "MonAdj=0.8", "WSRounding=ShowCents", "DateCheck=No"})
+        EXPECT_TRUE(md.contains(line)) << line << "\n" << md.constData();
+    EXPECT_TRUE(content("Pellanor2024").contains("ThemeColor=255"));
+    EXPECT_EQ(pt::ShownOfKind("MsgBox").size(), 1u);
+}
+
+// Gives up root's rights in a child process, so that folder permissions hold as they do for
+// the program's users; false when that cannot be done.
+bool AsOrdinaryUser()
+{
+#if defined(__unix__) || defined(__APPLE__)
+    if (geteuid() != 0)
+        return true;
+    const uid_t nobody = 65534;
+    return setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() != 0;
+#else
+    return false;
+#endif
+}
+
+// An ordinary user's settings in a read-only folder, or with no home folder at all, are kept for
+// the session and the user is told why they cannot be saved.
+TEST_F(SettingsTest, AReadOnlyFolderOrNoHomeFolderIsToldWithItsReason)
+{
+    if (!childprocess::Available())
+        GTEST_SKIP() << "no child processes here";
+    // The ordinary user may look into the test's folder, not write in it.
+    ASSERT_TRUE(QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+    const QString readOnly = dir_->path() + "/read-only";
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+    } cases[] = {
+        {"a read-only folder", [&] { qputenv("MDCALC_SETTINGS_DIR", readOnly.toUtf8()); }},
+        {"no home folder",
+         [] {
+             qunsetenv("MDCALC_SETTINGS_DIR");
+             qunsetenv("XDG_CONFIG_HOME");
+             qunsetenv("HOME");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const childprocess::ChildResult child = childprocess::RunInChild([&] {
+            if (!AsOrdinaryUser())
+                return std::string("no ordinary user");
+            c.setUp();
+            const QString folder = QString::fromStdString(SettingsFolder());
+            pt::AnswerNextMsgBox(msgbox::OK);
+            {
+                SettingsBatch batch;
+                SaveSetting("Kestrum_Md", "UserPrefs", "PreparerName", "Pat Lee");
+            }
+            SaveSetting("Kestrum_Md", "UserPrefs", "PreparerOffice", "Lee & Ames");
+            std::string report = GetSetting("Kestrum_Md", "UserPrefs", "PreparerName") + "|" +
+                                 GetSetting("Kestrum_Md", "UserPrefs", "PreparerOffice");
+            for (const pt::ShownEntry& box : pt::ShownOfKind("MsgBox"))
+                report += "|" + QString(box.text).replace(folder, "<folder>").section('\n', 0, 0).toStdString();
+            return report;
+        });
+        ASSERT_TRUE(child.finished);
+        EXPECT_EQ(child.report, "Pat Lee|Lee & Ames|Your preferences could not be saved in the folder <folder>: " +
+                                    qt_error_string(EACCES).toStdString() + ".");
+    }
 }
 
 TEST_F(SettingsTest, AnotherFolderIsAnotherStore)

@@ -5,6 +5,13 @@
 #include "shell/Form14.h"
 #include "shell/FormScaling.h"
 
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <functional>
 
 using namespace platform;
@@ -123,6 +130,52 @@ TEST_F(PrefsWindowTest, PreparerWindowOpenedAgainKeepsItsSizeAndWhatWasTyped)
     EXPECT_EQ(f.PreparerName.Text(), "Kim");
     pt::CloseByUser(f);
     EXPECT_EQ(Get(Md, "PreparerName"), "Kim");
+}
+
+// Preferences that cannot be saved (here a file stands where the settings folder would be, which
+// stops every user) stay for the session, and closing the window says so once.
+TEST_F(PrefsWindowTest, PreparerChoicesThatCannotBeSavedStayForTheSessionAndAreToldOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString blocker = dir.filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = blocker + "/settings";
+    qputenv("MDCALC_SETTINGS_DIR", folder.toLocal8Bit());
+
+    Form14& f = ShowPreparerWindow();
+    pt::TypeInto(f.PreparerName, "Pat Lee");
+    pt::AnswerNextMsgBox(msgbox::OK);
+    pt::CloseByUser(f);
+    const auto told = pt::ShownOfKind("MsgBox");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Preferences Not Saved");
+    EXPECT_EQ(told[0].text.toStdString(),
+              ("Your preferences could not be saved in the folder " + QDir::toNativeSeparators(folder) + ": " +
+               qt_error_string(ENOTDIR) +
+               ".\n\nWhat you choose stays in effect until you close the program, but it will not be kept for "
+               "next time.")
+                  .toStdString());
+    EXPECT_EQ(Get(Md, "PreparerName"), "Pat Lee");
+    EXPECT_EQ(ReadPreparerChoices().name, "Pat Lee");
+
+    // Opened again, the window shows the name; closed again, nothing more is said.
+    Form14& again = ShowPreparerWindow();
+    EXPECT_EQ(again.PreparerName.Text(), "Pat Lee");
+    pt::TypeInto(again.PreparerOffice, "Lee & Ames");
+    pt::CloseByUser(again);
+    EXPECT_EQ(pt::ShownOfKind("MsgBox").size(), 1u);
+    EXPECT_EQ(Get(Md, "PreparerOffice"), "Lee & Ames");
+
+    // Written once the folder can be made.
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_TRUE(FlushSettings());
+    QFile settings(folder + "/" + Md + ".ini");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray content = settings.readAll();
+    EXPECT_TRUE(content.contains("PreparerName=Pat Lee")) << content.constData();
 }
 
 // Opens the scaling window over a stand-in case window and runs `work` in it while it is up.

@@ -7,6 +7,7 @@
 
 #include "caseentry/Form1.h"
 #include "casefile/CaseFileCommands.h"
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "shell/Form17.h"
 #include "shell/FormFind.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -312,6 +314,37 @@ TEST_F(PreviewTest, PrintGoesToTheProgramsPrinterOrSaysWhyNot)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Print Error");
     EXPECT_TRUE(IsInstanceLoaded<FormVS>());
+}
+
+// With no printer the print fails and is said so; the printer chosen next, a file, prints.
+TEST_F(PreviewTest, AFailedPrintLeavesThePrinterReadyForTheNextChoice)
+{
+    if (!pdftools::Available())
+        GTEST_SKIP() << "pdftotext/pdfinfo not installed";
+    FormVS& f = OpenDocument({"Printed at last"});
+    QPrinter& chosen = SelectedPrinter();
+    chosen.setOutputFormat(QPrinter::PdfFormat);
+    chosen.setOutputFileName(QString());  // no printer here
+    pt::AnswerNextPrinterDialog(true);
+    pt::AnswerNextModal("Box", pt::ClickButtonAnswer("Command1"));
+    pt::ChooseMenu(f.PrintDocument);
+    const auto boxes = pt::ShownOfKind("Box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Print Error");
+
+    const QString file = Path("chosen.pdf");
+    chosen.setOutputFileName(file);
+    chosen.setCopyCount(2);
+    pt::AnswerNextPrinterDialog(true);
+    pt::ChooseMenu(f.PrintDocument);
+    EXPECT_EQ(pt::ShownOfKind("Box").size(), 1u);
+    EXPECT_EQ(Printer().QtPrinter().copyCount(), 2);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(pdftools::PageText(file, 1).contains("Printed at last"));
+
+    chosen.setOutputFileName(QString());
+    chosen.setCopyCount(1);
+    Printer().UsePrinter(chosen);
 }
 
 // Maryland practitioners print on US Letter: a saved PDF and a printout of the preview come

@@ -1,6 +1,8 @@
 // One main() for every test program that links windows: a QApplication on the offscreen
-// platform, the test harness in test mode (unanswered modal windows and dialogs fail the
-// running test at once), then GoogleTest. Every test starts from the start-of-program model.
+// platform, no printer (FakePrinters.h), the test harness in test mode (unanswered modal
+// windows and dialogs fail the running test at once), then GoogleTest. Every test starts from
+// the start-of-program model.
+#include "FakePrinters.h"
 #include "WindowTest.h"
 #include "model/TheModel.h"
 #include "platform/Fonts.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::UseCNumbers();  // as the program does
     platform::RegisterBundledFonts();  // the windows are designed in Tahoma
+    // No printer, whatever the machine has: a test that prints sets up its own.
+    fakeprinters::SetPrinters({});
     platform::testing::SetTestMode(true);
     platform::testing::ReportHarnessFailuresToGoogleTest();
     ::testing::InitGoogleTest(&argc, argv);
