@@ -70,6 +70,14 @@ void Form1::WireCaseHandlers()
     Curve.Click = [this] { Curve_Click(); };
     Linear.Click = [this] { Linear_Click(); };
     ProposedTables.Click = [this] { ProposedTables_Click(); };
+
+    // The amount boxes, monthly expenses and transfers and the other state's tax.
+    for (TextBox* box : {&ClaimDayCare, &OtherDayCare, &ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,
+                         &OtherExtraord, &ClaimMed, &OtherMed, &ClaimSpecial, &OtherSpecial, &CurrentMaintTransfer,
+                         &ClaimStateTax, &PayerStateTax}) {
+        box->GotFocus = [this, box] { zeroEntry_.BoxEntered(*box); };
+        box->KeyPress = [this, box](int& KeyAscii) { zeroEntry_.KeyPress(*box, KeyAscii); };
+    }
 }
 
 void Form1::EnterClaimIncome_Click()

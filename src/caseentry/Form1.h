@@ -4,6 +4,7 @@
 // results, worksheet and case-file code read and write them directly.
 #pragma once
 
+#include "income/AmountCaret.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
@@ -214,6 +215,9 @@ private:
 
     // Moves the focus to the box a check refuses; a box that cannot take it keeps none.
     void FocusOn(Control& box);
+
+    // The amount boxes: a zero in one gives way to the amount typed or pasted into it.
+    ZeroAmountEntry zeroEntry_;
 
     // The parenting-time window's nights into the model, then its averages (both commands).
     void RefreshParentingTime();

@@ -298,8 +298,8 @@ void BusinessWindow::WireHandlers()
 {
     for (std::size_t i = 0; i < amountArrays_.size(); ++i) {
         ControlArray<TextBox>& array = *amountArrays_[i];
-        array.GotFocus = [this](int Index) { Amount_GotFocus(Index); };
-        array.KeyPress = [this](int Index, int& KeyAscii) { Amount_KeyPress(Index, KeyAscii); };
+        array.GotFocus = [this, &array](int Index) { Amount_GotFocus(array.At(Index)); };
+        array.KeyPress = [this, &array](int Index, int& KeyAscii) { Amount_KeyPress(array.At(Index), KeyAscii); };
         array.KeyUp = [this, i](int Index, int& KeyCode, int Shift) { Amount_KeyUp(i, Index, KeyCode, Shift); };
         array.LostFocus = [this](int Index) { Amount_LostFocus(Index); };
     }
@@ -493,17 +493,18 @@ void BusinessWindow::Weekly_Click() { PeriodClick(IncomePeriod::Weekly); }
 
 // ---- typing in the amount boxes ------------------------------------------------------------------
 
-void BusinessWindow::Amount_GotFocus(int)
+void BusinessWindow::Amount_GotFocus(TextBox& box)
 {
-    if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
-        PlaceAmountCaret(*box);
+    PlaceAmountCaret(box);
+    zeroEntry_.BoxEntered(box);
 }
 
-void BusinessWindow::Amount_KeyPress(int, int& KeyAscii)
+void BusinessWindow::Amount_KeyPress(TextBox& box, int& KeyAscii)
 {
     if (KeyAscii == 13)
         KeyAscii = 0;
     casefile::KeepToCaseFileCharacters(KeyAscii);
+    zeroEntry_.KeyPress(box, KeyAscii);
 }
 
 void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int)

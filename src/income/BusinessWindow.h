@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include "income/AmountCaret.h"
 #include "incomecalc/BusinessTotals.h"
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
@@ -106,8 +107,8 @@ private:
     Menu& PeriodItem(IncomePeriod period);
 
     // The handlers of every amount box.
-    void Amount_GotFocus(int Index);
-    void Amount_KeyPress(int Index, int& KeyAscii);
+    void Amount_GotFocus(TextBox& box);
+    void Amount_KeyPress(TextBox& box, int& KeyAscii);
     void Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int Shift);
     void Amount_LostFocus(int Index);
 
@@ -119,6 +120,7 @@ private:
 
     const BusinessWindowDesign design_;
     std::array<ControlArray<TextBox>*, 17> amountArrays_{};
+    ZeroAmountEntry zeroEntry_;
 
 public:
     // ---- controls, in the window's control order -------------------------------------------

@@ -438,14 +438,15 @@ void IncomeWindow::WireHandlers()
     for (const AmountBox& a : keyBoxes_) {
         TextBox* box = a.Box;
         box->KeyUp = [this, box](int& KeyCode, int) { AmountKeyUp(*box, KeyCode); };
-        box->KeyPress = [this](int& KeyAscii) { AmountKeyPress(KeyAscii); };
         if (a.Income)
             box->LostFocus = [this] { IncomeBox_LostFocus(); };
     }
     for (TextBox* box : {&Earned, &EarnedExempt, &Self, &ST, &LT, &PT, &Pension, &Gov, &OSMuni, &Free, &PriorMaint,
                          &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct, &SelfHealthDeduct, &ItemizedAmount,
-                         &StateItemizedAmount, &OtherCredits, &PriorChildSupport, &PriorMaintPaid, &PriorMaintPaid2})
-        box->GotFocus = [this] { AmountBox_GotFocus(); };
+                         &StateItemizedAmount, &OtherCredits, &PriorChildSupport, &PriorMaintPaid, &PriorMaintPaid2}) {
+        box->GotFocus = [this, box] { AmountBox_GotFocus(*box); };
+        box->KeyPress = [this, box](int& KeyAscii) { AmountKeyPress(*box, KeyAscii); };
+    }
 }
 
 // ---- window events --------------------------------------------------------------------------------
@@ -624,10 +625,11 @@ void IncomeWindow::AmountKeyUp(TextBox& box, int KeyCode)
         a->Enter->SetFocus();
 }
 
-void IncomeWindow::AmountKeyPress(int& KeyAscii)
+void IncomeWindow::AmountKeyPress(TextBox& box, int& KeyAscii)
 {
     if (KeyAscii == 13)
         KeyAscii = 0;
+    zeroEntry_.KeyPress(box, KeyAscii);
 }
 
 void IncomeWindow::IncomeBox_LostFocus()
@@ -635,10 +637,10 @@ void IncomeWindow::IncomeBox_LostFocus()
     AddIncomeVars();
 }
 
-void IncomeWindow::AmountBox_GotFocus()
+void IncomeWindow::AmountBox_GotFocus(TextBox& box)
 {
-    if (auto* box = dynamic_cast<TextBox*>(ActiveControl()))
-        PlaceAmountCaret(*box);
+    PlaceAmountCaret(box);
+    zeroEntry_.BoxEntered(box);
 }
 
 IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const

@@ -10,6 +10,7 @@
 // the controls their own names and declare the public methods in each window's order.
 #pragma once
 
+#include "income/AmountCaret.h"
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
 #include "platform/Form.h"
@@ -111,12 +112,13 @@ private:
     void ItemizedDeduction_Click();
     void StandardDeduction_Click();
     void EICCheck_Click();
-    void AmountKeyPress(int& KeyAscii);
+    void AmountKeyPress(TextBox& box, int& KeyAscii);
     void IncomeBox_LostFocus();
-    void AmountBox_GotFocus();
+    void AmountBox_GotFocus(TextBox& box);
 
     const IncomeParty party_;
     std::array<AmountBox, 17> keyBoxes_{};
+    ZeroAmountEntry zeroEntry_;
 
 public:
     // ---- controls, in the window's control order (Form12.h / Form13.h name them per party) ----

@@ -383,12 +383,14 @@ public:
     // characters. Typed and pasted characters pass through KeyPress instead.
     std::function<void(QString& inserted)> Inserting;
 
-    // Pasting (Ctrl+V, Shift+Insert, the box's context menu) goes the way typing does: each
-    // character through the window's and the box's KeyPress, then into the box at its own
-    // selection, and the key's KeyUp after it. Ctrl+C, Ctrl+V and Ctrl+X reach KeyPress first
-    // as the control characters 3, 22 and 24, which a handler may swallow; the context menu's
-    // Paste is Ctrl+V typed in the box. A box that takes no paste ignores the paste keys and
-    // its context menu offers no Paste (on by default).
+    // Pasting (Ctrl+V, Shift+Insert, the box's context menu, the middle mouse button) goes the
+    // way typing does: each character through the window's and the box's KeyPress, then into the
+    // box at its own selection, and the key's KeyUp after it. Ctrl+C, Ctrl+V and Ctrl+X reach
+    // KeyPress first as the control characters 3, 22 and 24, which a handler may swallow; the
+    // context menu's Paste is Ctrl+V typed in the box, and so is the middle button's paste of the
+    // window system's primary selection (X11), at the place clicked. A box that takes no paste
+    // ignores the paste keys and the middle button, and its context menu offers no Paste (on by
+    // default).
     bool TakesPaste() const { return takesPaste_; }
     void SetTakesPaste(bool b);
     // Pastes the text as the user's paste does. A single-line box takes what stands before the
@@ -396,7 +398,8 @@ public:
     // break as Enter and a tab as a blank. A locked box takes nothing.
     void PasteText(const QString& text);
     void PasteFromClipboard();
-    void PasteFromMenu();  // platform internals: the context menu's Paste
+    void PasteFromMenu();   // platform internals: the context menu's Paste
+    void PasteSelection();  // platform internals: the middle button's paste
 
     // Platform internals: the widget reports a change made by the user (cut, a drop, undo), a typed
     // character (after the key handlers: inserted unless the box is locked or the MaxLength is

@@ -651,6 +651,24 @@ void Click(Control& c, Here where)
     ClickControl(c);
 }
 
+void ClickInText(TextBox& box, int position, Here where)
+{
+    Acting acting(where);
+    if (!RequireReachable(box, "clicking into") ||
+        !BringForward(*box.ParentForm(), QStringLiteral("clicking into %1").arg(box.Name())))
+        return;
+    QWidget* w = box.Widget();
+    const std::vector<ShownText> shown = box.ShownTexts();
+    if (box.MultiLine() || shown.empty()) {
+        ReportFailure(QStringLiteral("clicking into %1: it shows no line of text").arg(box.Name()));
+        return;
+    }
+    const ShownText& line = shown.front();
+    const int at = std::clamp(position, 0, static_cast<int>(line.text.size()));
+    const int x = line.needed.left() + w->fontMetrics().horizontalAdvance(line.text.left(at));
+    MouseClick(w, QPoint(x, line.needed.center().y()));
+}
+
 void ChooseOption(OptionButton& o, Here where)
 {
     Acting acting(where);

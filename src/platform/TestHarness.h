@@ -178,6 +178,9 @@ void PressKey(Control& c, int keyCode, int shift = 0, Here where = Here::current
 void PressKey(Form& form, int keyCode, int shift = 0, Here where = Here::current());
 // A mouse click in the middle of the control.
 void Click(Control& c, Here where = Here::current());
+// A mouse click into a single-line box's text, just before the character at `position` (after
+// the text when it is the text's length).
+void ClickInText(TextBox& box, int position, Here where = Here::current());
 void ChooseOption(OptionButton& o, Here where = Here::current());
 void ChooseMenu(Menu& m, Here where = Here::current());
 // Opens the list, moves to the item and presses Enter there.

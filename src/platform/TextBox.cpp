@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTextBlock>
@@ -31,12 +32,30 @@ using namespace internal;
 
 namespace {
 // Ctrl+V after its KeyDown: KeyPress with its control character 22, which a handler may
-// swallow, then the paste.
-void PasteAsCtrlV(TextBox* box)
+// swallow, then the paste of the clipboard's text (or of the window system's primary selection).
+void PasteAsCtrlV(TextBox* box, QClipboard::Mode mode = QClipboard::Clipboard)
 {
     int control = 22;
     if (box->RouteKeyPress(control))
-        box->PasteFromClipboard();
+        box->PasteText(QGuiApplication::clipboard()->text(mode));
+}
+
+// A paste by mouse: Ctrl+V typed in the box, its KeyDown and KeyUp included.
+void PasteAsCtrlVKeys(TextBox* box, QClipboard::Mode mode)
+{
+    int keyCode = 'V';
+    box->RouteKeyDown(keyCode, keys::CtrlMask);
+    if (keyCode != 0)
+        PasteAsCtrlV(box, mode);
+    keyCode = 'V';
+    box->RouteKeyUp(keyCode, keys::CtrlMask);
+}
+
+// Whether a release of the middle mouse button pastes the window system's primary selection
+// (X11) into an editor that takes typing.
+bool PastesPrimarySelection(const QMouseEvent* e, bool editable)
+{
+    return e->button() == Qt::MiddleButton && editable && QGuiApplication::clipboard()->supportsSelection();
 }
 
 // A key pressed in a text box's editor, the box's way: KeyDown, then KeyPress for a character
@@ -133,6 +152,17 @@ protected:
         RouteKeyRelease(*box_, e);
         QLineEdit::keyReleaseEvent(e);
     }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        // The middle button's paste goes where its press put the caret, as the editor's own
+        // would, but the box's way, as Ctrl+V; a box that takes no paste takes none this way either.
+        if (PastesPrimarySelection(e, !isReadOnly())) {
+            box_->SyncSelection(cursorPosition(), 0);
+            box_->PasteSelection();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         ShowEditMenu(box_, createStandardContextMenu(), e->globalPos(), "QLineEdit");
@@ -155,6 +185,18 @@ protected:
     {
         RouteKeyRelease(*box_, e);
         QPlainTextEdit::keyReleaseEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        // As in a single-line box: the primary selection pasted at the click, the box's way.
+        if (PastesPrimarySelection(e, (textInteractionFlags() & Qt::TextEditable) != 0)) {
+            const QTextCursor at = cursorForPosition(e->position().toPoint());
+            setTextCursor(at);
+            box_->SyncSelection(at.position(), 0);
+            box_->PasteSelection();
+            return;
+        }
+        QPlainTextEdit::mouseReleaseEvent(e);
     }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
@@ -337,12 +379,13 @@ void TextBox::PasteFromClipboard()
 
 void TextBox::PasteFromMenu()
 {
-    int keyCode = 'V';
-    RouteKeyDown(keyCode, keys::CtrlMask);
-    if (keyCode != 0)
-        PasteAsCtrlV(this);
-    keyCode = 'V';
-    RouteKeyUp(keyCode, keys::CtrlMask);
+    PasteAsCtrlVKeys(this, QClipboard::Clipboard);
+}
+
+void TextBox::PasteSelection()
+{
+    if (!locked_ && takesPaste_)
+        PasteAsCtrlVKeys(this, QClipboard::Selection);
 }
 
 void TextBox::PasteText(const QString& text)

@@ -3,6 +3,7 @@
 // change would carry them past the limit.
 #include <gtest/gtest.h>
 
+#include "caseentry/Form1.h"
 #include "income/Form12.h"
 #include "income/Form26.h"
 #include "model/TheModel.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -136,6 +138,79 @@ TEST_F(AmountEntryTest, APastedAmountReplacesTheZeroAsATypedOneDoes)
             EXPECT_EQ(b.stored(), 5000.0f);
         }
     }
+}
+
+// A click anywhere in a box showing zero, before, inside or after it, then an amount typed or
+// pasted: the amount replaces the whole zero, and Tab stores it whole, in the income and business
+// windows and in the case window's amount boxes. A box showing any other amount takes what is
+// typed where the click put the caret; what follows the first digit does too ("0.05").
+TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
+{
+    struct Box {
+        const char* what;
+        std::function<TextBox&()> box;
+        const char* zero;
+        std::function<float()> stored;  // nullptr: the window reads the box only when it computes
+    };
+    const Box boxes[] = {
+        {"income box", []() -> TextBox& { return Shown<Form12>().ClaimEarned; }, "$ .00",
+         [] { return TheModel().ClaimIncome.EarnedAmt; }},
+        {"business box", []() -> TextBox& { return Shown<Form26>().AWages[0]; }, "$ .00",
+         [] { return TheModel().ClaimBusiness[0].AWages; }},
+        {"case window's day care", []() -> TextBox& { return Shown<Form1>().ClaimDayCare; }, "0", nullptr},
+        {"case window's other state tax",
+         []() -> TextBox& {
+             Form1& f = Shown<Form1>();
+             PickComboItem(f.ClaimStateTaxCombo, QStringLiteral("Other"));
+             return f.ClaimStateTax;
+         },
+         "$0", nullptr},
+    };
+    const struct {
+        const char* what;
+        bool pasted;
+        const char* entered;
+        float value;
+    } entries[] = {
+        {"typed", false, "150", 150.0f},
+        {"pasted", true, "2000", 2000.0f},
+        {"typed with a leading zero", false, "0.05", 0.05f},
+    };
+    for (const Box& b : boxes) {
+        const int zeroLength = static_cast<int>(std::strlen(b.zero));
+        for (int at = 0; at <= zeroLength; ++at) {
+            for (const auto& e : entries) {
+                SCOPED_TRACE(std::string(b.what) + ", clicked at " + std::to_string(at) + ", " + e.what);
+                DiscardAllForms();
+                TheModel().Reset();
+                TextBox& box = b.box();
+                box.SetText(QString::fromUtf8(b.zero));
+                ClickInText(box, at);
+                ASSERT_EQ(box.ParentForm()->ActiveControl(), &box);
+                if (e.pasted) {
+                    QGuiApplication::clipboard()->setText(QString::fromUtf8(e.entered));
+                    PressKey(box, 'V', keys::CtrlMask);
+                } else {
+                    TypeInto(box, QString::fromUtf8(e.entered));
+                }
+                // What was entered in place of the zero, after the "$" of one that has it.
+                const QString dollar = b.zero[0] == '$' ? QStringLiteral("$") : QString();
+                EXPECT_EQ(box.Text(), dollar + QString::fromUtf8(e.entered));
+                if (b.stored) {
+                    EXPECT_EQ(b.stored(), e.value);
+                    PressKey(box, keys::Tab);
+                    EXPECT_EQ(b.stored(), e.value);
+                }
+            }
+        }
+    }
+
+    // Any other amount: the digit goes where the click put the caret.
+    Form12& w = Shown<Form12>();
+    w.ClaimEarned.SetText(QStringLiteral("$ 1,200.00"));
+    ClickInText(w.ClaimEarned, 3);
+    TypeInto(w.ClaimEarned, QStringLiteral("5"));
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 15,200.00"));
 }
 
 // What a box selects as it takes the focus, and what typing "7" then makes of it: a zero amount

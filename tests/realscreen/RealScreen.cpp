@@ -10,9 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -106,6 +109,13 @@ void XClickAt(QPoint p)
         << "xdotool click at " << p.x() << "," << p.y();
 }
 
+void XMiddleClickAt(QPoint p)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                            QStringLiteral("click"), QStringLiteral("2")}))
+        << "xdotool middle click at " << p.x() << "," << p.y();
+}
+
 // ---- windows ------------------------------------------------------------------------------------
 
 QPoint MiddleOf(const platform::Control& c)
@@ -121,6 +131,26 @@ void ClickOn(const platform::Control& c)
     const QPoint at = MiddleOf(c);
     ASSERT_GE(at.x(), 0) << "clicking " << c.Name().toStdString() << ": it has no widget";
     XClickAt(at);
+}
+
+QPoint TextPointOf(const platform::TextBox& box, int position)
+{
+    return OnGui([&box, position] {
+        QWidget* w = box.Widget();
+        if (w == nullptr || box.Text().isEmpty())
+            return QPoint(-1, -1);
+        if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
+            QTextCursor at(editor->document());
+            at.setPosition(std::clamp(position, 0, editor->document()->characterCount() - 1));
+            const QRect caret = editor->cursorRect(at);
+            return editor->viewport()->mapToGlobal(QPoint(caret.left(), caret.center().y()));
+        }
+        const std::vector<platform::ShownText> shown = box.ShownTexts();
+        const platform::ShownText& line = shown.front();
+        const int at = std::clamp(position, 0, static_cast<int>(line.text.size()));
+        const int x = line.needed.left() + w->fontMetrics().horizontalAdvance(line.text.left(at));
+        return w->mapToGlobal(QPoint(x, line.needed.center().y()));
+    });
 }
 
 void ChooseMenu(const platform::Menu& item)

@@ -83,6 +83,8 @@ void XKey(const QString& keys);
 void XType(const QString& text);
 // A left click at a point of the screen.
 void XClickAt(QPoint screenPoint);
+// A click of the middle button (X11's paste of the primary selection) at a point of the screen.
+void XMiddleClickAt(QPoint screenPoint);
 
 // ---- the program's windows ---------------------------------------------------------------------
 
@@ -90,6 +92,9 @@ void XClickAt(QPoint screenPoint);
 QPoint MiddleOf(const platform::Control& c);
 // A left click in the middle of the control.
 void ClickOn(const platform::Control& c);
+// Where on the screen a click puts the caret just before the character at `position` of a box's
+// text (after the text when it is the text's length); (-1, -1) when the box shows no text.
+QPoint TextPointOf(const platform::TextBox& box, int position);
 // A menu command, run as choosing it runs it (its action triggered, later, on the program's
 // thread): the command may open a window that waits.
 void ChooseMenu(const platform::Menu& item);
