@@ -19,6 +19,7 @@
 #include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 
@@ -180,7 +181,7 @@ void Form3::PVHelp_Click()
     Form4& help = FormInstance<Form4>();
     ScaleAndThemeForm(help);
     SizeHelpText(help.RichTextBox1);
-    help.Show();
+    ShowOver(help, *this);
 }
 
 // ---- printing -----------------------------------------------------------------------------------
@@ -247,7 +248,7 @@ void Form3::PrinterSetup_Click()
 
 void Form3::ChangeName_Click()
 {
-    ShowPreparerWindow();
+    ShowPreparerWindow(this);
 }
 
 // ---- tools and quitting -------------------------------------------------------------------------
@@ -256,7 +257,7 @@ void Form3::RunAlmBonus_Click()
 {
     FormBonusAlm& bonus = FormInstance<FormBonusAlm>();
     ScaleAndThemeForm(bonus);
-    bonus.ShowModal(this);
+    ShowModalOver(bonus, *this);
 }
 
 void Form3::FinCalc_Click()
@@ -277,7 +278,7 @@ void Form3::linnnnnn_Click()
 
 void Form3::ONC_Click()
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(this);
 }
 
 void Form3::QuitProgram_Click()

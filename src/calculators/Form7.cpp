@@ -11,6 +11,7 @@
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 
@@ -264,13 +265,13 @@ void Form7::About_Click()
 {
     // An open help window is only brought forward: scaling it again would stretch it again.
     if (Form8* open = LoadedInstance<Form8>()) {
-        open->Show();
+        ShowOver(*open, *this);
         return;
     }
     Form8& help = FormInstance<Form8>();
     ScaleAndThemeForm(help);
     SizeHelpText(help.RichTextBox1);
-    help.Show();
+    ShowOver(help, *this);
 }
 
 void Form7::Return_Click()

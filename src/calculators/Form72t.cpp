@@ -10,6 +10,7 @@
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 #include "shell/Startup.h"
@@ -247,14 +248,14 @@ void Form72t::ShowHelp(Form& help, TextBox& text)
 {
     ScaleAndThemeForm(help);
     SizeHelpText(text);
-    help.ShowModal(this);
+    ShowModalOver(help, *this);
 }
 
 void Form72t::About_Click()
 {
     // A help window left loaded (hidden) is shown again as it is: scaled once per load.
     if (Form72tA* open = LoadedInstance<Form72tA>()) {
-        open->ShowModal(this);
+        ShowModalOver(*open, *this);
         return;
     }
     Form72tA& help = FormInstance<Form72tA>();
@@ -264,7 +265,7 @@ void Form72t::About_Click()
 void Form72t::AboutInterest_Click()
 {
     if (Form72tB* open = LoadedInstance<Form72tB>()) {
-        open->ShowModal(this);
+        ShowModalOver(*open, *this);
         return;
     }
     Form72tB& help = FormInstance<Form72tB>();

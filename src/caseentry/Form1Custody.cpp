@@ -11,6 +11,7 @@
 #include "shell/DesignStyles.h"
 #include "shell/Form2.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 
 #include <initializer_list>
@@ -248,7 +249,5 @@ void Form1::EdSkillsCommand_Click()
     // For reference while the score is typed: the case window stays usable beside it.
     Form2& table = platform::FormInstance<Form2>();
     ScaleAndThemeTabForm(table);
-    if (!table.Visible())
-        table.CenterOver(*this);  // an open table stays where the user put it
-    table.Show();
+    ShowOver(table, *this);  // an open table stays where the user put it
 }

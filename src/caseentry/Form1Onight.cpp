@@ -6,5 +6,5 @@
 
 void Form1::OnightE_Click()
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(this);
 }

@@ -33,7 +33,7 @@ void Form1::WirePrefsMenus()
 
 void Form1::ChangePrintDefault_Click()
 {
-    ShowPreparerWindow();
+    ShowPreparerWindow(this);
 }
 
 void Form1::LastLocation_Click()

@@ -72,7 +72,7 @@ void Form1::SharedCalc_Click()
         f16.ShareFrame[i].SetCaption(QString::fromUtf8(captions[static_cast<std::size_t>(i)]));
         f16.ShareFrame[i].SetVisible(i < *minors);
     }
-    f16.ShowModal(this);
+    f16.OpenOver(*this);
 
     f16.AssignTierVars();
     f16.CalculateAvTime();

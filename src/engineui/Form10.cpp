@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/DesignStyles.h"
 
@@ -71,11 +72,7 @@ Form10& ShowTaxCredits(IncomeParty party, const platform::Form* opener)
         open->Unload();
     Form10& f = FormInstance<Form10>();
     ScaleAndThemeForm(f);
-    if (opener != nullptr)
-        f.CenterOver(*opener);
-    else
-        f.CenterOnScreen();
-    f.Show();
+    ShowOver(f, opener);
     f.ListCredits(party);
     return f;
 }

@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/DesignStyles.h"
 
@@ -532,5 +533,5 @@ void BusinessWindow::ShowBusinessHelp()
     help.RichTextBox1.SetSelLength(40000);
     help.RichTextBox1.SetFontSize(static_cast<float>(10.0 * TheModel().DisplayScaleMin));
     help.RichTextBox1.SetSelStart(0);
-    help.ShowModal(this);
+    ShowModalOver(help, *this);
 }

@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/TabHook.h"
@@ -555,7 +556,7 @@ void IncomeWindow::Impute_Click()
         line->SetY1(static_cast<float>(line->Y1() * m.DisplayScaleY));
         line->SetY2(static_cast<float>(line->Y2() * m.DisplayScaleY));
     }
-    dialog.ShowModal();
+    ShowModalOver(dialog, *this);
 }
 
 // ---- deduction and credit options --------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -258,6 +259,14 @@ void Form16::KeepNormalWidth()
     SetWindowState(Normal);
     SetWidth(static_cast<float>(TheModel().DisplayScaleX * 8880.0));
     keepingWidth_ = false;
+}
+
+void Form16::OpenOver(Form& opener)
+{
+    // Normal before it is shown: a window manager may leave a window maximised that is restored
+    // while it is being mapped.
+    KeepNormalWidth();
+    ShowModalOver(*this, opener);
 }
 
 void Form16::Form_Activate()

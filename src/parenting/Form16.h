@@ -30,6 +30,8 @@ public:
     Form16();
 
     // ---- public methods ------------------------------------------------------------------------
+    // Shown modal over the window that opens it, in the normal state at its designed width.
+    void OpenOver(platform::Form& opener);
     // Reads both parties' nights of every box (children and average) back into the model.
     void AssignTierVars();
     // From the Claimant's average nights: the Other party's average and both shares, written into

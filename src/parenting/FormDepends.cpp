@@ -15,6 +15,7 @@
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 #include "shell/SharedProcs.h"
@@ -164,7 +165,6 @@ void FormDepends::ShowCaseValues()
     const CaseModel& m = TheModel();
     Clear(Picture1);
     Clear(Picture5);
-    SetTop(200);
     const bool parent1 = ClaimantIsParent1();
     const bool shared = SharedCustody();
     const float column = Picture1.TextWidth(QStringLiteral("   Exemptions Under Age 17 = "));
@@ -411,7 +411,7 @@ void FormDepends::PrintRevised_Click()
 
 // ---- opening ------------------------------------------------------------------------------------
 
-void OpenDependsCalculator()
+void OpenDependsCalculator(const Form* opener)
 {
     // Scaling again would stretch an open calculator a second time.
     const bool fresh = !::IsFormLoaded(QStringLiteral("FormDepends"));
@@ -419,5 +419,5 @@ void OpenDependsCalculator()
     if (fresh)
         ScaleAndThemeForm(calculator);
     calculator.ShowCaseValues();
-    calculator.Show();
+    ShowOver(calculator, opener);
 }

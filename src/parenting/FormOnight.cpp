@@ -10,6 +10,7 @@
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
 #include "shell/SharedProcs.h"
@@ -178,14 +179,12 @@ void FormOnight::PrintImage_Click()
 
 // ---- opening ------------------------------------------------------------------------------------
 
-void OpenOvernightEstimator()
+void OpenOvernightEstimator(const Form* opener)
 {
     // Scaling again would stretch an open estimator a second time.
     const bool fresh = !::IsFormLoaded(QStringLiteral("FormOnight"));
     FormOnight& estimator = FormInstance<FormOnight>();
-    if (fresh) {
+    if (fresh)
         ScaleAndThemeForm(estimator);
-        estimator.CenterOnScreen();
-    }
-    estimator.Show();
+    ShowOver(estimator, opener);
 }

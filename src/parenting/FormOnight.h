@@ -89,7 +89,7 @@ public:
     Menu PrintImage{&Print, "PrintImage", "Print Screen Image"};
 };
 
-// Opens the estimator from a tools menu: scaled and centred on the screen once when it is not
-// loaded, then shown not modal; an estimator already open comes up again with its entries where
-// the user left it.
-void OpenOvernightEstimator();
+// Opens the estimator from a tools menu of `opener`: scaled once when it is not loaded, centred
+// over the opener (on the screen without one) and shown not modal; an estimator already open comes up again with its entries
+// where the user left it.
+void OpenOvernightEstimator(const platform::Form* opener);

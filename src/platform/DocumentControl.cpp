@@ -1,6 +1,7 @@
 #include "platform/DocumentControl.h"
 
 #include "platform/DocumentView.h"
+#include "platform/ScreenMetrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,5 +83,23 @@ DocumentControl::DocumentControl(Parent parent, QString name)
 }
 
 DocumentControl::~DocumentControl() = default;
+
+namespace {
+QRectF PixelsToTwips(const QRectF& r)
+{
+    return {PixelsToTwipsX(r.left()), PixelsToTwipsY(r.top()), PixelsToTwipsX(r.width()), PixelsToTwipsY(r.height())};
+}
+}  // namespace
+
+QRectF DocumentControl::OnScreen(const QRectF& pageTwips) const
+{
+    return PixelsToTwips(view_->OnScreen(pageTwips));
+}
+
+QRectF DocumentControl::ViewOnScreen() const
+{
+    const QWidget* shown = view_->viewport();
+    return PixelsToTwips(QRectF(shown->mapToGlobal(QPoint(0, 0)), QSizeF(shown->size())));
+}
 
 }  // namespace platform

@@ -38,6 +38,12 @@ public:
     // The on-screen page view (paging and zoom).
     DocumentView* View() const { return view_; }
 
+    // Where a rectangle of the page on show stands on the screen, and the part of the screen that
+    // shows the page, in twips from the screen's top-left corner: a window kept clear of them
+    // leaves them in sight.
+    QRectF OnScreen(const QRectF& pageTwips) const;
+    QRectF ViewOnScreen() const;
+
 private:
     DocumentView* view_ = nullptr;
 };

@@ -12,7 +12,7 @@
 namespace platform {
 
 namespace {
-constexpr int kBorder = 12;  // grey space around the page, pixels
+constexpr int kBorder = DocumentView::kPageMargin;
 }
 
 class DocumentView::PageWidget : public QWidget {
@@ -108,6 +108,14 @@ void DocumentView::ScrollIntoView(const QRectF& rectTwips)
                    rectTwips.width() * scale, rectTwips.height() * scale);
     ensureVisible(static_cast<int>(r.center().x()), static_cast<int>(r.center().y()),
                   static_cast<int>(r.width() / 2) + 50, static_cast<int>(r.height() / 2) + 50);
+}
+
+QRectF DocumentView::OnScreen(const QRectF& rectTwips) const
+{
+    const double scale = Scale();
+    const QPoint page = page_->mapToGlobal(QPoint(0, 0));
+    return {page.x() + kBorder + rectTwips.left() * scale, page.y() + kBorder + rectTwips.top() * scale,
+            rectTwips.width() * scale, rectTwips.height() * scale};
 }
 
 void DocumentView::Refresh()

@@ -30,6 +30,11 @@ public:
 
     // Scrolls so that a rectangle (twips of the shown page) is in view.
     void ScrollIntoView(const QRectF& rectTwips);
+    // Where a rectangle (twips of the shown page) stands on the screen, in pixels.
+    QRectF OnScreen(const QRectF& rectTwips) const;
+
+    // The grey space round the page, in pixels.
+    static constexpr int kPageMargin = 12;
 
     // Screen pixels per twip at the current zoom.
     double Scale() const;

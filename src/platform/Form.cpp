@@ -826,8 +826,10 @@ void Form::CenterOnScreen()
     ApplyGeometry();
 }
 
-void Form::CenterOver(const Form& owner)
+void Form::CenterOver(const Form& opener)
 {
+    // A window inside a frame is seen as its frame.
+    const Form& owner = opener.mdiParent_ != nullptr ? *opener.mdiParent_ : opener;
     const WorkArea a = ScreenWorkArea();
     const bool filling = owner.WindowState() == Maximized;
     const double left = filling ? a.left : owner.Left();

@@ -116,9 +116,9 @@ public:
     float ScaleHeight() const;  // inner
     void SetClientSize(float innerWidth, float innerHeight);
     void CenterOnScreen();  // in the screen's work area
-    // Centred over the window that opens it (over the work area when that one is maximised),
-    // kept within the work area.
-    void CenterOver(const Form& owner);
+    // Centred over the window that opens it (over the work area when that one is maximised,
+    // over its frame when it sits in an MDI frame), kept within the work area.
+    void CenterOver(const Form& opener);
     float FrameWidthTwips() const;   // Width - ScaleWidth
     float FrameHeightTwips() const;  // Height - ScaleHeight
     // The outer width at which the title bar shows the caption whole: the caption in a title

@@ -3,6 +3,7 @@
 #include "calculators/CalculatorCommands.h"
 #include "platform/Forms.h"
 #include "shell/DesignStyles.h"
+#include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 
 using namespace platform;
@@ -80,6 +81,5 @@ void ShowBonusHelp(Form* owner)
     Form18& help = FormInstance<Form18>();
     ScaleAndThemeForm(help);
     SizeHelpText(help.RichTextBox1);
-    help.CenterOnScreen();
-    help.ShowModal(owner);
+    ShowModalOver(help, owner);
 }

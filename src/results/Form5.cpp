@@ -16,6 +16,7 @@
 #include "shell/DesignStyles.h"
 #include "shell/Form14.h"
 #include "shell/FormVS.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/ScreenImage.h"
@@ -226,7 +227,7 @@ void Form5::PrinterSetup_Click()
 
 void Form5::ChangeName_Click()
 {
-    ShowPreparerWindow();
+    ShowPreparerWindow(this);
 }
 
 // ---- tools -------------------------------------------------------------------------------------
@@ -235,8 +236,7 @@ void Form5::RunCSBonus_Click()
 {
     FormBonusCS& bonus = FormInstance<FormBonusCS>();
     ScaleAndThemeForm(bonus);
-    bonus.CenterOnScreen();
-    bonus.ShowModal(this);
+    ShowModalOver(bonus, *this);
 }
 
 // Each calculator hides this window while it is up and shows it again, as it was, when left.
@@ -258,12 +258,12 @@ void Form5::t72_Click()
 // Both tools stay beside the results, which stay on screen.
 void Form5::ONE_Click()
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(this);
 }
 
 void Form5::FlipCalc_Click()
 {
-    OpenDependsCalculator();
+    OpenDependsCalculator(this);
 }
 
 void Form5::ClaimCreditButton_Click()

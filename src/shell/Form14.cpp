@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/Settings.h"
 #include "shell/DesignStyles.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 
@@ -85,16 +86,15 @@ void Form14::Form_Unload(int& /*Cancel*/)
     prefs::Save(prefs::AppMd, "ShadedCheck", YesNo(PrintShadedCheck));
 }
 
-Form14& ShowPreparerWindow()
+Form14& ShowPreparerWindow(const Form* opener)
 {
     if (Form14* open = LoadedInstance<Form14>()) {
-        open->Show();
+        ShowOver(*open, opener);
         return *open;
     }
     Form14& f = FormInstance<Form14>();
     ScaleAndThemeForm(f);
-    f.CenterOnScreen();
-    f.Show();
+    ShowOver(f, opener);
     f.FillFromSettings();
     return f;
 }

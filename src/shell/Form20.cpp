@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "shell/TabHook.h"
@@ -365,8 +366,7 @@ void ShowButtonColorWindow(Form* owner)
 {
     Form20& f = FormInstance<Form20>();
     ScaleAndThemeForm(f);
-    f.CenterOnScreen();
-    f.ShowModal(owner);
+    ShowModalOver(f, owner);
     if (Form20* still = LoadedInstance<Form20>())
         still->Unload();
 }

@@ -107,5 +107,6 @@ inline constexpr const char* PaletteWindows[] = {"Form1", "Form12", "Form13", "F
                                                  "MDIForm1", "Form20", "Form26", "Form27"};
 inline constexpr const char* ButtonStyleWindows[] = {"Form1", "Form16", "MDIForm1", "Form12", "Form13"};
 
-// Opens the window modal over `owner`, scaled, themed and centred; returns when it has closed.
+// Opens the window modal, scaled, themed and centred over `owner` (on the screen without one);
+// returns when it has closed.
 void ShowButtonColorWindow(platform::Form* owner);

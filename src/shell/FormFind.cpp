@@ -1,8 +1,13 @@
 #include "shell/FormFind.h"
 
 #include "platform/Dialogs.h"
-#include "platform/DocumentSurface.h"
+#include "platform/DocumentControl.h"
+#include "platform/ScreenMetrics.h"
 #include "shell/DesignStyles.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 using namespace platform;
 
@@ -62,11 +67,47 @@ void FormFind::btnFind_Click(int Index)
         surface_->EndOverlay();
         surface_->SetPreviewPage(found.page);
         surface_->ScrollIntoView(found.rect);
+        StandClearOf(surface_->OnScreen(found.rect), surface_->ViewOnScreen());
     } else {
         MsgBox(QStringLiteral("Cannot find the string ' ") + txtFind.Text() + QStringLiteral(" ' in the document. "),
                msgbox::OKOnly | msgbox::Information, QStringLiteral("Not Found"));
         searchPos_ = 0;
     }
+}
+
+void FormFind::StandClearOf(const QRectF& match, const QRectF& view)
+{
+    // A margin round the mark for its pen and for a window manager's frame, which may stand a
+    // little wider and lower than the one the dialog is sized for.
+    const double marginX = 16 * ScreenTwipsPerPixelX();
+    const double marginY = 16 * ScreenTwipsPerPixelY();
+    const QRectF kept = match.adjusted(-marginX, -marginY, marginX, marginY);
+    const double width = Width();
+    const double height = Height();
+    if (!QRectF(Left(), Top(), width, height).intersects(kept))
+        return;
+    const WorkArea a = ScreenWorkArea();
+    const double screenTop = a.top;
+    const double screenBottom = a.top + a.height;
+    const double below = kept.bottom();
+    const double above = kept.top() - height;
+    // Within the page view first (clear of the preview's menus and page buttons above it), then
+    // anywhere on the screen.
+    const bool fits[] = {below + height <= std::min(view.bottom(), screenBottom), above >= std::max(view.top(), screenTop),
+                         below + height <= screenBottom, above >= screenTop};
+    const double tops[] = {below, above, below, above};
+    for (std::size_t i = 0; i < std::size(fits); ++i) {
+        if (fits[i]) {
+            Move(Left(), static_cast<float>(tops[i]));
+            return;
+        }
+    }
+    // A match about as tall as the screen: beside it, on the side with more room.
+    const double right = kept.right();
+    const double left = kept.left() - width;
+    const double roomRight = a.left + a.width - right;
+    const double roomLeft = kept.left() - a.left;
+    Move(static_cast<float>(roomRight >= roomLeft ? right : left), Top());
 }
 
 void FormFind::Exit_Click()

@@ -4,6 +4,7 @@
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 
@@ -75,9 +76,8 @@ void ShowScalingWindow(Form* owner)
 {
     FormScaling& f = FormInstance<FormScaling>();
     ScaleAndThemeForm(f);
-    f.CenterOnScreen();
     f.Adjustment.SetText(ScalingFactorText(QString::fromStdString(prefs::Get(prefs::AppMd, "MonAdj"))));
-    f.ShowModal(owner);
+    ShowModalOver(f, owner);
     // Closing hides a modal window; it is built afresh the next time.
     if (FormScaling* still = LoadedInstance<FormScaling>())
         still->Unload();

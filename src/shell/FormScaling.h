@@ -38,6 +38,6 @@ public:
 // number below 0.5 or above 1 and for a text that starts with no number.
 QString ScalingFactorText(const QString& typed);
 
-// Opens the window modal over `owner`, scaled, themed and centred, showing the stored
-// factor; returns when the user closes it.
+// Opens the window modal, scaled, themed and centred over `owner` (on the screen without one),
+// showing the stored factor; returns when the user closes it.
 void ShowScalingWindow(platform::Form* owner);

@@ -9,6 +9,7 @@
 #include "shell/Form17.h"
 #include "shell/FormFind.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
 #include "model/TheModel.h"
@@ -131,8 +132,7 @@ void FormVS::SaveAsPDF_Click()
 
         auto& notice = FormInstance<Form17>();
         ScaleAndThemeForm(notice);
-        notice.CenterOver(*this);
-        notice.Show();
+        ShowOver(notice, *this);
         notice.OK.SetVisible(false);
         notice.Label1.SetVisible(true);
         PumpEventsFor(0.5);  // the notice paints before the writing holds the program up
@@ -167,9 +167,8 @@ void FormVS::Findtxt_Click()
     auto& find = FormInstance<FormFind>();
     ScaleAndThemeForm(find);
     // Over the middle of the page, clear of the menus and the page buttons above it.
-    find.CenterOver(*this);
     find.SetSurface(&VS);
-    find.ShowModal(this);
+    ShowModalOver(find, *this);
     if (FormFind* still = LoadedInstance<FormFind>())
         still->Unload();
 

@@ -362,14 +362,16 @@ void SetUrlOpener(UrlOpener opener)
 
 void OpenWebPage(const QString& Url)
 {
+    // The address on a line of its own: the user can still type it into a browser elsewhere.
+    const QString address = QStringLiteral("\r\n") + Url;
     switch (OpenUrl(Url)) {
     case UrlOpenResult::Opened:
         break;
     case UrlOpenResult::NoHandler:
-        ShowMessage(QStringLiteral("Could not find your Browser"), 48, QStringLiteral("Browser Not Found"));
+        ShowMessage(QStringLiteral("Could not find your Browser") + address, 48, QStringLiteral("Browser Not Found"));
         break;
     case UrlOpenResult::LaunchFailed:
-        ShowMessage(QStringLiteral("Web Page Not Opened"), 48, QStringLiteral("URL Failed"));
+        ShowMessage(QStringLiteral("Web Page Not Opened") + address, 48, QStringLiteral("URL Failed"));
         break;
     }
 }

@@ -97,7 +97,8 @@ void ResetProgramEndRequest();
 bool FontInstalled(const QString& FontName);
 
 // Opens an address in the user's browser; shows "Could not find your Browser" when nothing on
-// the system opens web addresses, "Web Page Not Opened" when the browser fails to start.
+// the system opens web addresses, "Web Page Not Opened" when the browser fails to start, either
+// with the address on the line below.
 void OpenWebPage(const QString& Url);
 
 using UrlOpenResult = platform::UrlOpenResult;

@@ -340,7 +340,7 @@ void Form9::ShowCents_Click()
 
 void Form9::ChangeName_Click()
 {
-    ShowPreparerWindow();
+    ShowPreparerWindow(this);
 }
 
 void Form9::WSInstructions_Click()

@@ -6,6 +6,7 @@
 #include "calculators/CalculatorCommands.h"
 #include "calculators/Form72t.h"
 #include "shell/DesignStyles.h"
+#include "shell/MessageBox.h"
 
 #include <functional>
 #include <string>
@@ -242,6 +243,41 @@ TEST_F(Form72tTest, HelpWindowsAreModalAndTheRatesPageOpens)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith("/app/picklist/list/federalRates.html")) << opened[0].toStdString();
     EXPECT_EQ(ActiveForm(), &f);
+}
+
+// Without a browser, or when it does not start, the rates page's address is given under the
+// message, whole on a line of its own, for the user to type into a browser elsewhere.
+TEST_F(Form72tTest, WithoutABrowserTheRatesPageAddressIsGiven)
+{
+    const struct {
+        UrlOpenResult result;
+        const char* title;
+        const char* words;
+    } cases[] = {
+        {UrlOpenResult::NoHandler, "Browser Not Found", "Could not find your Browser"},
+        {UrlOpenResult::LaunchFailed, "URL Failed", "Web Page Not Opened"},
+    };
+    Form72t& f = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ht::ClearLog();
+        SetUrlOpener([&](const QString&) { return c.result; });
+        int shownLines = 0;
+        ht::AnswerNextModal("Form72tB", [&](Form& help) {
+            ht::AnswerNextModal("Box", [&](Form& box) {
+                shownLines = static_cast<Box&>(box).Text1.LineCount();
+                ht::ClickButtonAnswer("Command1")(box);
+            });
+            ht::Click(static_cast<Form72tB&>(help).IRSWeb);
+            help.Hide();
+        });
+        ht::Click(f.AboutInterest);
+        const auto boxes = ht::ShownOfKind("Box");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, c.title);
+        EXPECT_EQ(boxes[0].text, QString::fromLatin1(c.words) + "\r\n" + Form72tB::RatesPageAddress());
+        EXPECT_EQ(shownLines, 2) << "the address is not whole on the line under the words";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "caseentry/Form1.h"
 #include "parenting/FormDepends.h"
 #include "parentingcalc/DependsChange.h"
+#include "results/Form5.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
@@ -44,7 +45,7 @@ protected:
     }
     static FormDepends& Reopened()
     {
-        OpenDependsCalculator();
+        OpenDependsCalculator(platform::LoadedInstance<Form5>());
         return FormInstance<FormDepends>();
     }
 
@@ -97,7 +98,10 @@ TEST_F(DependsCalculatorTest, OpensWithTheCasesValuesForItsCustody)
         EXPECT_TRUE(w.Visible());
         EXPECT_FALSE(w.IsModalShown());
         EXPECT_EQ(w.Caption(), "Change In Dependency And/Or Shared Overnights Calculator");
-        EXPECT_FLOAT_EQ(w.Top(), 200);
+        // Over the results window it is opened from, not at the screen's top.
+        const Form& results = FormInstance<Form5>();
+        EXPECT_NEAR(w.Left() + w.Width() / 2, results.Left() + results.Width() / 2, 15);
+        EXPECT_NEAR(w.Top() + w.Height() / 2, results.Top() + results.Height() / 2, 15);
         EXPECT_EQ(w.PanelLines(w.Picture1), c.claimant);
         EXPECT_EQ(w.PanelLines(w.Picture5), c.other);
         const std::vector<QString> boxes = {w.ClaimDependents.Text(), w.PayerDependents.Text(), w.ClaimDepend17.Text(),

@@ -67,7 +67,7 @@ TEST_F(EstimatorTest, OpensBesideItsOpenerScaledOnceAndStartsAfreshAfterClosing)
         ht::ReplaceText(w.SchoolNights, "4");
         const float width = w.Width();
         EXPECT_NEAR(w.ScaleWidth(), 2 * 11400, 400) << "scaled once";
-        OpenOvernightEstimator();
+        OpenOvernightEstimator(&opener);
         EXPECT_EQ(&Estimator(), &w);
         EXPECT_EQ(w.SchoolNights.Text(), "4");
         EXPECT_FLOAT_EQ(w.Width(), width);
@@ -75,7 +75,7 @@ TEST_F(EstimatorTest, OpensBesideItsOpenerScaledOnceAndStartsAfreshAfterClosing)
         ht::CloseByUser(w);
         FlushUnloadedForms();
         EXPECT_FALSE(IsInstanceLoaded<FormOnight>());
-        OpenOvernightEstimator();
+        OpenOvernightEstimator(&opener);
         EXPECT_EQ(Estimator().SchoolNights.Text(), "");
         DiscardAllForms();
     }
@@ -83,7 +83,7 @@ TEST_F(EstimatorTest, OpensBesideItsOpenerScaledOnceAndStartsAfreshAfterClosing)
 
 TEST_F(EstimatorTest, EstimatesFromTheScheduleAndTheOptions)
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(nullptr);
     FormOnight& w = Estimator();
     ht::TypeInto(w.SchoolNights, "4");
     ht::ChooseOption(w.XMassHalf);
@@ -105,7 +105,7 @@ TEST_F(EstimatorTest, EstimatesFromTheScheduleAndTheOptions)
 
 TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(nullptr);
     FormOnight& w = Estimator();
     ht::TypeInto(w.SchoolNights, "14");
     for (OptionButton* o : {&w.XMassHalf, &w.BreakHalf, &w.SummerHalf})
@@ -160,7 +160,7 @@ TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
 
 TEST_F(EstimatorTest, OptionsEmptyTheBoxesTheyDoNotUse)
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(nullptr);
     FormOnight& w = Estimator();
     struct Case {
         OptionButton* option;
@@ -197,7 +197,7 @@ TEST_F(EstimatorTest, OptionsEmptyTheBoxesTheyDoNotUse)
 
 TEST_F(EstimatorTest, ClearGoesBackToTheDesign)
 {
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(nullptr);
     FormOnight& w = Estimator();
     for (TextBox* b : {&w.SchoolWeeks, &w.SchoolNights, &w.XMassWeeks, &w.XMassNights, &w.BreakWeeks, &w.BreakNights,
                        &w.SummerWeeks, &w.SummerConWeeks, &w.SummerNights, &w.OtherNights, &w.TotalNights})
@@ -219,7 +219,7 @@ TEST_F(EstimatorTest, ClearGoesBackToTheDesign)
 TEST_F(EstimatorTest, ScreenImageInPrintLookThenBackAsItWas)
 {
     TheModel().PaletteBackColor = FromRGB(237, 233, 216);
-    OpenOvernightEstimator();
+    OpenOvernightEstimator(nullptr);
     FormOnight& w = Estimator();
     ht::TypeInto(w.SchoolNights, "4");
     ht::ChooseMenu(w.PrintImage);

@@ -189,7 +189,7 @@ WindowOpening OvernightEstimator()
 {
     return {"OvernightEstimator",
             [](Form1&) -> Form* {
-                PostToGui([] { OpenOvernightEstimator(); });
+                PostToGui([] { OpenOvernightEstimator(LoadedInstance<Form1>()); });
                 return Opened<FormOnight>();
             },
             FormOnight::DesignLayout()};
@@ -199,7 +199,7 @@ WindowOpening WhatIfTool()
 {
     return {"WhatIfTool",
             [](Form1&) -> Form* {
-                PostToGui([] { OpenDependsCalculator(); });
+                PostToGui([] { OpenDependsCalculator(LoadedInstance<Form5>()); });
                 return Opened<FormDepends>();
             },
             FormDepends::DesignLayout()};

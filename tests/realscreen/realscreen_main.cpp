@@ -1,6 +1,7 @@
 // main() of the tests on a real screen: an X server and a window manager of their own, Qt's X11
 // platform on it (whatever the caller's QT_QPA_PLATFORM says), then GoogleTest. Without the X
-// server, the window manager or xdotool the tests fail here; they are never skipped.
+// server, the window manager or xdotool the tests fail here; they are never skipped. The screen
+// is 1920x1080 unless MDCALC_REALSCREEN_SIZE gives another ("1366x768").
 #include "XSession.h"
 
 #include "platform/Fonts.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv)
 
     realscreen::XSession session;
     QString error;
-    if (!session.Start(QStringLiteral("1920x1080"), error)) {
+    const QString size = qEnvironmentVariableIsEmpty("MDCALC_REALSCREEN_SIZE")
+                             ? QStringLiteral("1920x1080")
+                             : qEnvironmentVariable("MDCALC_REALSCREEN_SIZE");
+    if (!session.Start(size, error)) {
         std::fprintf(stderr, "No real screen for the tests: %s\n", qPrintable(error));
         return 1;
     }

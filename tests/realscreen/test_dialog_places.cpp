@@ -1,17 +1,36 @@
-// Where the window manager shows the small windows on a real screen: each opens from its own
-// command centred over the window that opened it (frames as the X server has them), wholly on
-// the screen, and the find dialog clear of the preview's menu bar and page buttons.
+// Where the window manager shows the windows opened from another on a real screen: each opens
+// from its own command centred over the window that opened it (frames as the X server has them),
+// wholly on the screen, and the find dialog clear of the preview's menu bar and page buttons.
+// The table covers every window of the program's own list of them (WindowsOpenedFromAnother).
 #include "RealScreen.h"
 #include "Windows.h"
 #include "XSession.h"
 
+#include "alimony/Form3.h"
+#include "alimony/FormBonusAlm.h"
+#include "alimony/Form4.h"
+#include "calculators/Form72t.h"
+#include "calculators/Form7.h"
 #include "caseentry/Form1.h"
 #include "engineui/Form10.h"
+#include "income/BusinessWindow.h"
+#include "income/Form12.h"
+#include "income/Form23.h"
+#include "income/FormBus.h"
+#include "parenting/Form16.h"
+#include "parenting/FormDepends.h"
+#include "parenting/FormOnight.h"
+#include "results/Form18.h"
 #include "results/Form5.h"
+#include "results/FormBonusCS.h"
+#include "shell/Form14.h"
 #include "shell/Form17.h"
 #include "shell/Form2.h"
+#include "shell/Form20.h"
 #include "shell/FormFind.h"
+#include "shell/FormScaling.h"
 #include "shell/FormVS.h"
+#include "shell/OpenedWindows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -24,6 +43,8 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <string>
 
 using namespace platform;
 
@@ -127,23 +148,112 @@ TEST_P(DialogPlaceTest, OpensCentredOverTheWindowThatOpenedIt)
     });
 }
 
+// The alimony results of the small case: from the child support results back to the case window,
+// the alimony entries typed, then its alimony button.
+Form3* OpenAlimonyResults(Form1& f1)
+{
+    Form5* results = OpenChildSupportResults(f1);
+    if (results == nullptr)
+        return nullptr;
+    ClickOn(results->ReturnToDataCommand);
+    if (WaitForActive<Form1>() == nullptr)
+        return nullptr;
+    const std::pair<TextBox*, const char*> typed[] = {{&f1.ClaimAge, "45"}, {&f1.YrsMarriage, "15"}, {&f1.EdSkillScore, "8"}};
+    for (const auto& [box, text] : typed) {
+        ClickOn(*box);
+        XType(QString::fromLatin1(text));
+    }
+    ClickOn(f1.CharOption1);
+    ClickOn(f1.AlimonyButton);
+    return WaitForActive<Form3>();
+}
+
+// A window opened by a click or a menu command of `opener` (null: the opener did not come).
+template <class T, class O>
+Opened From(O* opener, const std::function<void(O&)>& command)
+{
+    if (opener == nullptr)
+        return {};
+    command(*opener);
+    return {WaitForActive<T>(), opener};
+}
+
+template <class T>
+Opened FromCaseWindow(Form1& f1, const Menu& item)
+{
+    ChooseMenu(item);
+    return {WaitForActive<T>(), &f1};
+}
+
 const DialogPlace kDialogs[] = {
-    {"SkillsTable",
+    {"Form2",
      [](Form1& f1) -> Opened {
          ClickOn(f1.EdSkillsCommand);
          return {WaitForActive<Form2>(), &f1};
      },
      false},
-    {"TaxCredits",
-     [](Form1& f1) -> Opened {
-         Form5* results = OpenChildSupportResults(f1);
-         if (results == nullptr)
-             return {};
-         ClickOn(results->OtherCreditButton);
-         return {WaitForActive<Form10>(), results};
+    {"Form16", [](Form1& f1) -> Opened { return {ParentingTime().open(f1), &f1}; }, false},
+    {"Form14", [](Form1& f1) { return FromCaseWindow<Form14>(f1, f1.ChangePrintDefault); }, false},
+    {"FormScaling", [](Form1& f1) { return FromCaseWindow<FormScaling>(f1, f1.Scaling); }, false},
+    {"Form20", [](Form1& f1) { return FromCaseWindow<Form20>(f1, f1.Colors); }, false},
+    {"FormOnight", [](Form1& f1) { return FromCaseWindow<FormOnight>(f1, f1.OnightE); }, false},
+    {"Form23", [](Form1& f1) -> Opened { return {Imputation().open(f1), LoadedInstance<Form12>()}; }, false},
+    {"FormBus",
+     [](Form1& f1) {
+         auto* business = static_cast<BusinessWindow*>(ClaimantBusiness().open(f1));
+         return From<FormBus, BusinessWindow>(business, [](BusinessWindow& b) { ChooseMenu(b.HelpItem); });
      },
      false},
-    {"PdfNotice",
+    {"Form10",
+     [](Form1& f1) {
+         return From<Form10, Form5>(OpenChildSupportResults(f1), [](Form5& r) { ClickOn(r.OtherCreditButton); });
+     },
+     false},
+    {"FormBonusCS",
+     [](Form1& f1) {
+         return From<FormBonusCS, Form5>(OpenChildSupportResults(f1), [](Form5& r) { ChooseMenu(r.RunCSBonus); });
+     },
+     false},
+    {"FormDepends",
+     [](Form1& f1) {
+         return From<FormDepends, Form5>(OpenChildSupportResults(f1), [](Form5& r) { ChooseMenu(r.FlipCalc); });
+     },
+     false},
+    {"Form18",
+     [](Form1& f1) {
+         const Opened bonus =
+             From<FormBonusCS, Form5>(OpenChildSupportResults(f1), [](Form5& r) { ChooseMenu(r.RunCSBonus); });
+         return From<Form18, FormBonusCS>(static_cast<FormBonusCS*>(bonus.dialog),
+                                          [](FormBonusCS& b) { ClickOn(b.ButtonPlus2); });
+     },
+     false},
+    {"FormBonusAlm",
+     [](Form1& f1) {
+         return From<FormBonusAlm, Form3>(OpenAlimonyResults(f1), [](Form3& a) { ChooseMenu(a.RunAlmBonus); });
+     },
+     false},
+    {"Form4",
+     [](Form1& f1) { return From<Form4, Form3>(OpenAlimonyResults(f1), [](Form3& a) { ClickOn(a.PVHelp); }); },
+     false},
+    {"Form8",
+     [](Form1& f1) {
+         ChooseMenu(f1.DB);
+         return From<Form8, Form7>(WaitForActive<Form7>(), [](Form7& p) { ClickOn(p.About); });
+     },
+     false},
+    {"Form72tA",
+     [](Form1& f1) {
+         ChooseMenu(f1.IRA);
+         return From<Form72tA, Form72t>(WaitForActive<Form72t>(), [](Form72t& t) { ClickOn(t.About); });
+     },
+     false},
+    {"Form72tB",
+     [](Form1& f1) {
+         ChooseMenu(f1.IRA);
+         return From<Form72tB, Form72t>(WaitForActive<Form72t>(), [](Form72t& t) { ClickOn(t.AboutInterest); });
+     },
+     false},
+    {"Form17",
      [](Form1& f1) -> Opened {
          FormVS* preview = OpenManualPreview(f1);
          if (preview == nullptr)
@@ -173,7 +283,7 @@ const DialogPlace kDialogs[] = {
          return {notice, preview};
      },
      false},
-    {"Find",
+    {"FormFind",
      [](Form1& f1) -> Opened {
          FormVS* preview = OpenManualPreview(f1);
          if (preview == nullptr)
@@ -183,6 +293,17 @@ const DialogPlace kDialogs[] = {
      },
      true},
 };
+
+// The table is the program's own list: every window it opens from another, none besides.
+TEST(DialogPlaceTable, CoversEveryWindowOpenedFromAnother)
+{
+    std::set<std::string> listed, tested;
+    for (const OpenedWindow& w : WindowsOpenedFromAnother())
+        listed.insert(w.window);
+    for (const DialogPlace& d : kDialogs)
+        tested.insert(d.name);
+    EXPECT_EQ(tested, listed);
+}
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogPlaceTest, ::testing::ValuesIn(kDialogs),
                          [](const ::testing::TestParamInfo<DialogPlace>& p) { return std::string(p.param.name); });

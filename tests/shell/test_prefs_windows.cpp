@@ -59,7 +59,7 @@ TEST_F(PrefsWindowTest, PreparerWindowShowsTheStoredChoicesAndStoresWhatItShowsW
         for (int i = 0; i < 6; ++i)
             Store(keys[i], c.stored[i]);
 
-        Form14& f = ShowPreparerWindow();
+        Form14& f = ShowPreparerWindow(nullptr);
         EXPECT_TRUE(f.Visible());
         EXPECT_FALSE(f.IsModalShown());
         EXPECT_EQ(f.PreparerName.Text().toStdString(), c.saved[0]);
@@ -78,7 +78,7 @@ TEST_F(PrefsWindowTest, PreparerWindowShowsTheStoredChoicesAndStoresWhatItShowsW
 
 TEST_F(PrefsWindowTest, PreparerWindowStoresWhatTheUserChanged)
 {
-    Form14& f = ShowPreparerWindow();
+    Form14& f = ShowPreparerWindow(nullptr);
     // A double quote would break the case file's fields: it becomes an apostrophe.
     pt::TypeInto(f.PreparerName, "Dana \"DJ\" O'Hara");
     pt::TypeInto(f.PreparerOffice, "Family Law Group");
@@ -111,7 +111,7 @@ TEST_F(PrefsWindowTest, PrintersReadEmptyChoicesAsFreshInstallDefaults)
     const PreparerChoices fresh = ReadPreparerChoices();
     EXPECT_TRUE(fresh.printName && fresh.printOffice && fresh.printDate);
     EXPECT_FALSE(fresh.shadeIndividualExpenses);
-    pt::CloseByUser(ShowPreparerWindow());
+    pt::CloseByUser(ShowPreparerWindow(nullptr));
     const PreparerChoices after = ReadPreparerChoices();
     EXPECT_TRUE(after.printName && after.printOffice && after.printDate);
     EXPECT_FALSE(after.shadeIndividualExpenses);
@@ -120,10 +120,10 @@ TEST_F(PrefsWindowTest, PrintersReadEmptyChoicesAsFreshInstallDefaults)
 TEST_F(PrefsWindowTest, PreparerWindowOpenedAgainKeepsItsSizeAndWhatWasTyped)
 {
     SetFakeScreen(ScreenInfo{1024, 768, 15, 15});
-    Form14& f = ShowPreparerWindow();
+    Form14& f = ShowPreparerWindow(nullptr);
     const float width = f.Width(), fontSize = f.PreparerName.FontSize();
     pt::TypeInto(f.PreparerName, "Kim");
-    Form14& again = ShowPreparerWindow();
+    Form14& again = ShowPreparerWindow(nullptr);
     EXPECT_EQ(&again, &f);
     EXPECT_EQ(f.Width(), width);
     EXPECT_EQ(f.PreparerName.FontSize(), fontSize);
@@ -244,7 +244,7 @@ TEST_F(PrefsWindowTest, ScalingResetStoresOne)
 
 TEST_F(PrefsWindowTest, WindowsShowTheirCaptionsAndTexts)
 {
-    Form14& p = ShowPreparerWindow();
+    Form14& p = ShowPreparerWindow(nullptr);
     EXPECT_EQ(p.Caption(), "Preparer's Name and Office");
     EXPECT_EQ(p.PrintNameCheck.Caption(), "Show This Name On Printed  Reports");
     EXPECT_EQ(p.PrintShadedCheck.Caption(),

@@ -427,8 +427,10 @@ TEST_F(UpdatePageTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
         const char* text;
     } cases[] = {
         {UrlOpenResult::Opened, nullptr, nullptr},
-        {UrlOpenResult::NoHandler, "Browser Not Found", "Could not find your Browser"},
-        {UrlOpenResult::LaunchFailed, "URL Failed", "Web Page Not Opened"},
+        // The address the user can type into a browser elsewhere, on a line of its own.
+        {UrlOpenResult::NoHandler, "Browser Not Found",
+         "Could not find your Browser\r\nhttps://updates.example.org/ChkVerMd.htm?Ver=5.41"},
+        {UrlOpenResult::LaunchFailed, "URL Failed", "Web Page Not Opened\r\nhttps://updates.example.org/ChkVerMd.htm?Ver=5.41"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
@@ -440,10 +442,12 @@ TEST_F(UpdatePageTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
             return c.result;
         });
         float width = 0, captionFit = 0;
+        int shownLines = 0;
         if (c.title != nullptr)
             pt::AnswerNextModal("Box", [&](Form& box) {
                 width = box.Width();
                 captionFit = box.CaptionFitWidth();
+                shownLines = static_cast<Box&>(box).Text1.LineCount();
                 pt::ClickButtonAnswer("Command1")(box);
             });
 
@@ -460,6 +464,7 @@ TEST_F(UpdatePageTest, CheckForUpdateOpensThePageAndEndsWhateverHappened)
             EXPECT_EQ(boxes[0].text, c.text);
             EXPECT_EQ(boxes[0].buttons, "OK");
             EXPECT_GE(width, captionFit);
+            EXPECT_EQ(shownLines, 2) << "the address is not whole on the line under the words";
         }
     }
 }
