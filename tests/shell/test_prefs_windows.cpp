@@ -145,7 +145,7 @@ TEST_F(PrefsWindowTest, PreparerChoicesThatCannotBeSavedStayForTheSessionAndAreT
     const QString folder = blocker + "/settings";
     qputenv("MDCALC_SETTINGS_DIR", folder.toLocal8Bit());
 
-    Form14& f = ShowPreparerWindow();
+    Form14& f = ShowPreparerWindow(nullptr);
     pt::TypeInto(f.PreparerName, "Pat Lee");
     pt::AnswerNextMsgBox(msgbox::OK);
     pt::CloseByUser(f);
@@ -162,7 +162,7 @@ TEST_F(PrefsWindowTest, PreparerChoicesThatCannotBeSavedStayForTheSessionAndAreT
     EXPECT_EQ(ReadPreparerChoices().name, "Pat Lee");
 
     // Opened again, the window shows the name; closed again, nothing more is said.
-    Form14& again = ShowPreparerWindow();
+    Form14& again = ShowPreparerWindow(nullptr);
     EXPECT_EQ(again.PreparerName.Text(), "Pat Lee");
     pt::TypeInto(again.PreparerOffice, "Lee & Ames");
     pt::CloseByUser(again);
