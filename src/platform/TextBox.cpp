@@ -126,6 +126,23 @@ void ShowEditMenu(TextBox* box, QMenu* menu, const QPoint& at, const char* conte
     menu->popup(at);
 }
 
+// The box's own selection, which typing and pasting replace, as the editor shows it after the
+// mouse has pressed, dragged or let go: a click where the caret already stands ends a selection
+// on the screen without moving the caret, which the editor reports to no one.
+void SyncFromEditor(TextBox* box, const QLineEdit* w)
+{
+    if (w->hasSelectedText())
+        box->SyncSelection(w->selectionStart(), static_cast<int>(w->selectedText().size()));
+    else
+        box->SyncSelection(w->cursorPosition(), 0);
+}
+
+void SyncFromEditor(TextBox* box, const QPlainTextEdit* w)
+{
+    const QTextCursor c = w->textCursor();
+    box->SyncSelection(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+}
+
 class LineEditWidget : public QLineEdit {
 public:
     LineEditWidget(TextBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {}
@@ -141,7 +158,7 @@ protected:
         const qsizetype lengthBefore = selectedText().size();
         QLineEdit::keyPressEvent(e);
         // Only a key that moved the editor's caret or selection replaces the box's own selection:
-        // Ctrl pressed on its own before V must leave a clicked zero box's " .00" selected.
+        // Ctrl or Shift pressed on its own leaves it as it is.
         if (cursorPosition() == caretBefore && selectionStart() == startBefore && selectedText().size() == lengthBefore)
             return;
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
@@ -162,6 +179,23 @@ protected:
             return;
         }
         QLineEdit::mouseReleaseEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QLineEdit::mousePressEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QLineEdit::mouseMoveEvent(e);
+        if (e->buttons() != Qt::NoButton)  // a drag; the mouse only passing over changes nothing
+            SyncFromEditor(box_, this);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QLineEdit::mouseDoubleClickEvent(e);
+        SyncFromEditor(box_, this);
     }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
@@ -197,6 +231,23 @@ protected:
             return;
         }
         QPlainTextEdit::mouseReleaseEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mousePressEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mouseMoveEvent(e);
+        if (e->buttons() != Qt::NoButton)  // a drag; the mouse only passing over changes nothing
+            SyncFromEditor(box_, this);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QPlainTextEdit::mouseDoubleClickEvent(e);
+        SyncFromEditor(box_, this);
     }
     void contextMenuEvent(QContextMenuEvent* e) override
     {

@@ -68,8 +68,11 @@ TEST_F(AmountEntryTest, TypedAmountsReplaceTheZeroOfAWrittenBox)
         ASSERT_EQ(first.Text(), QStringLiteral("$ .00"));
         ASSERT_EQ(second.Text(), QStringLiteral("$ .00"));
 
+        // The click puts the caret after the zero, with nothing selected, as the box shows it;
+        // the typed amount replaces the zero all the same.
         Click(first);
-        EXPECT_EQ(first.SelText(), QStringLiteral(" .00"));
+        EXPECT_EQ(first.SelLength(), 0);
+        EXPECT_EQ(first.SelStart(), first.Text().size());
         TypeInto(first, QStringLiteral("5000"));
         Enter(first);
         EXPECT_EQ(c.firstStored(), 5000.0f);
@@ -211,6 +214,70 @@ TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
     ClickInText(w.ClaimEarned, 3);
     TypeInto(w.ClaimEarned, QStringLiteral("5"));
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 15,200.00"));
+}
+
+// A box holding an amount, its text selected up to the end (Ctrl+A; or Tab, which selects a case
+// window box's whole text, then Shift+End), then clicked at the end of its text, where the caret
+// already stands: the click ends the selection on the screen, and what is typed or pasted next
+// goes after the text, where the caret shows, not over the selection gone from the screen ("150"
+// then 0 reads 1500, not 0).
+TEST_F(AmountEntryTest, AClickWhereTheCaretStandsEndsTheSelectionForWhatIsEntered)
+{
+    struct Box {
+        const char* what;
+        std::function<TextBox&()> box;
+        const char* typed;  // the amount first entered
+        const char* shown;  // the box once left
+    };
+    const Box boxes[] = {
+        {"case window's day care", []() -> TextBox& { return Shown<Form1>().ClaimDayCare; }, "150", "150"},
+        {"income box", []() -> TextBox& { return Shown<Form12>().ClaimEarned; }, "1200", "$ 1,200.00"},
+        {"business box", []() -> TextBox& { return Shown<Form26>().AWages[0]; }, "1200", "$ 1,200.00"},
+    };
+    const struct {
+        const char* how;
+        std::function<void(TextBox&)> select;
+    } selections[] = {
+        {"Ctrl+A",
+         [](TextBox& box) {
+             ClickInText(box, 0);
+             PressKey(box, 'A', keys::CtrlMask);
+         }},
+        {"Shift+Tab back, Shift+End",
+         [](TextBox& box) {
+             PressKey(*box.ParentForm(), keys::Tab, keys::ShiftMask);
+             ASSERT_EQ(box.ParentForm()->ActiveControl(), &box);
+             PressKey(box, keys::End, keys::ShiftMask);
+         }},
+    };
+    for (const Box& b : boxes) {
+        for (const auto& s : selections) {
+            for (const bool pasted : {false, true}) {
+                SCOPED_TRACE(std::string(b.what) + ", selected by " + s.how + (pasted ? ", pasted" : ", typed"));
+                DiscardAllForms();
+                TheModel().Reset();
+                TextBox& box = b.box();
+                ReplaceText(box, QString::fromUtf8(b.typed));
+                PressKey(box, keys::Tab);
+                const QString shown = QString::fromUtf8(b.shown);
+                ASSERT_EQ(box.Text(), shown);
+                s.select(box);
+                ASSERT_GT(box.SelLength(), 0);
+                ASSERT_EQ(box.SelStart() + box.SelLength(), shown.size());
+
+                ClickInText(box, static_cast<int>(shown.size()));
+                EXPECT_EQ(box.SelLength(), 0);
+                EXPECT_EQ(box.SelStart(), shown.size());
+                if (pasted) {
+                    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+                    PressKey(box, 'V', keys::CtrlMask);
+                } else {
+                    TypeInto(box, QStringLiteral("0"));
+                }
+                EXPECT_EQ(box.Text(), shown + QStringLiteral("0"));
+            }
+        }
+    }
 }
 
 // What a box selects as it takes the focus, and what typing "7" then makes of it: a zero amount

@@ -15,6 +15,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <QStringList>
 #include <QWidget>
@@ -353,6 +356,89 @@ TEST_F(ControlsTest, MultiLineTypingEnterInsertsCrLf)
     EXPECT_EQ(f.Memo.Text(), "a\r\nb");
     pt::TypeInto(f.Memo, "\b\b");
     EXPECT_EQ(f.Memo.Text(), "a");
+}
+
+// The left mouse button pressed, dragged or let go just before the character at `position` of the
+// text a box shows (a multi-line box shows each CR LF as one line break), on the widget the
+// user's mouse reaches.
+void MouseAt(QEvent::Type type, TextBox& box, int position)
+{
+    QWidget* target = box.Widget();
+    QPoint at;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(target)) {
+        QTextCursor c(edit->document());
+        c.setPosition(position);
+        at = edit->cursorRect(c).center();
+        target = edit->viewport();
+    } else {
+        const ShownText line = box.ShownTexts().front();
+        at = QPoint(line.needed.left() + target->fontMetrics().horizontalAdvance(line.text.left(position)),
+                    line.needed.center().y());
+    }
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// What is typed goes over the selection the box shows after the mouse has pressed, dragged and
+// let go, and where its caret shows when nothing is selected: a click where the caret already
+// stands ends a selection without moving the caret. In single-line and multi-line boxes.
+TEST_F(ControlsTest, TypingGoesWhereTheMouseLeftTheCaretOrSelection)
+{
+    struct Box {
+        const char* what;
+        TextBox SampleForm::*box;
+        const char* text;
+        int end;  // the text's end as the box shows it
+    };
+    const Box boxes[] = {
+        {"single-line", &SampleForm::Amount, "abcd", 4},
+        {"multi-line", &SampleForm::Memo, "ab\r\ncd", 5},
+    };
+    const struct {
+        const char* what;
+        std::function<void(TextBox&, int end)> mouse;
+        const char* singleLine;  // the text after "X" is typed
+        const char* multiLine;
+    } gestures[] = {
+        {"all selected, then a click at the end",
+         [](TextBox& box, int end) {
+             pt::PressKey(box, 'A', keys::CtrlMask);
+             MouseAt(QEvent::MouseButtonPress, box, end);
+             MouseAt(QEvent::MouseButtonRelease, box, end);
+         },
+         "abcdX", "ab\r\ncdX"},
+        {"all selected, then a drag from the end that comes back to it",
+         [](TextBox& box, int end) {
+             pt::PressKey(box, 'A', keys::CtrlMask);
+             MouseAt(QEvent::MouseButtonPress, box, end);
+             MouseAt(QEvent::MouseMove, box, 1);
+             MouseAt(QEvent::MouseMove, box, end);
+             MouseAt(QEvent::MouseButtonRelease, box, end);
+         },
+         "abcdX", "ab\r\ncdX"},
+        {"a drag over the middle",
+         [](TextBox& box, int end) {
+             MouseAt(QEvent::MouseButtonPress, box, 1);
+             MouseAt(QEvent::MouseMove, box, end - 1);
+             MouseAt(QEvent::MouseButtonRelease, box, end - 1);
+         },
+         "aXd", "aXd"},
+    };
+    for (const Box& b : boxes) {
+        for (const auto& g : gestures) {
+            SCOPED_TRACE(std::string(b.what) + ", " + g.what);
+            auto& f = F();
+            TextBox& box = f.*b.box;
+            box.SetText(QString::fromUtf8(b.text));
+            pt::Click(box);
+            ASSERT_TRUE(box.HasFocus());
+            g.mouse(box, b.end);
+            pt::TypeInto(box, QStringLiteral("X"));
+            EXPECT_EQ(box.Text(), QString::fromUtf8(box.MultiLine() ? g.multiLine : g.singleLine));
+        }
+    }
 }
 
 // Pasting takes the typed path: Ctrl+V's KeyDown and KeyPress (22), each pasted character

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -174,6 +175,73 @@ INSTANTIATE_TEST_SUITE_P(
                       ZeroClick{&kCaseBox, "TypedRight", 1, false}, ZeroClick{&kCaseBox, "PastedLeft", 0, true},
                       ZeroClick{&kCaseBox, "PastedRight", 1, true}),
     [](const ::testing::TestParamInfo<ZeroClick>& p) { return std::string(p.param.box->name) + p.param.where; });
+
+struct SelectedThenClicked {
+    const ZeroBox* box;
+    const char* how;
+    bool byTab;  // Shift+Tab back into the box, then Shift+End; else a click into it and Ctrl+A
+};
+
+void PrintTo(const SelectedThenClicked& c, std::ostream* os) { *os << c.box->name << c.how; }
+
+class SelectedThenClickedTest : public RealScreenTest, public ::testing::WithParamInterface<SelectedThenClicked> {};
+
+// A box holding 150, its text selected up to its end (Ctrl+A; or Shift+Tab, which selects a case
+// window box's whole text and puts an income or business box's caret after the "$", then
+// Shift+End), then clicked at the end of its text, where the caret already stands: the click
+// ends the selection on the screen, and 0 typed goes after the amount (1500, not 0).
+TEST_P(SelectedThenClickedTest, AClickWhereTheCaretStandsEndsTheSelection)
+{
+    const SelectedThenClicked& c = GetParam();
+    RunScenario([&] {
+        Form1* f1 = StartAtCaseWindow();
+        ASSERT_NE(f1, nullptr);
+        TextBox* box = c.box->open(*f1);
+        ASSERT_NE(box, nullptr);
+        const platform::Form* w = OnGui([box] { return box->ParentForm(); });
+        const auto focused = [w, box] { return w->ActiveControl() == box && QtFocusedControl(*w) == box; };
+
+        XClickAt(TextPointOf(*box, 0));
+        ASSERT_TRUE(WaitFor(focused)) << "the box did not take the focus";
+        XType(QStringLiteral("150"));
+        XKey(QStringLiteral("Tab"));
+        ASSERT_TRUE(WaitFor([w, box] { return w->ActiveControl() != box; }, 3000)) << "Tab left the focus in the box";
+        const QString amount = QString::fromUtf8(c.box->tabbed150);
+        ASSERT_EQ(TextOf(*box), amount);
+
+        if (c.byTab) {
+            XKey(QStringLiteral("shift+Tab"));
+            ASSERT_TRUE(WaitFor(focused)) << "Shift+Tab did not come back to the box";
+            XKey(QStringLiteral("shift+End"));
+        } else {
+            XClickAt(TextPointOf(*box, 0));
+            ASSERT_TRUE(WaitFor(focused)) << "the box did not take the focus";
+            XKey(QStringLiteral("ctrl+a"));
+        }
+        auto* editor = OnGui([box] { return qobject_cast<QLineEdit*>(box->Widget()); });
+        ASSERT_NE(editor, nullptr);
+        const auto shownSelection = [editor] {
+            return editor->hasSelectedText() ? editor->selectionStart() + editor->selectedText().size() : qsizetype(-1);
+        };
+        ASSERT_TRUE(WaitFor([&] { return shownSelection() == amount.size(); }, 3000))
+            << "the box shows no selection up to its end";
+
+        XClickAt(TextPointOf(*box, static_cast<int>(amount.size())));
+        ASSERT_TRUE(WaitFor([editor] { return !editor->hasSelectedText(); }, 3000))
+            << "the click left the selection on the screen";
+        XType(QStringLiteral("0"));
+        EXPECT_TRUE(WaitFor([box, &amount] { return box->Text() == amount + QStringLiteral("0"); }, 3000))
+            << "the box shows " << TextOf(*box).toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheEnd, SelectedThenClickedTest,
+    ::testing::Values(SelectedThenClicked{&kCaseBox, "CtrlA", false}, SelectedThenClicked{&kCaseBox, "Tab", true},
+                      SelectedThenClicked{&kIncomeBox, "CtrlA", false}, SelectedThenClicked{&kIncomeBox, "Tab", true},
+                      SelectedThenClicked{&kBusinessBox, "CtrlA", false},
+                      SelectedThenClicked{&kBusinessBox, "Tab", true}),
+    [](const ::testing::TestParamInfo<SelectedThenClicked>& p) { return std::string(p.param.box->name) + p.param.how; });
 
 } // namespace
 } // namespace realscreen
