@@ -143,12 +143,64 @@ void SyncFromEditor(TextBox* box, const QPlainTextEdit* w)
     box->SyncSelection(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
 
-class LineEditWidget : public QLineEdit {
+// What both editors do alike with the box: keys let go go to its KeyUp, and after the mouse
+// presses, drags or lets go the box's selection is the one the editor shows. The middle button's
+// paste of the window system's primary selection goes where its press put the caret, as the
+// editor's own would, but the box's way, as Ctrl+V; a box that takes no paste takes none this way
+// either.
+template <class Editor>
+class BoxEditor : public Editor {
 public:
-    LineEditWidget(TextBox* box, QWidget* parent) : QLineEdit(parent), box_(box) {}
+    BoxEditor(TextBox* box, QWidget* parent) : Editor(parent), box_(box) {}
     TextBox* box_;
 
 protected:
+    // Whether the user can type into the editor, and where a middle-button paste goes (the caret
+    // placed there).
+    virtual bool Editable() const = 0;
+    virtual int PastePlace(const QMouseEvent* e) = 0;
+
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        RouteKeyRelease(*box_, e);
+        Editor::keyReleaseEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (PastesPrimarySelection(e, Editable())) {
+            box_->SyncSelection(PastePlace(e), 0);
+            box_->PasteSelection();
+            return;
+        }
+        Editor::mouseReleaseEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Editor::mousePressEvent(e);
+        SyncFromEditor(box_, this);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Editor::mouseMoveEvent(e);
+        if (e->buttons() != Qt::NoButton)  // a drag; the mouse only passing over changes nothing
+            SyncFromEditor(box_, this);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        Editor::mouseDoubleClickEvent(e);
+        SyncFromEditor(box_, this);
+    }
+};
+
+class LineEditWidget : public BoxEditor<QLineEdit> {
+public:
+    using BoxEditor::BoxEditor;
+
+protected:
+    bool Editable() const override { return !isReadOnly(); }
+    int PastePlace(const QMouseEvent*) override { return cursorPosition(); }
+
     void keyPressEvent(QKeyEvent* e) override
     {
         if (RouteKeyToBox(box_, e, true))
@@ -164,90 +216,30 @@ protected:
         const int start = hasSelectedText() ? selectionStart() : cursorPosition();
         box_->SyncSelection(start, hasSelectedText() ? static_cast<int>(selectedText().size()) : 0);
     }
-    void keyReleaseEvent(QKeyEvent* e) override
-    {
-        RouteKeyRelease(*box_, e);
-        QLineEdit::keyReleaseEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        // The middle button's paste goes where its press put the caret, as the editor's own
-        // would, but the box's way, as Ctrl+V; a box that takes no paste takes none this way either.
-        if (PastesPrimarySelection(e, !isReadOnly())) {
-            box_->SyncSelection(cursorPosition(), 0);
-            box_->PasteSelection();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(e);
-        SyncFromEditor(box_, this);
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        QLineEdit::mousePressEvent(e);
-        SyncFromEditor(box_, this);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        QLineEdit::mouseMoveEvent(e);
-        if (e->buttons() != Qt::NoButton)  // a drag; the mouse only passing over changes nothing
-            SyncFromEditor(box_, this);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        QLineEdit::mouseDoubleClickEvent(e);
-        SyncFromEditor(box_, this);
-    }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         ShowEditMenu(box_, createStandardContextMenu(), e->globalPos(), "QLineEdit");
     }
 };
 
-class TextEditWidget : public QPlainTextEdit {
+class TextEditWidget : public BoxEditor<QPlainTextEdit> {
 public:
-    TextEditWidget(TextBox* box, QWidget* parent) : QPlainTextEdit(parent), box_(box) {}
-    TextBox* box_;
+    using BoxEditor::BoxEditor;
 
 protected:
+    bool Editable() const override { return (textInteractionFlags() & Qt::TextEditable) != 0; }
+    int PastePlace(const QMouseEvent* e) override
+    {
+        const QTextCursor at = cursorForPosition(e->position().toPoint());
+        setTextCursor(at);
+        return at.position();
+    }
+
     void keyPressEvent(QKeyEvent* e) override
     {
         if (RouteKeyToBox(box_, e, false))
             return;
         QPlainTextEdit::keyPressEvent(e);
-    }
-    void keyReleaseEvent(QKeyEvent* e) override
-    {
-        RouteKeyRelease(*box_, e);
-        QPlainTextEdit::keyReleaseEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        // As in a single-line box: the primary selection pasted at the click, the box's way.
-        if (PastesPrimarySelection(e, (textInteractionFlags() & Qt::TextEditable) != 0)) {
-            const QTextCursor at = cursorForPosition(e->position().toPoint());
-            setTextCursor(at);
-            box_->SyncSelection(at.position(), 0);
-            box_->PasteSelection();
-            return;
-        }
-        QPlainTextEdit::mouseReleaseEvent(e);
-        SyncFromEditor(box_, this);
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        QPlainTextEdit::mousePressEvent(e);
-        SyncFromEditor(box_, this);
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        QPlainTextEdit::mouseMoveEvent(e);
-        if (e->buttons() != Qt::NoButton)  // a drag; the mouse only passing over changes nothing
-            SyncFromEditor(box_, this);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        QPlainTextEdit::mouseDoubleClickEvent(e);
-        SyncFromEditor(box_, this);
     }
     void contextMenuEvent(QContextMenuEvent* e) override
     {
