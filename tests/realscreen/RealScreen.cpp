@@ -174,6 +174,16 @@ platform::Control* QtFocusedControl(const platform::Form& f)
     return nullptr;
 }
 
+unsigned long XIdOf(const platform::Form& f)
+{
+    return OnGui([&f] { return static_cast<unsigned long>(f.Window()->winId()); });
+}
+
+std::string Described(const QRect& r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
 // ---- fixture ------------------------------------------------------------------------------------
 
 void RealScreenTest::SetUp()

@@ -24,6 +24,7 @@
 #include "platform/Forms.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -105,6 +107,11 @@ bool IsActiveOnScreen(const platform::Form& f);
 
 // The control of `f` whose widget has Qt's keyboard focus (nullptr when none has).
 platform::Control* QtFocusedControl(const platform::Form& f);
+
+// The X server's id of the window's top-level widget.
+unsigned long XIdOf(const platform::Form& f);
+// "WxH at X,Y", for failure messages.
+std::string Described(const QRect& r);
 
 // Waits until the window of class T is loaded, shown and active; returns it (nullptr, with a
 // test failure, when it does not come).

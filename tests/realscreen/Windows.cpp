@@ -17,6 +17,7 @@
 #include "parenting/FormOnight.h"
 #include "results/Form5.h"
 #include "results/FormBonusCS.h"
+#include "shell/FormFind.h"
 #include "shell/FormVS.h"
 #include "shell/ScaleTheme.h"
 #include "worksheet/Form9.h"
@@ -209,6 +210,24 @@ FormVS* OpenManualPreview(Form1& f1)
 {
     ChooseMenu(f1.ViewManual);
     return WaitForActive<FormVS>();
+}
+
+FormFind* OpenFindAndType(FormVS& preview, const QString& word)
+{
+    ChooseMenu(preview.Findtxt);
+    FormFind* find = WaitForActive<FormFind>();
+    if (find == nullptr)
+        return nullptr;
+    if (!WaitFor([find] { return QtFocusedControl(*find) == &find->txtFind; })) {
+        ADD_FAILURE() << "the keyboard is not in the find dialog's text box";
+        return nullptr;
+    }
+    XType(word);
+    if (!WaitFor([&] { return find->txtFind.Text() == word; }, 3000)) {
+        ADD_FAILURE() << "the find dialog's box shows " << OnGui([find] { return find->txtFind.Text(); }).toStdString();
+        return nullptr;
+    }
+    return find;
 }
 
 Form5* OpenChildSupportResults(Form1& f1)

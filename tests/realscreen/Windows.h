@@ -14,6 +14,7 @@
 
 class Form1;
 class Form5;
+class FormFind;
 class FormVS;
 
 namespace realscreen {
@@ -48,6 +49,10 @@ WindowOpening WhatIfTool();
 // The user manual in the preview window, from the case window's "View Or Print User Manual";
 // the preview once it is active (nullptr, with a test failure, when it does not come).
 FormVS* OpenManualPreview(Form1& f1);
+
+// The preview's "Find" command, then the word typed into the find dialog with the keyboard; the
+// dialog once the box shows the word (nullptr, with a test failure, when it does not).
+FormFind* OpenFindAndType(FormVS& preview, const QString& word);
 
 // The child support results of a small case typed into the case window (two children, one a
 // minor in the Claimant's custody, no incomes, every count and expense 0), from its child

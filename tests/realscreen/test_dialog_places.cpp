@@ -74,16 +74,6 @@ void PrintTo(const DialogPlace& d, std::ostream* os) { *os << d.name; }
 
 class DialogPlaceTest : public RealScreenTest, public ::testing::WithParamInterface<DialogPlace> {};
 
-std::string Described(const QRect& r)
-{
-    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
-}
-
-unsigned long XIdOf(const Form& f)
-{
-    return OnGui([&f] { return static_cast<unsigned long>(f.Window()->winId()); });
-}
-
 // The window's frame once the window manager has framed and mapped it.
 std::optional<QRect> MappedFrame(const Form& f)
 {

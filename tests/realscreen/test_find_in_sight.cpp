@@ -12,14 +12,11 @@
 #include "shell/FormFind.h"
 #include "shell/FormVS.h"
 
+#include <QImage>
 #include <QScrollArea>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -41,16 +38,6 @@ void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class FindInSightTest : public RealScreenTest, public ::testing::WithParamInterface<FindCase> {};
 
-std::string Described(const QRect& r)
-{
-    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
-}
-
-unsigned long XIdOf(const Form& f)
-{
-    return OnGui([&f] { return static_cast<unsigned long>(f.Window()->winId()); });
-}
-
 // The match's red frame on the screen, its pen included: where the preview's page shows the
 // rectangle, from where the X server has the preview's own area.
 std::optional<QRect> MatchOnScreen(const FormVS& preview, const QRectF& matchTwips)
@@ -70,36 +57,23 @@ std::optional<QRect> MatchOnScreen(const FormVS& preview, const QRectF& matchTwi
     });
 }
 
-// How many pixels of the screen's area are the mark's red (200, 0, 0), as the X server shows them.
+// How many pixels of the screen's area are the mark's red (200, 0, 0), as the X server shows them;
+// -1 when the screen cannot be read.
 int RedPixelsIn(const QRect& area)
 {
-    struct Closer {
-        void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
-    };
-    const std::unique_ptr<xcb_connection_t, Closer> c(xcb_connect(nullptr, nullptr));
-    if (xcb_connection_has_error(c.get()) != 0)
-        return -1;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c.get())).data;
-    const QRect shown = area.intersected(QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels));
+    const QRect shown = area.intersected(ScreenOnServer());
     if (shown.isEmpty())
         return 0;
-    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(c.get(),
-                            xcb_get_image(c.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root,
-                                          static_cast<int16_t>(shown.x()), static_cast<int16_t>(shown.y()),
-                                          static_cast<uint16_t>(shown.width()), static_cast<uint16_t>(shown.height()),
-                                          ~0u),
-                            nullptr),
-        &std::free);
-    if (!image || image->depth != 24)
+    const QImage image = ScreenPixels(shown);
+    if (image.isNull())
         return -1;
-    // 24-bit colour comes as 32-bit pixels, blue, green, red and a spare byte.
-    const uint8_t* data = xcb_get_image_data(image.get());
-    const int length = xcb_get_image_data_length(image.get());
     int red = 0;
-    for (int i = 0; i + 3 < length; i += 4)
-        if (data[i + 2] >= 150 && data[i + 1] <= 60 && data[i] <= 60)
-            ++red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) >= 150 && qGreen(p) <= 60 && qBlue(p) <= 60)
+                ++red;
+        }
     return red;
 }
 
@@ -130,13 +104,8 @@ TEST_P(FindInSightTest, TheMatchStaysInSightWhileTheDialogIsOpen)
             break;
         }
 
-        ChooseMenu(preview->Findtxt);
-        FormFind* find = WaitForActive<FormFind>();
+        FormFind* find = OpenFindAndType(*preview, word);
         ASSERT_NE(find, nullptr);
-        ASSERT_TRUE(WaitFor([find] { return QtFocusedControl(*find) == &find->txtFind; }))
-            << "the keyboard is not in the text box";
-        XType(word);
-        ASSERT_TRUE(WaitFor([&] { return find->txtFind.Text() == word; }, 3000));
         XKey(QStringLiteral("Return"));
         ASSERT_TRUE(WaitFor([&] {
             return preview->VS.PreviewPage() == first.page && !preview->VS.Page(first.page)->markOps.empty();

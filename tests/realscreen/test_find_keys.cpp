@@ -70,14 +70,8 @@ TEST_P(FindKeysTest, EnterFindsTheWordThenItsNextPlace)
         ASSERT_GE(places.size(), 2u);
         ASSERT_LT(places[0].page, places[1].page);
 
-        ChooseMenu(preview->Findtxt);
-        FormFind* find = WaitForActive<FormFind>();
+        FormFind* find = OpenFindAndType(*preview, word);
         ASSERT_NE(find, nullptr);
-        ASSERT_TRUE(WaitFor([find] { return QtFocusedControl(*find) == &find->txtFind; }))
-            << "the keyboard is not in the text box";
-        XType(word);
-        ASSERT_TRUE(WaitFor([&] { return find->txtFind.Text() == word; }, 3000))
-            << "the box shows " << OnGui([find] { return find->txtFind.Text(); }).toStdString();
 
         for (int n = 0; n < 2; ++n) {
             SCOPED_TRACE(n == 0 ? "the first Enter" : "the second Enter");
