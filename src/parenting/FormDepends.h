@@ -118,6 +118,6 @@ public:
 
 // The results window's "Run Dependency/Overnight Flip Tool": the calculator scaled when it is not
 // loaded yet, filled with the case's values for its custody arrangement and shown not modal,
-// centred over `opener` (on the screen without one) unless it is open already. A comparison still on show stays until Reset
-// or the next calculation.
+// centred over `opener` (on the screen without one) unless it is open already. A comparison
+// still on show stays until Reset or the next calculation.
 void OpenDependsCalculator(const platform::Form* opener);

@@ -90,6 +90,6 @@ public:
 };
 
 // Opens the estimator from a tools menu of `opener`: scaled once when it is not loaded, centred
-// over the opener (on the screen without one) and shown not modal; an estimator already open comes up again with its entries
-// where the user left it.
+// over the opener (on the screen without one) and shown not modal; an estimator already open
+// comes up again with its entries where the user left it.
 void OpenOvernightEstimator(const platform::Form* opener);

@@ -43,8 +43,9 @@ public:
 };
 
 // Opens the preparer window from `opener`: scaled and themed, centred over it (on the screen
-// without one), shown modeless, filled from the settings. A window already open is brought forward as it is (scaling it again
-// would stretch it twice, and refilling it would drop what the user has typed).
+// without one), shown modeless, filled from the settings. A window already open is brought
+// forward as it is (scaling it again would stretch it twice, and refilling it would drop what
+// the user has typed).
 Form14& ShowPreparerWindow(const platform::Form* opener);
 
 // The preparer settings as the printers use them.

@@ -166,8 +166,8 @@ void FormVS::Findtxt_Click()
 
     auto& find = FormInstance<FormFind>();
     ScaleAndThemeForm(find);
-    // Over the middle of the page, clear of the menus and the page buttons above it.
     find.SetSurface(&VS);
+    // Over the middle of the page, clear of the menus and the page buttons above it.
     ShowModalOver(find, *this);
     if (FormFind* still = LoadedInstance<FormFind>())
         still->Unload();
