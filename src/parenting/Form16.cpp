@@ -16,6 +16,8 @@
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -33,6 +35,39 @@ QString Nights(float v)
 QString Share(float v)
 {
     return runtime::FormatQ(v, ".##0");
+}
+
+// What a child box holds: a number, the start of one (nothing, a point, a minus), or no number.
+// The characters a typed amount may carry ("$", ",", "%", blanks) are read past.
+enum class Reading { InProgress, Number, NoNumber };
+struct EntryReading {
+    Reading kind;
+    double value;
+};
+
+EntryReading ReadEntryText(const QString& text)
+{
+    QString cleaned = entry::Cleaned(text);
+    if (const qsizetype end = cleaned.indexOf(QChar(0)); end >= 0)
+        cleaned.truncate(end);
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    if (!number.match(cleaned).hasMatch())
+        return {Reading::NoNumber, 0};
+    if (!cleaned.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return {Reading::InProgress, 0};
+    return {Reading::Number, entry::ValueOf(cleaned)};
+}
+
+float TextValue(const QString& text)
+{
+    const EntryReading read = ReadEntryText(text);
+    return read.kind == Reading::Number ? static_cast<float>(read.value) : 0.0f;
+}
+
+void SelectAllOf(TextBox& box)
+{
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int>(box.Text().size()));
 }
 
 } // namespace
@@ -70,8 +105,19 @@ void Form16::WireHandlers()
     PercentOfTimeValue.KeyUp = [this](int i, int& k, int s) { PercentOfTimeValue_KeyUp(i, k, s); };
     PayerPerCent.KeyUp = [this](int i, int& k, int s) { PayerPerCent_KeyUp(i, k, s); };
     PercentOfTimeValue.Change = [this](int i) { PercentOfTimeValue_Change(i); };
-    for (ControlArray<TextBox>* boxes : {&ClaimDays, &PayerDays, &PercentOfTimeValue, &PayerPerCent})
-        boxes->KeyPress = [](int, int& KeyAscii) { casefile::KeepToCaseFileCharacters(KeyAscii); };
+    ClaimDays.Change = [this](int i) { Entry_Change(Column::ClaimNights, i); };
+    PayerDays.Change = [this](int i) { Entry_Change(Column::PayerNights, i); };
+    PayerPerCent.Change = [this](int i) { Entry_Change(Column::PayerShare, i); };
+    for (const Column column : kColumns) {
+        ControlArray<TextBox>& boxes = column == Column::ClaimNights  ? ClaimDays
+                                       : column == Column::ClaimShare ? PercentOfTimeValue
+                                       : column == Column::PayerNights ? PayerDays
+                                                                       : PayerPerCent;
+        boxes.GotFocus = [this, column](int i) { Entry_GotFocus(column, i); };
+        boxes.LostFocus = [this, column](int i) { Entry_LostFocus(column, i); };
+        boxes.KeyDown = [this, column](int i, int&, int) { Entry_KeyDown(column, i); };
+        boxes.KeyPress = [this, column](int i, int& KeyAscii) { Entry_KeyPress(column, i, KeyAscii); };
+    }
     CopyTime.Click = [this] { CopyTime_Click(); };
     PrintParentingTime.Click = [this] { PrintParentingTime_Click(); };
 }
@@ -158,6 +204,11 @@ void Form16::RefreshAverage()
 {
     AssignTierVars();
     CaseModel& m = TheModel();
+    // A nights box being typed in that holds no number yet counts at the nights it had.
+    if (entry_.box != nullptr && ReadEntryText(entry_.box->Text()).kind == Reading::InProgress) {
+        m.ClaimChildNights[entry_.index] = TextValue(entry_.texts[static_cast<int>(Column::ClaimNights)]);
+        m.PayerChildNights[entry_.index] = TextValue(entry_.texts[static_cast<int>(Column::PayerNights)]);
+    }
     const int minors = Minors();
     if (minors > 0) {
         float sum = 0.0f;
@@ -171,73 +222,299 @@ void Form16::RefreshAverage()
 
 void Form16::ClaimDays_KeyUp(int Index, int /*KeyCode*/, int /*Shift*/)
 {
-    CaseModel& m = TheModel();
-    m.ClaimChildNights[Index] = BoxValue(ClaimDays[Index]);
-    m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
-    m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
-    m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
-    WriteChild(Index, &ClaimDays[Index]);
-    RefreshAverage();
+    if (TakeEntry(Column::ClaimNights, Index))
+        ApplyRule(Column::ClaimNights, Index);
 }
 
 void Form16::PayerDays_KeyUp(int Index, int /*KeyCode*/, int /*Shift*/)
 {
-    CaseModel& m = TheModel();
-    m.PayerChildNights[Index] = BoxValue(PayerDays[Index]);
-    m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
-    m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
-    m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
-    WriteChild(Index, &PayerDays[Index]);
-    RefreshAverage();
+    if (TakeEntry(Column::PayerNights, Index))
+        ApplyRule(Column::PayerNights, Index);
 }
 
 void Form16::PayerPerCent_KeyUp(int Index, int /*KeyCode*/, int /*Shift*/)
 {
-    CaseModel& m = TheModel();
-    m.PayerChildShare[Index] = BoxValue(PayerPerCent[Index]);
-    m.ClaimChildShare[Index] = 1.0f - m.PayerChildShare[Index];
-    m.ClaimChildNights[Index] = kYear - m.PayerChildShare[Index] * kYear;
-    m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
-    WriteChild(Index, &PayerPerCent[Index]);
-    RefreshAverage();
+    if (TakeEntry(Column::PayerShare, Index))
+        ApplyRule(Column::PayerShare, Index);
 }
 
 void Form16::PercentOfTimeValue_KeyUp(int Index, int /*KeyCode*/, int /*Shift*/)
 {
-    CaseModel& m = TheModel();
-    m.ClaimChildShare[Index] = BoxValue(PercentOfTimeValue[Index]);
-    m.PayerChildShare[Index] = 1.0f - m.ClaimChildShare[Index];
-    m.PayerChildNights[Index] = kYear - m.ClaimChildShare[Index] * kYear;
-    m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
-    WriteChild(Index, &PercentOfTimeValue[Index]);
-    RefreshAverage();
+    if (TakeEntry(Column::ClaimShare, Index))
+        ApplyRule(Column::ClaimShare, Index);
 }
 
 void Form16::PercentOfTimeValue_Change(int Index)
 {
+    Entry_Change(Column::ClaimShare, Index);
+}
+
+void Form16::ApplyRule(Column column, int Index)
+{
+    CaseModel& m = TheModel();
+    TextBox& box = BoxOf(column, Index);
+    const float value = BoxValue(box);
+    switch (column) {
+    case Column::ClaimNights:
+        m.ClaimChildNights[Index] = value;
+        m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
+        m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
+        m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
+        break;
+    case Column::PayerNights:
+        m.PayerChildNights[Index] = value;
+        m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
+        m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
+        m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
+        break;
+    case Column::PayerShare:
+        m.PayerChildShare[Index] = value;
+        m.ClaimChildShare[Index] = 1.0f - m.PayerChildShare[Index];
+        m.ClaimChildNights[Index] = kYear - m.PayerChildShare[Index] * kYear;
+        m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
+        break;
+    case Column::ClaimShare:
+        m.ClaimChildShare[Index] = value;
+        m.PayerChildShare[Index] = 1.0f - m.ClaimChildShare[Index];
+        m.PayerChildNights[Index] = kYear - m.ClaimChildShare[Index] * kYear;
+        m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
+        break;
+    }
+    writing_ = true;
+    WriteChild(Index, &box);
+    writing_ = false;
+    RefreshAverage();
+}
+
+// ---- the entry in progress ----------------------------------------------------------------------
+
+TextBox& Form16::BoxOf(Column column, int Index)
+{
+    switch (column) {
+    case Column::ClaimNights:
+        return ClaimDays[Index];
+    case Column::ClaimShare:
+        return PercentOfTimeValue[Index];
+    case Column::PayerNights:
+        return PayerDays[Index];
+    case Column::PayerShare:
+        break;
+    }
+    return PayerPerCent[Index];
+}
+
+void Form16::StartEntry(Column column, int Index)
+{
+    const CaseModel& m = TheModel();
+    entry_ = Entry{};
+    entry_.box = &BoxOf(column, Index);
+    entry_.column = column;
+    entry_.index = Index;
+    entry_.applied = entry_.box->Text();
+    for (const Column c : kColumns)
+        entry_.texts[static_cast<int>(c)] = BoxOf(c, Index).Text();
+    entry_.figures = {m.ClaimChildNights[Index], m.ClaimChildShare[Index], m.PayerChildNights[Index],
+                      m.PayerChildShare[Index]};
+}
+
+void Form16::EnsureEntry(Column column, int Index)
+{
+    if (entry_.box == &BoxOf(column, Index))
+        return;
+    EndEntry();
+    StartEntry(column, Index);
+}
+
+void Form16::EndEntry()
+{
+    if (entry_.box == nullptr)
+        return;
+    TextBox& box = *entry_.box;
+    const EntryReading read = ReadEntryText(box.Text());
+    if (read.kind == Reading::Number && InRange(entry_.column, read.value)) {
+        // Put in without a key of its own (a drop): taken as a typed number is.
+        if (box.Text() != entry_.applied) {
+            entry_.applied = box.Text();
+            ApplyRule(entry_.column, entry_.index);
+        }
+    } else {
+        // Left empty: a refused entry.
+        const bool slipped = box.Text() != entry_.texts[static_cast<int>(entry_.column)];
+        RestoreEntry();
+        if (slipped)
+            Beep();
+    }
+    entry_ = Entry{};
+}
+
+bool Form16::TakeEntry(Column column, int Index)
+{
     if (Index == Average)
+        return false;  // locked: its text never changes
+    EnsureEntry(column, Index);
+    refusingKey_ = false;
+    const QString& text = entry_.box->Text();
+    if (text == entry_.applied)
+        return false;  // Tab, an arrow, Shift, a refused character
+    entry_.applied = text;
+    const EntryReading read = ReadEntryText(text);
+    if (read.kind == Reading::Number && InRange(column, read.value))
+        return true;
+    if (read.kind == Reading::InProgress) {
+        // Nothing to take yet: beside the box, the child as it was.
+        CaseModel& m = TheModel();
+        writing_ = true;
+        for (const Column c : kColumns)
+            if (c != column)
+                BoxOf(c, Index).SetText(entry_.texts[static_cast<int>(c)]);
+        writing_ = false;
+        m.ClaimChildNights[Index] = entry_.figures[0];
+        m.ClaimChildShare[Index] = entry_.figures[1];
+        m.PayerChildNights[Index] = entry_.figures[2];
+        m.PayerChildShare[Index] = entry_.figures[3];
+        RefreshAverage();
+    }
+    return false;
+}
+
+void Form16::RestoreEntry()
+{
+    if (entry_.box == nullptr)
         return;
-    const QString text = PercentOfTimeValue[Index].Text();
-    if (text.isEmpty() || text == QStringLiteral(".") || text == QString(QChar(27)))
-        return;  // an entry in progress
-    // Typed or written by a rule alike: nights outside the year make a share outside 0 to 1.
-    const double share = entry::ValueOf(text);
-    if (entry::ReadsAsNumber(text) && share >= 0 && share <= 1)
+    const int i = entry_.index;
+    writing_ = true;
+    for (const Column c : kColumns)
+        BoxOf(c, i).SetText(entry_.texts[static_cast<int>(c)]);
+    writing_ = false;
+    CaseModel& m = TheModel();
+    m.ClaimChildNights[i] = entry_.figures[0];
+    m.ClaimChildShare[i] = entry_.figures[1];
+    m.PayerChildNights[i] = entry_.figures[2];
+    m.PayerChildShare[i] = entry_.figures[3];
+    entry_.applied = entry_.box->Text();
+    RefreshAverage();
+    if (entry_.box->HasFocus())
+        SelectAllOf(*entry_.box);  // what is typed next replaces it
+}
+
+void Form16::RefuseOutOfRange()
+{
+    TextBox* box = entry_.box;
+    if (box == nullptr)
         return;
-    for (TextBox* box : {&ClaimDays[Index], &PayerDays[Index], &PayerPerCent[Index], &PercentOfTimeValue[Index]})
-        box->SetText(QString());
-    Try([&] { PercentOfTimeValue[Index].SetFocus(); });
+    RestoreEntry();
+    Try([&] { box->SetFocus(); });
     Beep();
     ShowMessage(QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A "
                                "Decimal)"),
                 0, QStringLiteral("Entry Error"));
+    // The keyboard comes back to the box the user was typing in, its text ready to be typed over.
+    Try([&] { box->SetFocus(); });
+    if (box->HasFocus())
+        SelectAllOf(*box);
+}
+
+bool Form16::InRange(Column column, double value)
+{
+    const double top = (column == Column::ClaimNights || column == Column::PayerNights) ? kYear : 1.0;
+    return value >= 0 && value <= top;
+}
+
+void Form16::Entry_GotFocus(Column column, int Index)
+{
+    if (Index != Average)
+        EnsureEntry(column, Index);
+}
+
+void Form16::Entry_LostFocus(Column column, int Index)
+{
+    if (entry_.box == &BoxOf(column, Index))
+        EndEntry();
+}
+
+void Form16::Entry_KeyDown(Column column, int Index)
+{
+    refusingKey_ = false;  // a new key
+    if (Index != Average)
+        EnsureEntry(column, Index);
+}
+
+void Form16::RefuseCharacter(int& KeyAscii)
+{
+    KeyAscii = 0;
+    refusingKey_ = true;
+    Beep();
+}
+
+void Form16::Entry_KeyPress(Column column, int Index, int& KeyAscii)
+{
+    if (Index == Average)
+        return;  // locked
+    EnsureEntry(column, Index);
+    if (KeyAscii < 32)
+        return;  // Backspace, Enter and the clipboard's keys
+    if (refusingKey_) {
+        KeyAscii = 0;  // the rest of a paste whose start was refused
+        return;
+    }
+    const TextBox& box = BoxOf(column, Index);
+    const char32_t typed = static_cast<char32_t>(KeyAscii);
+    const QString& text = box.Text();
+    const QString after = text.left(box.SelStart()) + QString::fromUcs4(&typed, 1) +
+                          text.mid(static_cast<qsizetype>(box.SelStart()) + box.SelLength());
+    const EntryReading read = ReadEntryText(after);
+    if (read.kind == Reading::NoNumber) {
+        RefuseCharacter(KeyAscii);
+    } else if (read.kind == Reading::Number && !InRange(column, read.value)) {
+        KeyAscii = 0;
+        refusingKey_ = true;
+        RefuseOutOfRange();
+    }
+}
+
+void Form16::Entry_Change(Column column, int Index)
+{
+    // Only the user's own edits while the window is up: the window's rules, the case file and
+    // "Clear All Data" write the boxes too.
+    if (writing_ || Index == Average || !Visible())
+        return;
+    TextBox& box = BoxOf(column, Index);
+    const EntryReading read = ReadEntryText(box.Text());
+    if (read.kind == Reading::InProgress || (read.kind == Reading::Number && InRange(column, read.value)))
+        return;
+    if (entry_.box != &box) {
+        // Changed before it had the keyboard: the child as the figures kept have it.
+        EndEntry();
+        StartEntry(column, Index);
+        const CaseModel& m = TheModel();
+        const float kept[] = {m.ClaimChildNights[Index], m.ClaimChildShare[Index], m.PayerChildNights[Index],
+                              m.PayerChildShare[Index]};
+        const int c = static_cast<int>(column);
+        entry_.texts[c] = (column == Column::ClaimNights || column == Column::PayerNights) ? Nights(kept[c])
+                                                                                            : Share(kept[c]);
+    }
+    refusingKey_ = true;
+    if (read.kind == Reading::NoNumber) {
+        RestoreEntry();
+        Beep();
+    } else {
+        RefuseOutOfRange();
+    }
 }
 
 void Form16::CopyTime_Click()
 {
+    EndEntry();
     CaseModel& m = TheModel();
     if (m.MinorChildren == 1)
         return;
+    // Nothing to copy: the other children keep their nights.
+    const EntryReading youngest = ReadEntryText(ClaimDays[0].Text());
+    if (youngest.kind != Reading::Number || !InRange(Column::ClaimNights, youngest.value)) {
+        Beep();
+        return;
+    }
+    writing_ = true;
     for (int i = 1; i < Minors(); ++i) {
         m.ClaimChildNights[i] = BoxValue(ClaimDays[0]);
         m.PayerChildNights[i] = kYear - m.ClaimChildNights[i];
@@ -245,6 +522,7 @@ void Form16::CopyTime_Click()
         m.ClaimChildShare[i] = m.ClaimChildNights[i] / kYear;
         WriteChild(i, nullptr);
     }
+    writing_ = false;
     RefreshAverage();
     CalculateTierTotal();
 }
@@ -285,6 +563,7 @@ void Form16::Form_Unload(int& Cancel)
     if (TheModel().QuitFlag == 1)
         return;
     Cancel = 1;
+    EndEntry();
     CaseModel& m = TheModel();
     for (int i = 0; i < Minors(); ++i)
         m.ClaimChildNights[i] = BoxValue(ClaimDays[i]);

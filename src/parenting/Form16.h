@@ -6,12 +6,19 @@
 //
 // Loaded and scaled once at start-up and kept for the whole run: closing it only hides it, so
 // the nights typed stay between openings. It never parses or checks anything of the case window.
+//
+// A slip never reaches the case: each child box takes only a number in its range (nights 0 to
+// 365, shares 0 to 1). A character that makes no number is refused as it is typed, with a beep;
+// a number out of range is refused with the "Entry Error" message. Either way, and when a box is
+// left empty, the child's four boxes and figures go back to what they were when the box took the
+// keyboard, and a key that changes no text changes no figure.
 #pragma once
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
+#include <array>
 #include <span>
 
 class Form16 : public platform::Form {
@@ -45,13 +52,14 @@ public:
     void PrintTime();
 
     // ---- handlers ------------------------------------------------------------------------------
-    // A key released in one of child Index's boxes: the other three follow from it, then the
-    // averages (key codes are not read).
+    // A key released in one of child Index's boxes that has changed its text: the other three
+    // follow from it, then the averages (key codes are not read).
     void ClaimDays_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
     void PayerDays_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
     void PercentOfTimeValue_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
     void PayerPerCent_KeyUp(int Index, int KeyCode = 0, int Shift = 0);
-    // A Claimant share outside 0 to 1, or no number, empties the child's four boxes.
+    // A text the user put into a box some other way than by a typed character (Delete, a cut, a
+    // drop) that is no number in the box's range: the child goes back as after a refused key.
     void PercentOfTimeValue_Change(int Index);
     // "Copy Parenting Time Of Youngest Child To Other Children".
     void CopyTime_Click();
@@ -77,6 +85,39 @@ private:
     void WriteChild(int Index, TextBox* skip);  // the boxes of child Index from the arrays
     void RefreshAverage();
     bool keepingWidth_ = false;
+
+    // ---- the entry in progress: the box that has the keyboard and its child as they were when
+    // it took it, so that a refused entry can put the child back.
+    enum class Column { ClaimNights, ClaimShare, PayerNights, PayerShare };
+    static constexpr std::array<Column, 4> kColumns{Column::ClaimNights, Column::ClaimShare, Column::PayerNights,
+                                                    Column::PayerShare};
+    // Nights 0 to 365, shares 0 to 1.
+    static bool InRange(Column column, double value);
+    struct Entry {
+        TextBox* box = nullptr;
+        Column column = Column::ClaimNights;
+        int index = -1;
+        QString applied;                 // the box's text when its figures were last taken
+        std::array<QString, 4> texts;    // the child's four boxes, in Column order
+        std::array<float, 4> figures{};  // ClaimChildNights, ClaimChildShare, PayerChildNights, PayerChildShare
+    };
+    TextBox& BoxOf(Column column, int Index);
+    void StartEntry(Column column, int Index);
+    void EnsureEntry(Column column, int Index);
+    void EndEntry();  // the box leaves the keyboard, the window closes, copies or prints
+    bool TakeEntry(Column column, int Index);  // true when the box holds a new number to apply
+    void ApplyRule(Column column, int Index);
+    void RestoreEntry();
+    void RefuseOutOfRange();
+    void RefuseCharacter(int& KeyAscii);
+    void Entry_GotFocus(Column column, int Index);
+    void Entry_LostFocus(Column column, int Index);
+    void Entry_KeyDown(Column column, int Index);
+    void Entry_KeyPress(Column column, int Index, int& KeyAscii);
+    void Entry_Change(Column column, int Index);
+    Entry entry_;
+    bool writing_ = false;      // the window writes its own boxes
+    bool refusingKey_ = false;  // the rest of a refused key's characters (a paste) go too
 
 public:
     // ---- controls: seven frames (six children from the youngest, then the average) ------------

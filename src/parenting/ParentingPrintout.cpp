@@ -64,6 +64,7 @@ int FrameLineWidth(int dotsPerInch)
 
 void Form16::PrintParentingTime_Click()
 {
+    EndEntry();  // a box left empty or half-typed is settled before anything is printed
     // A cancelled dialog, or a printer that fails, ends the command without a word.
     CommonDialog1.CancelError = true;
     try {

@@ -14,6 +14,8 @@
 #include "shell/SetUpDisplay.h"
 #include "WindowTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -165,16 +167,20 @@ TEST_F(ParentingWindowTest, OneChildsBoxesFollowTheOneTyped)
     }
 }
 
-TEST_F(ParentingWindowTest, KeyInAShareReadsTheShareShownAndKeepsTheNightsShown)
+TEST_F(ParentingWindowTest, AKeyThatChangesNoTextChangesNoFigure)
 {
     Form16& w = Opened(1);
-    ht::TypeInto(w.ClaimDays[0], "100");
-    ht::PressKey(w, keys::Tab);  // its release lands in the share box, which runs its rule
-    EXPECT_EQ(Child(w, 0), (QStringList{"100.0", ".274", "265.0", ".726"}));
-    EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[0], 100);
-    EXPECT_FLOAT_EQ(TheModel().PayerChildNights[0], 265);
-    EXPECT_FLOAT_EQ(TheModel().ClaimChildShare[0], 0.274f);
-    EXPECT_EQ(Child(w, Form16::Average), (QStringList{"100.0", ".274", "265.0", ".726"}));
+    ht::TypeInto(w.ClaimDays[0], "183");
+    ht::PressKey(w, keys::Tab);  // its release lands in the share box
+    ht::PressKey(w, keys::Right);
+    ht::PressKey(w, keys::Shift, keys::ShiftMask);
+    EXPECT_EQ(w.ActiveControl(), &w.PercentOfTimeValue[0]);
+    EXPECT_EQ(Child(w, 0), (QStringList{"183", ".501", "182.0", ".499"}));
+    EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[0], 183);
+    EXPECT_FLOAT_EQ(TheModel().ClaimChildShare[0], 183.0f / 365.0f);
+    ht::CloseByUser(w);
+    EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[1], 183);
+    EXPECT_EQ(FormInstance<Form1>().ClaimDays.Text(), "183.0");
 }
 
 TEST_F(ParentingWindowTest, AveragesOverTheMinorsAndByFamilySize)
@@ -205,78 +211,220 @@ TEST_F(ParentingWindowTest, CopyGivesEveryChildTheYoungestsNights)
         int minors;
         const char* youngest;
         QStringList others;  // what children 1 .. minors - 1 show
+        float tier;          // ClaimTierNights of the whole family
+        int beeps;
     };
     const Case cases[] = {
-        {3, "120", {"120.0", ".329", "245.0", ".671"}},
-        {2, "", {"0.0", ".000", "365.0", "1.000"}},
+        {3, "120", {"120.0", ".329", "245.0", ".671"}, 120, 0},
+        // Nothing to copy: a beep, and the others keep what they have.
+        {2, "", {"", "", "", ""}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minors);
         DiscardAllForms();
+        TheModel().Reset();
         Form16& w = Opened(c.minors);
         w.ClaimDays[0].SetText(c.youngest);
-        w.PayerDays[0].SetText("1");  // only the Claimant's nights of the youngest are copied
+        const int beeps = ht::BeepCount();
         ht::Click(w.CopyTime);
+        EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
         for (int i = 1; i < c.minors; ++i)
             EXPECT_EQ(Child(w, i), c.others) << i;
         EXPECT_EQ(w.ClaimDays[c.minors].Text(), "");  // beyond the minors: untouched
-        EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[c.minors], runtime::Val(c.youngest));
+        EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[c.minors], c.tier);
     }
 
     // One child: nothing happens.
     DiscardAllForms();
     Form16& w = Opened(1);
-    w.ClaimDays[0].SetText("120");
+    ht::TypeInto(w.ClaimDays[0], "120");
     ht::Click(w.CopyTime);
     EXPECT_EQ(w.ClaimDays[1].Text(), "");
-    EXPECT_EQ(w.PayerDays[0].Text(), "");
+    EXPECT_EQ(Child(w, 0), (QStringList{"120", ".329", "245.0", ".671"}));
 }
 
-TEST_F(ParentingWindowTest, ClaimantSharesOutsideTheYearEmptyTheChild)
+// Two minors at 150 nights each, typed as a user types them; then a slip on the youngest. Whatever
+// the slip, the child, the averages and the case window keep what the user entered.
+class ParentingSlipTest : public ParentingWindowTest {
+protected:
+    Form16& OpenedAt150()
+    {
+        Form16& w = Opened(2);
+        ht::TypeInto(w.ClaimDays[0], "150");
+        ht::TypeInto(w.ClaimDays[1], "150");
+        ht::PressKey(w, keys::Tab);
+        return w;
+    }
+
+    static QStringList CaseBoxes()
+    {
+        Form1& f = FormInstance<Form1>();
+        return {f.ClaimDays.Text(), f.PercentOfTimeValue.Text(), f.PayerDays.Text(), f.PayerPerCent.Text()};
+    }
+
+    // The youngest as entered, in its boxes, its figures, the averages and the case window.
+    static void ExpectYoungestAsEntered(Form16& w)
+    {
+        EXPECT_EQ(Child(w, 0), (QStringList{"150", ".411", "215.0", ".589"}));
+        const CaseModel& m = TheModel();
+        EXPECT_FLOAT_EQ(m.ClaimChildNights[0], 150);
+        EXPECT_FLOAT_EQ(m.PayerChildNights[0], 215);
+        EXPECT_FLOAT_EQ(m.ClaimChildShare[0], 150.0f / 365.0f);
+        EXPECT_FLOAT_EQ(m.PayerChildShare[0], 215.0f / 365.0f);
+        EXPECT_EQ(Child(w, Form16::Average), (QStringList{"150.0", ".411", "215.0", ".589"}));
+        EXPECT_EQ(CaseBoxes(), (QStringList{"150.0", ".411", "215.0", ".589"}));
+    }
+};
+
+TEST_F(ParentingSlipTest, ANumberOutOfRangeIsRefusedAndTheChildIsAsItWas)
 {
+    // What is typed over the box's text, up to the key that is refused.
     struct Case {
-        const char* share;
-        bool refused;
+        const char* name;
+        TextBox& (*box)(Form16&);
+        const char* typed;
     };
-    const Case cases[] = {{"1.5", true}, {"-0.2", true}, {"abc", true}, {"", false},
-                          {".", false},  {"0", false},   {".5", false}, {"1", false}};
+    const Case cases[] = {
+        {"share 2", [](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, "2"},
+        {"nights 500", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "500"},
+        {"nights -20", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "-2"},
+        {"other's nights 400", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "400"},
+        {"other's share 2.15", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "2"},
+        {"other's share -0.5", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "-0.5"},
+        {"nights 365.5", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "365.5"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.share);
+        SCOPED_TRACE(c.name);
         DiscardAllForms();
         ht::ClearLog();
-        Form16& w = Opened(2);
-        w.ClaimDays[1].SetText("100");
-        w.PayerDays[1].SetText("265");
-        w.PayerPerCent[1].SetText(".726");
+        Form16& w = OpenedAt150();
+        TextBox& box = c.box(w);
         const int beeps = ht::BeepCount();
-        if (c.refused)
-            ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
-        w.PercentOfTimeValue[1].SetText(c.share);  // set by code: checked the same
-        if (c.refused) {
-            ASSERT_EQ(ht::ShownOfKind("Box").size(), 1u);
-            EXPECT_EQ(ht::ShownOfKind("Box").back().title, "Entry Error");
-            EXPECT_EQ(ht::ShownOfKind("Box").back().text,
-                      "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
-            EXPECT_EQ(Child(w, 1), (QStringList{"", "", "", ""}));
-            EXPECT_EQ(w.ActiveControl(), &w.PercentOfTimeValue[1]);
-            EXPECT_EQ(ht::BeepCount() - beeps, 2);
-        } else {
-            EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
-            EXPECT_EQ(w.ClaimDays[1].Text(), "100");
-        }
+        ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+        ht::ReplaceText(box, c.typed);
+        ASSERT_EQ(ht::ShownOfKind("Box").size(), 1u);
+        EXPECT_EQ(ht::ShownOfKind("Box").back().title, "Entry Error");
+        EXPECT_EQ(ht::ShownOfKind("Box").back().text,
+                  "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+        EXPECT_EQ(ht::BeepCount() - beeps, 2);  // the refusal's and the message's
+        ExpectYoungestAsEntered(w);
+        // The keyboard stays in the box, its text selected: what is typed next replaces it.
+        EXPECT_EQ(w.ActiveControl(), &box);
+        EXPECT_EQ(box.SelStart(), 0);
+        EXPECT_EQ(box.SelLength(), box.Text().size());
+
+        ht::CloseByUser(w);
+        EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[1], 150);
+        EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[2], 150);
+        EXPECT_EQ(CaseBoxes(), (QStringList{"150.0", ".411", "215.0", ".589"}));
     }
 }
 
-// Nights outside the year make the Claimant's share fall outside 0 to 1: refused like a share.
-TEST_F(ParentingWindowTest, NightsOutsideTheYearAreRefusedThroughTheirShare)
+TEST_F(ParentingSlipTest, ALetterIsRefusedAsItIsTypedWithABeep)
 {
-    Form16& w = Opened(1);
+    struct Case {
+        const char* name;
+        TextBox& (*box)(Form16&);
+        bool overText;  // typed over the selected text, else after it
+    };
+    const Case cases[] = {
+        {"nights", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, true},
+        {"other's nights", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, true},
+        {"other's share", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, false},
+        {"share", [](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardAllForms();
+        ht::ClearLog();
+        Form16& w = OpenedAt150();
+        const int beeps = ht::BeepCount();
+        if (c.overText)
+            ht::ReplaceText(c.box(w), "abc");
+        else
+            ht::TypeInto(c.box(w), "abc");
+        EXPECT_EQ(ht::BeepCount() - beeps, 3);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+        ExpectYoungestAsEntered(w);
+        ht::CloseByUser(w);
+        EXPECT_EQ(CaseBoxes(), (QStringList{"150.0", ".411", "215.0", ".589"}));
+    }
+}
+
+TEST_F(ParentingSlipTest, ABoxLeftEmptyGoesBackToWhatItWas)
+{
+    struct Case {
+        const char* name;
+        void (*leave)(Form16&);
+    };
+    const Case cases[] = {
+        {"window closed", [](Form16& w) { ht::CloseByUser(w); }},
+        {"Tab", [](Form16& w) { ht::PressKey(w, keys::Tab); }},
+        {"another box clicked", [](Form16& w) { ht::Click(w.ClaimDays[1]); }},
+        {"copy", [](Form16& w) { ht::Click(w.CopyTime); }},
+        {"print",
+         [](Form16& w) {
+             ht::AnswerNextPrinterDialog(false);
+             ht::ChooseMenu(w.PrintParentingTime);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardAllForms();
+        Form16& w = OpenedAt150();
+        ht::TypeInto(w.ClaimDays[0], "\b\b\b");
+        // While it is empty, nothing is taken from it: the child stays as it was beside it.
+        EXPECT_EQ(Child(w, 0), (QStringList{"", ".411", "215.0", ".589"}));
+        EXPECT_EQ(CaseBoxes(), (QStringList{"150.0", ".411", "215.0", ".589"}));
+        const int beeps = ht::BeepCount();
+        c.leave(w);
+        EXPECT_EQ(ht::BeepCount() - beeps, 1);
+        ExpectYoungestAsEntered(w);
+        EXPECT_EQ(Child(w, 1).mid(1), (QStringList{".411", "215.0", ".589"}));
+        EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[1], 150);
+    }
+}
+
+TEST_F(ParentingSlipTest, CopyAfterASlipCopiesWhatWasEntered)
+{
+    Form16& w = OpenedAt150();
     ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
-    ht::TypeInto(w.ClaimDays[0], "400");
+    ht::ReplaceText(w.ClaimDays[0], "500");
+    ht::ReplaceText(w.PayerDays[0], "abc");
+    ht::Click(w.CopyTime);
+    ExpectYoungestAsEntered(w);
+    EXPECT_EQ(Child(w, 1), (QStringList{"150.0", ".411", "215.0", ".589"}));
+    w.CalculateTierTotal();
+    EXPECT_FLOAT_EQ(TheModel().ClaimTierNights[2], 150);
+}
+
+// Text that comes in other than by a typed character: a paste runs through the same check and
+// stops at the refused character; a Delete that makes a share of .589 into 589 is refused too.
+TEST_F(ParentingSlipTest, PastesAndDeletesAreCheckedAsTypingIs)
+{
+    Form16& w = OpenedAt150();
+    ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5000"));
+    w.ClaimDays[0].SetFocus();
+    w.ClaimDays[0].SetSelStart(0);
+    w.ClaimDays[0].SetSelLength(3);
+    ht::PressKey(w.ClaimDays[0], 'V', keys::CtrlMask);
     EXPECT_EQ(ht::ShownOfKind("Box").size(), 1u);
-    EXPECT_EQ(w.ClaimDays[0].Text(), "");
-    EXPECT_EQ(w.PayerDays[0].Text(), "");
-    EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[Form16::Average], 0);
+    ExpectYoungestAsEntered(w);
+
+    ht::ClearLog();
+    ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+    ht::ClickInText(w.PayerPerCent[0], 0);
+    ht::PressKey(w.PayerPerCent[0], keys::Delete);
+    EXPECT_EQ(ht::ShownOfKind("Box").size(), 1u);
+    ExpectYoungestAsEntered(w);
+    EXPECT_EQ(w.ActiveControl(), &w.PayerPerCent[0]);
+
+    // A number in range pasted over the text is taken.
+    QGuiApplication::clipboard()->setText(QStringLiteral("100"));
+    ht::ReplaceText(w.ClaimDays[0], "");
+    ht::PressKey(w.ClaimDays[0], 'V', keys::CtrlMask);
+    EXPECT_EQ(Child(w, 0), (QStringList{"100", ".274", "265.0", ".726"}));
 }
 
 TEST_F(ParentingWindowTest, ClosingTakesTheNightsInAndOnlyHides)

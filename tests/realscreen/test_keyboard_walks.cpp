@@ -235,13 +235,14 @@ TEST_F(KeyboardWalkTest, TheParentingTimeWindowReachedAndTypedThroughWithTheKeyb
         Walk(*f1, stops);
         Form16* w = WaitForActive<Form16>();
         ASSERT_NE(w, nullptr);
-        // The nights typed for each child; the window works out the Other party's and the shares.
+        // The nights typed for each child; the window works out the Other party's and the shares,
+        // and the Tab that leaves a box changes none of it.
         const Stop inWindow[] = {
-            {"ClaimDays(0)", "200", "", "", "200.0"},
+            {"ClaimDays(0)", "200"},
             {"PercentOfTimeValue(0)"},
             {"PayerDays(0)"},
             {"PayerPerCent(0)"},
-            {"ClaimDays(1)", "146", "", "", "146.0"},
+            {"ClaimDays(1)", "146"},
             {"PercentOfTimeValue(1)"},
             {"PayerDays(1)"},
             {"PayerPerCent(1)"},
