@@ -20,10 +20,17 @@ bool IsLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-bool OnlySpaceFrom(std::string_view s, std::size_t pos)
+// What editors and copying tools leave after a file's last line: blanks, blank lines, an
+// end-of-file mark (Ctrl-Z), NULs.
+bool IsPadding(char c)
+{
+    return IsBlank(c) || IsLineEnd(c) || c == '\x1A' || c == '\0';
+}
+
+bool OnlyPaddingFrom(std::string_view s, std::size_t pos)
 {
     for (; pos < s.size(); ++pos)
-        if (!IsBlank(s[pos]) && !IsLineEnd(s[pos]))
+        if (!IsPadding(s[pos]))
             return false;
     return true;
 }
@@ -108,20 +115,19 @@ std::string FieldFault(std::size_t field, const char* what)
 
 ItemList ReadItems(std::string_view s, std::size_t limit)
 {
+    using Stop = ItemList::Stop;
     ItemList out;
     std::size_t pos = 0;
-    if (OnlySpaceFrom(s, 0))
+    if (OnlyPaddingFrom(s, 0))
         return out;
-    while (out.items.size() < limit) {
+    for (;;) {
         const std::size_t number = out.items.size() + 1;
-        out.closed = false;
         while (pos < s.size() && IsBlank(s[pos]))
             ++pos;
         if (pos < s.size() && s[pos] == '"') {
             const std::size_t close = s.find('"', pos + 1);
             if (close == std::string_view::npos) {
                 out.fault = FieldFault(number, "opens a quoted text that is never closed");
-                out.ended = false;
                 return out;
             }
             out.items.push_back({Item::Form::Text, runtime::Utf8FromWin1252(s.substr(pos + 1, close - pos - 1))});
@@ -130,7 +136,6 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
                 ++pos;
             if (pos < s.size() && s[pos] != ',' && !IsLineEnd(s[pos])) {
                 out.fault = FieldFault(number, "has more after its closing quote");
-                out.ended = false;
                 return out;
             }
         } else {
@@ -144,34 +149,30 @@ ItemList ReadItems(std::string_view s, std::size_t limit)
             pos = end;
         }
 
-        // The separator: a comma calls for another item, even at the end of the file; a line
-        // end ends the record when nothing else follows. A file that stops at an item's last
-        // byte, or at a comma, was cut short.
+        // The separator: a comma calls for another item, even at the end of the bytes; a line end
+        // closes the record. Bytes that stop at an item's last byte, at a comma or at a carriage
+        // return with no line feed after it were cut short.
         if (pos >= s.size())
-            break;
+            return out;
         if (s[pos] == ',') {
             ++pos;
-            // Past the limit the record goes on with items never read.
-            out.closed = out.items.size() >= limit;
-            if (pos >= s.size() && out.items.size() < limit) {
+            if (out.items.size() >= limit) {
+                out.stop = Stop::MoreItems;
+                return out;
+            }
+            if (pos >= s.size()) {
                 out.items.push_back({});
-                break;
+                return out;
             }
             continue;
         }
-        if (s[pos] == '\r' && pos + 1 < s.size() && s[pos + 1] == '\n')
-            pos += 2;
-        else
-            ++pos;
-        // A carriage return that is the file's last byte is a record end cut before its line feed.
-        out.closed = !(s[pos - 1] == '\r' && pos == s.size());
-        if (out.closed)
-            out.lineEnds.push_back(out.items.size());
-        if (OnlySpaceFrom(s, pos))
-            break;
+        if (s[pos] == '\r' && pos + 1 == s.size())
+            return out;
+        pos += s[pos] == '\r' && s[pos + 1] == '\n' ? 2 : 1;
+        out.stop = Stop::LineEnd;
+        out.followed = !OnlyPaddingFrom(s, pos);
+        return out;
     }
-    out.ended = OnlySpaceFrom(s, pos);
-    return out;
 }
 
 std::string SpellText(std::string_view utf8)

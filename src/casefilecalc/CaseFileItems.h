@@ -30,23 +30,25 @@ struct Item {
 };
 
 struct ItemList {
+    // Where the bytes stop after the last item read.
+    enum class Stop : unsigned char {
+        Cut,        // the bytes run out: after an item, after a comma or between the carriage
+                    // return and the line feed that close the record; also when they hold no item
+        LineEnd,    // a line end (CR LF, or a line feed or carriage return alone) closes the record
+        MoreItems,  // the limit was reached and a comma calls for more
+    };
     std::vector<Item> items;
-    // True when nothing but blanks and line ends follows the last item read.
-    bool ended = true;
-    // True when the last item read is followed by a line end (CR LF, or a line feed alone), or,
-    // when the limit was reached, by a comma: the record goes on. A file cut short after its
-    // last whole item, inside a bare item, after a comma or between the record's closing
-    // carriage return and line feed lacks it.
-    bool closed = false;
-    // The counts of items read when a line end closed the record so far, in order: where the
-    // record may end when what follows is no part of it.
-    std::vector<std::size_t> lineEnds;
+    Stop stop = Stop::Cut;
+    // After a line end: true when anything but padding (blanks, line ends, Ctrl-Z, NUL) follows it.
+    bool followed = false;
     // Not empty when the bytes cannot be read as items; `items` then holds those before it.
     std::string fault;
 };
 
-// Reads at most `limit` items from the start of the bytes. A file of nothing but blanks and
-// line ends holds no item.
+// Reads the record at the start of the bytes, at most `limit` items. The writer puts the whole
+// record on one line, its texts keeping their line breaks inside their quotes, so the first line
+// end outside a quoted text ends it; what follows is only looked at for being padding. Bytes of
+// nothing but padding hold no item.
 ItemList ReadItems(std::string_view bytes, std::size_t limit);
 
 // The spellings of the writer. A text is written in Windows-1252 between double quotes; a

@@ -119,30 +119,6 @@ std::string Shown(const Item& item)
     return item.form == Form::Text ? "\"" + t + "\"" : t;
 }
 
-std::string LengthList()
-{
-    std::string list;
-    const std::span<const int> lengths = ValidLengths();
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == lengths.size() ? " or " : ", ";
-        list += std::to_string(lengths[i]);
-    }
-    return list;
-}
-
-// The record ends at the line end after its last field. What follows that line end and does not
-// go on to a longer record (an end-of-file mark, NULs, any other tail) is no part of it, at every
-// length: the record is then taken as far as the last line end that closed one of the lengths a
-// case file has. None when no line end did.
-std::optional<int> LastRecordEnd(const ItemList& list)
-{
-    for (auto end = list.lineEnds.rbegin(); end != list.lineEnds.rend(); ++end)
-        if (IsValidLength(static_cast<int>(*end)))
-            return static_cast<int>(*end);
-    return std::nullopt;
-}
-
 // Converts one item for its field; the fault when the field's control cannot take it.
 std::string Convert(const Field& field, const Item& item, FieldValue& value)
 {
@@ -207,35 +183,29 @@ CaseFileRead ReadCaseFile(std::string_view bytes)
 {
     CaseFileRead read;
     const ItemList list = ReadItems(bytes, kFieldCount);
-    int held = static_cast<int>(list.items.size());
-    const bool whole = list.fault.empty() && list.closed && IsValidLength(held);
-    if (const std::optional<int> end = whole ? std::nullopt : LastRecordEnd(list)) {
-        held = *end;
-    } else {
-        if (!list.fault.empty()) {
-            read.Fault = list.fault;
-            return read;
-        }
-        read.FieldsHeld = held;
-        if (held == 0) {
-            read.Fault = "the file is empty";
-            return read;
-        }
-        // Every writer ends the record with a line end; without it the file was cut short, perhaps
-        // right at the end of a group, where a shorter file of an earlier version would end.
-        if (!list.closed) {
-            read.Fault =
-                "it stops in field " + std::to_string(held) + " without the line end that closes every case file";
-            return read;
-        }
-        // A record cut short at any place but the end of a group was not written whole.
-        if (held < kFieldCount && !IsValidLength(held)) {
-            read.Fault = "it ends after field " + std::to_string(held) + ", but a case file ends after field " +
-                         LengthList();
-            return read;
-        }
+    if (!list.fault.empty()) {
+        read.Fault = list.fault;
+        return read;
     }
+    const int held = static_cast<int>(list.items.size());
     read.FieldsHeld = held;
+    if (held == 0) {
+        read.Fault = "the file is empty";
+        return read;
+    }
+    // Every writer ends the record with a line end; without it the file was cut short, perhaps
+    // right at the end of a group, where a shorter file of an earlier version would end.
+    if (list.stop == ItemList::Stop::Cut) {
+        read.Fault = "it stops in field " + std::to_string(held) + " without the line end that closes every case file";
+        return read;
+    }
+    // The record's line holds one case of a length some version wrote, and nothing follows it
+    // but padding. Otherwise part of it is missing or another record joins it (a copy, another
+    // case, the rest of a wrapped line): no field can be trusted to be the one it stands for.
+    if (list.stop == ItemList::Stop::MoreItems || list.followed || !IsValidLength(held)) {
+        read.Fault = "it holds more than one case or is cut short";
+        return read;
+    }
 
     CaseRecord record;
     static const Item kMissing{};

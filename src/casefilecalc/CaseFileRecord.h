@@ -39,13 +39,16 @@ inline constexpr double kLargestFontSize = 24;
 struct CaseFileRead {
     std::optional<CaseRecord> Record;  // empty when the file was refused
     std::string Fault;                 // why it was refused, a phrase such as "field 12 holds ..."
-    int FieldsHeld = 0;                // 297 to 498 (more are never read)
+    int FieldsHeld = 0;                // one of the lengths a version wrote, 297 to 498
     bool OldLayout = false;            // ended after field 297: its worksheet boxes were moved
 };
 
 // Refused, with the reason: a file that stops without the line end every writer puts after the
-// record's last item (it was cut short), one that ends inside a group, and one holding a value
-// its field's control cannot take.
+// record's last item (it was cut short); one whose record's line holds a number of fields no
+// version wrote (cut short, or run together with more), or is followed by anything but padding
+// (a copy, another case, the rest of a wrapped record); and one holding a value its field's
+// control cannot take. Blanks, blank lines, Ctrl-Z and NULs after the record's line end are
+// padding.
 CaseFileRead ReadCaseFile(std::string_view bytes);
 
 // The record as the writer spells it: all 498 fields, each as its kind is written, ended by a

@@ -55,6 +55,8 @@ protected:
 
 TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
 {
+    const QByteArray another = SavedCase(Custody::Shared, QStringLiteral("another.QDX"));
+    NewProgram();
     const QByteArray whole = SavedCase(Custody::Split);
     FormInstance<Form12>().Monthly_Click();  // reading would switch the income windows to yearly
     const std::map<int, QString> before = FieldStates();
@@ -65,6 +67,13 @@ TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
     for (char& c : garbage)
         c = static_cast<char>(random());
     const QByteArray cutInText = whole.left(whole.indexOf("Line one of the comments") + 10);
+    const QByteArray cutBefore457 = whole.left(CutAfter(whole, 456).size() - 1);  // up to the comma
+    const QByteArray earlier = CutAfter(whole, 488);
+    // The record with a line end in place of the comma after field 297, cut on its second line.
+    QByteArray wrapped = whole;
+    wrapped.replace(CutAfter(whole, 297).size() - 2, 1, "\r\n");
+    wrapped.chop(40);
+    const char* joined = "it holds more than one case or is cut short. The case";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -72,8 +81,13 @@ TEST_F(CaseFileOpenTest, FilesThatAreNoCaseAreRefusedAndChangeNothing)
     } cases[] = {
         {"an empty file", QByteArray(), "the file is empty"},
         {"cut inside a text", cutInText, "opens a quoted text that is never closed"},
-        {"cut after a whole field, inside a group", CutAfter(whole, 300), "it ends after field 300"},
-        {"short of the base", CutAfter(whole, 296), "it ends after field 296"},
+        {"cut after a whole field, inside a group", CutAfter(whole, 300), joined},
+        {"short of the base", CutAfter(whole, 296), joined},
+        {"an earlier version's file and a copy of it", earlier + earlier, joined},
+        {"a case and another", whole + another, joined},
+        {"cut where field 457 begins, then a whole copy", cutBefore457 + whole, joined},
+        {"cut short of a group, a line end and a copy", CutAfter(whole, 300) + CutAfter(whole, 198), joined},
+        {"wrapped after field 297 and cut on its second line", wrapped, joined},
         {"a text where an option belongs", WithField(whole, 10, "\"Shared\""), "field 10 holds \"Shared\" where a yes"},
         {"a text where a check box belongs", WithField(whole, 427, "\"x\""), "field 427 holds \"x\""},
         {"unbalanced quotes", WithField(whole, 1, "\"Smith \"Jr\" v. Smith\""), "field 1 has more after its"},

@@ -3,10 +3,12 @@
 // the oldest files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -49,14 +51,14 @@ FieldValue Size(double size)
 }
 
 // A record whose every field holds a value of its kind that tells it from every other field.
-CaseRecord Distinct()
+CaseRecord Distinct(const std::string& prefix = "field ")
 {
     CaseRecord r;
     for (const Field& f : Fields()) {
         FieldValue& v = r[f.Number];
         switch (f.Kind) {
         case FieldKind::Text:
-        case FieldKind::Combo: v.Text = "field " + std::to_string(f.Number); break;
+        case FieldKind::Combo: v.Text = prefix + std::to_string(f.Number); break;
         case FieldKind::FontName: v.Text = "Arial"; break;
         case FieldKind::Option:
         case FieldKind::Visible: v.On = f.Number % 3 == 0; break;
@@ -83,6 +85,18 @@ std::string Cut(const std::string& bytes, int length)
     }
     return bytes;
 }
+
+// A written record with the comma after field `after` turned into a line end, as an editor that
+// wraps long lines leaves it.
+std::string Wrapped(const std::string& bytes, int after)
+{
+    const std::string head = Cut(bytes, after);
+    return head + bytes.substr(head.size() - 1);
+}
+
+// The message for a record's line that holds no case of a length a version wrote, or that is
+// followed by more than padding.
+const std::string kJoinedOrCut = "it holds more than one case or is cut short";
 
 // A written record with one field's item replaced by other bytes.
 std::string WithItem(int number, const std::string& item)
@@ -180,8 +194,6 @@ TEST(CaseFileRecord, ReadsEveryLengthAnEarlierVersionWrote)
             EXPECT_EQ((*read.Record)[length], Distinct()[length]) << "the group's last field is read";
         }
     }
-    const CaseFileRead longer = ReadCaseFile(whole.substr(0, whole.size() - 2) + ",\"from a later version\",1\r\n");
-    EXPECT_TRUE(longer.Record) << "fields after 498 are never read: " << longer.Fault;
 }
 
 TEST(CaseFileRecord, RefusesFilesNoVersionWrote)
@@ -199,10 +211,10 @@ TEST(CaseFileRecord, RefusesFilesNoVersionWrote)
     const std::vector<Case> cases = {
         {"empty", "", "the file is empty"},
         {"blank lines", "\r\n\r\n", "the file is empty"},
-        {"one field short of the base", Cut(whole, 296), "it ends after field 296"},
-        {"inside group 1", Cut(whole, 300), "it ends after field 300"},
-        {"inside group 3", Cut(whole, 330), "it ends after field 330"},
-        {"one field short of the whole", Cut(whole, 497), "it ends after field 497"},
+        {"one field short of the base", Cut(whole, 296), kJoinedOrCut},
+        {"inside group 1", Cut(whole, 300), kJoinedOrCut},
+        {"inside group 3", Cut(whole, 330), kJoinedOrCut},
+        {"one field short of the whole", Cut(whole, 497), kJoinedOrCut},
         {"cut inside a text", whole.substr(0, whole.find("field 271") + 3), "opens a quoted text that is never closed"},
         {"a text where an option belongs", WithItem(7, "\"Joint\""), "field 7 holds \"Joint\" where a yes or no belongs"},
         {"an empty text where an option belongs", WithItem(338, "\"\""), "field 338 holds \"\" where a yes or no"},
@@ -211,7 +223,7 @@ TEST(CaseFileRecord, RefusesFilesNoVersionWrote)
         {"true for a check box", WithItem(427, "#TRUE#"), "field 427 holds #TRUE# where a check box's"},
         {"a word for a check box", WithItem(487, "\"yes\""), "field 487 holds \"yes\" where a check box's"},
         {"unbalanced quotes", WithItem(1, "\"O\"Brien\""), "field 1 has more after its closing quote"},
-        {"10 MB of garbage", garbage, "field"},
+        {"10 MB of garbage", garbage, kJoinedOrCut},
     };
     for (const Case& c : cases) {
         const CaseFileRead read = ReadCaseFile(c.bytes);
@@ -279,36 +291,95 @@ TEST(CaseFileRecord, EveryCutOfAWholeFileIsRefused)
     }
 }
 
-// What follows the line end that closes the record (an end-of-file mark, NULs, a tail an editor
-// left) is no part of it, whatever the record's length; the same bytes before that line end are.
-TEST(CaseFileRecord, BytesAfterTheClosingLineEndAreIgnoredAtEveryLength)
+// A file holds one record, on one line: a whole record of a length some version wrote, with
+// nothing after its line end but padding, opens as it was written; a record joined to a copy or
+// to another case, run on past its last field or wrapped onto a second line, whole or cut, is
+// refused without naming a field, since no field can be trusted to be the one it stands for.
+TEST(CaseFileRecord, AFileOpensOnlyAsOneWholeRecordAndPadding)
 {
-    const std::string whole = WriteCaseFile(Distinct());
-    const std::vector<std::pair<const char*, std::string>> tails = {
-        {"Ctrl-Z", "\x1A"},
-        {"a NUL", std::string(1, '\0')},
-        {"512 NULs", std::string(512, '\0')},
-        {"a line end and Ctrl-Z", "\r\n\x1A"},
-        {"Ctrl-Z, a line end and more", "\x1A\r\nmore"},
-        {"items of no record", "1,2,\"three\"\r\n"},
-        {"a quote never closed", "\"never closed"},
+    CaseRecord r = Distinct();
+    r[271].Text = "first line\r\nsecond, with a comma\r\n";  // line ends inside a text
+    const std::string whole = WriteCaseFile(r);
+    const std::string another = WriteCaseFile(Distinct("another case's field "));
+    struct Form {
+        const char* name;
+        std::string (*bytes)(const std::string& file, const std::string& another, int length);
+        bool opens;
+    };
+    const std::vector<Form> forms = {
+        {"whole", [](const std::string& f, const std::string&, int) { return f; }, true},
+        {"Ctrl-Z", [](const std::string& f, const std::string&, int) { return f + "\x1A"; }, true},
+        {"512 NULs", [](const std::string& f, const std::string&, int) { return f + std::string(512, '\0'); }, true},
+        {"a line end and Ctrl-Z", [](const std::string& f, const std::string&, int) { return f + "\r\n\x1A"; }, true},
+        {"blanks and blank lines", [](const std::string& f, const std::string&, int) { return f + " \t\r\n\r\n  "; },
+         true},
+        {"a carriage return alone and Ctrl-Z",
+         [](const std::string& f, const std::string&, int) { return f.substr(0, f.size() - 1) + "\x1A"; }, true},
+        {"a copy", [](const std::string& f, const std::string&, int) { return f + f; }, false},
+        {"another case", [](const std::string& f, const std::string& a, int) { return f + a; }, false},
+        {"Ctrl-Z, then a copy", [](const std::string& f, const std::string&, int) { return f + "\x1A\r\n" + f; },
+         false},
+        {"a word after Ctrl-Z", [](const std::string& f, const std::string&, int) { return f + "\x1A\r\nmore"; },
+         false},
+        {"items of no record", [](const std::string& f, const std::string&, int) { return f + "1,2,\"three\"\r\n"; },
+         false},
+        {"a quote never closed", [](const std::string& f, const std::string&, int) { return f + "\"never closed"; },
+         false},
+        {"one item more on its line",
+         [](const std::string& f, const std::string&, int) { return f.substr(0, f.size() - 2) + ",1\r\n"; }, false},
+        {"one field short, a line end and a copy",
+         [](const std::string& f, const std::string&, int length) { return Cut(f, length - 1) + f; }, false},
+        {"wrapped onto a second line",
+         [](const std::string& f, const std::string&, int length) { return Wrapped(f, length / 2); }, false},
+        {"wrapped where a shorter record ends",
+         [](const std::string& f, const std::string&, int length) {
+             const std::span<const int> lengths = ValidLengths();
+             return Wrapped(f, length == lengths[0] ? 150 : *(std::find(lengths.begin(), lengths.end(), length) - 1));
+         },
+         false},
+        {"wrapped and cut inside the second line",
+         [](const std::string& f, const std::string&, int length) {
+             const std::string wrapped = Wrapped(f, length / 2);
+             return wrapped.substr(0, wrapped.size() - 20);
+         },
+         false},
     };
     for (int length : ValidLengths()) {
         const std::string file = Cut(whole, length);
         const CaseFileRead plain = ReadCaseFile(file);
         ASSERT_TRUE(plain.Record) << length << ": " << plain.Fault;
-        for (const auto& [name, tail] : tails) {
-            const CaseFileRead read = ReadCaseFile(file + tail);
-            ASSERT_TRUE(read.Record) << length << " fields and " << name << ": " << read.Fault;
-            EXPECT_EQ(read.FieldsHeld, length) << name;
-            EXPECT_EQ(read.OldLayout, length == 297) << name;
-            EXPECT_TRUE(*read.Record == *plain.Record) << length << " fields and " << name;
+        for (const Form& form : forms) {
+            const CaseFileRead read = ReadCaseFile(form.bytes(file, another, length));
+            if (form.opens) {
+                ASSERT_TRUE(read.Record) << length << " fields, " << form.name << ": " << read.Fault;
+                EXPECT_EQ(read.FieldsHeld, length) << form.name;
+                EXPECT_EQ(read.OldLayout, length == 297) << form.name;
+                EXPECT_TRUE(*read.Record == *plain.Record) << length << " fields, " << form.name;
+            } else {
+                EXPECT_FALSE(read.Record) << length << " fields, " << form.name;
+                EXPECT_EQ(read.Fault, kJoinedOrCut) << length << " fields, " << form.name;
+            }
         }
-        // Ctrl-Z where the line end belongs: the file was not closed.
-        const CaseFileRead open = ReadCaseFile(file.substr(0, file.size() - 2) + "\x1A");
-        EXPECT_FALSE(open.Record) << length << " fields, Ctrl-Z for the line end";
-        EXPECT_FALSE(open.Fault.empty()) << length;
+
+        // Cut at any byte and followed by a whole copy, by another case, or by a line end and a
+        // copy: no cut point makes one case of the two.
+        int taken = 0;
+        for (std::size_t size = 1; size < file.size(); ++size) {
+            const std::string cut = file.substr(0, size);
+            for (const std::string& bytes : {cut + file, cut + Cut(another, length), cut + "\r\n" + file}) {
+                const CaseFileRead read = ReadCaseFile(bytes);
+                EXPECT_FALSE(read.Record) << length << " fields cut to " << size << " bytes and joined";
+                EXPECT_FALSE(read.Fault.empty());
+                if (read.Record && ++taken > 3)
+                    FAIL() << "more joined cuts of the " << length << "-field file are taken";
+            }
+        }
     }
+
+    // A record cut short, a line end and a copy, their items 498 in all.
+    const CaseFileRead sum = ReadCaseFile(Cut(whole, 300) + Cut(whole, 198));
+    EXPECT_FALSE(sum.Record);
+    EXPECT_EQ(sum.Fault, kJoinedOrCut);
 }
 
 TEST(CaseFileRecord, ConvertsEachValueForItsControl)
