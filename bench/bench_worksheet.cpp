@@ -1,7 +1,8 @@
 // The court worksheet, offscreen: "Get Data From Express Form" followed by "Calculate WorkSheet"
 // on a shared-custody case (both income windows switched to monthly and back, every value box
 // of the three sheets written, Worksheets B and C computed and shown), against one frame of
-// 16 ms; and building the worksheet page and its frame as start-up does.
+// 16 ms; building the worksheet page and its frame as start-up does; and the print command with
+// 10, 100 and 1,000 comment lines in each sheet's comments box, up to the preview shown.
 //
 //   build/<dir>/bench/bench_worksheet            (QT_QPA_PLATFORM defaults to offscreen here)
 #include "caseentry/Form1.h"
@@ -11,10 +12,12 @@
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
 #include "worksheet/Form9.h"
+#include "worksheetprint/WorksheetPrintCommand.h"
 #include "worksheet/MDIForm1.h"
 #include "worksheet/WorksheetSetUp.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -79,6 +82,33 @@ void BM_BuildWorksheetWindows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildWorksheetWindows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Each sheet's comments box holds state.range(0) lines, one paragraph each; the print reads all
+// three boxes and prints the one of Worksheet B, continued on further pages.
+void BM_PrintWorksheetWithComments(benchmark::State& state)
+{
+    platform::DiscardAllForms();
+    LayOutWorksheetWindows();
+    SharedCase();
+    platform::FormInstance<MDIForm1>().GetDataFrom();
+    Form9& page = platform::FormInstance<Form9>();
+    page.Show();
+    QStringList lines;
+    for (int i = 1; i <= state.range(0); ++i)
+        lines << QStringLiteral("%1. The parties share the cost of the children's summer camp equally.").arg(i);
+    const QString text = lines.join(QLatin1String("\r\n"));
+    page.Comments.ForEach([&text](platform::TextBox& box) { box.SetText(text); });
+    for (auto _ : state) {
+        PrintWorksheetCommand();
+        QApplication::processEvents();  // the preview's first paint
+        state.PauseTiming();
+        page.Show();
+        state.ResumeTiming();
+    }
+    if (ReadWorksheetPrintInputs().Sheets[2].CommentLines.size() < state.range(0))
+        state.SkipWithError("comment lines missing");
+}
+BENCHMARK(BM_PrintWorksheetWithComments)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -249,6 +249,10 @@ TEST_F(PrinterObjectTest, PrintsOnLetterOnAPrinterSetToA4)
 // a file with other copies, colours and orientation, is followed and the print succeeds.
 TEST_F(PrinterObjectTest, AFailedPrintLeavesThePrinterReadyForTheNextChoice)
 {
+    // The failed print goes to the system's default printer: only the stand-ins keep the
+    // machine's own out of reach.
+    if (!fakeprinters::Available())
+        GTEST_SKIP() << "the machine's printers cannot be kept out here";
     if (!pdftools::Available())
         GTEST_SKIP() << "poppler-utils not installed";
     DocumentSurface doc;

@@ -4,6 +4,7 @@
 
 #include "../platform/test_pdf_tools.h"
 #include "ChildProcess.h"
+#include "FakePrinters.h"
 
 #include "caseentry/Form1.h"
 #include "casefile/CaseFileCommands.h"
@@ -319,6 +320,10 @@ TEST_F(PreviewTest, PrintGoesToTheProgramsPrinterOrSaysWhyNot)
 // With no printer the print fails and is said so; the printer chosen next, a file, prints.
 TEST_F(PreviewTest, AFailedPrintLeavesThePrinterReadyForTheNextChoice)
 {
+    // The failed print goes to the system's default printer: only the stand-ins keep the
+    // machine's own out of reach.
+    if (!fakeprinters::Available())
+        GTEST_SKIP() << "the machine's printers cannot be kept out here";
     if (!pdftools::Available())
         GTEST_SKIP() << "pdftotext/pdfinfo not installed";
     FormVS& f = OpenDocument({"Printed at last"});

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 using namespace platform;
 using worksheetcalc::WorksheetCell;
@@ -347,26 +348,56 @@ TEST_F(CommentsBoxTest, TheLinesAreTheBoxsDisplayLinesCutAt170Characters)
 {
     TextBox& box = Page().Comments[0];
     box.SetText(QString());
-    EXPECT_EQ(GetTextBoxLineCount(box), 1);
-    EXPECT_EQ(GetTextBoxLine(0, box), QString());
+    EXPECT_EQ(GetTextBoxLines(box), QStringList{QString()});
 
     box.SetText(QStringLiteral("First\r\nSecond\r\nThird"));
-    EXPECT_EQ(GetTextBoxLineCount(box), 3);
-    EXPECT_EQ(GetTextBoxLine(2, box), QStringLiteral("Third"));
-    EXPECT_EQ(GetTextBoxLine(3, box), QString()) << "past the last line";
+    EXPECT_EQ(GetTextBoxLines(box), QStringList({"First", "Second", "Third"}));
 
     const QString sentence = QStringLiteral("The parties agree to share the costs of summer camp equally. ").repeated(4);
     box.SetText(sentence);
-    ASSERT_GT(GetTextBoxLineCount(box), 1) << "wrapped at the box's width";
-    QString joined;
-    for (int i = 0; i < GetTextBoxLineCount(box); ++i)
-        joined += GetTextBoxLine(i, box) + QLatin1Char(' ');
-    EXPECT_EQ(joined.simplified(), sentence.simplified());
+    const QStringList wrapped = GetTextBoxLines(box);
+    ASSERT_GT(wrapped.size(), 1) << "wrapped at the box's width";
+    EXPECT_EQ(wrapped.join(QLatin1Char(' ')).simplified(), sentence.simplified());
 
     box.SetWidth(box.Width() * 20);
     box.SetText(QString(200, QLatin1Char('x')));
-    ASSERT_EQ(GetTextBoxLineCount(box), 1);
-    EXPECT_EQ(GetTextBoxLine(0, box), QString(170, QLatin1Char('x')));
+    EXPECT_EQ(GetTextBoxLines(box), QStringList{QString(170, QLatin1Char('x'))});
+}
+
+// Each sheet prints the lines of its own comments box, broken where the box breaks them: at the
+// words of a long line (the blank at the break kept), anywhere in a word wider than the box, at
+// each line break, blank lines and a closing line break included.
+TEST_F(CommentsBoxTest, EachSheetPrintsItsOwnBoxsLinesBrokenAsTheBoxBreaksThem)
+{
+    const QString sentence = QStringLiteral("The parties agree to share the costs of summer camp equally. ").repeated(4);
+    const QString wrapped[] = {
+        "The parties agree to share the costs of summer camp equally. The parties agree to share the costs of summer camp ",
+        "equally. The parties agree to share the costs of summer camp equally. The parties agree to share the costs of "
+        "summer ",
+        "camp equally. "};
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {sentence, {wrapped[0], wrapped[1], wrapped[2]}},
+        {QStringLiteral("First\r\n\r\nThird\r\n"), {"First", "", "Third", ""}},
+        {QString(300, QLatin1Char('x')),
+         {QString(110, QLatin1Char('x')), QString(110, QLatin1Char('x')), QString(80, QLatin1Char('x'))}},
+        {QStringLiteral("Wrapped\r\n") + sentence + QStringLiteral("\r\n\r\nEnd"),
+         {"Wrapped", wrapped[0], wrapped[1], wrapped[2], "", "End"}},
+    };
+    constexpr int n = static_cast<int>(std::size(cases));
+    ASSERT_FLOAT_EQ(Page().Comments[0].Width(), 11040) << "the lines above are the ones of a box this wide";
+    // Every text in every sheet's box, the three boxes holding different texts at once.
+    for (int turn = 0; turn < n; ++turn) {
+        for (int copy = 0; copy < worksheetcalc::kSheetCopies; ++copy)
+            Page().Comments[copy].SetText(cases[(turn + copy) % n].text);
+        const WorksheetPrintInputs in = ReadWorksheetPrintInputs();
+        for (int copy = 0; copy < worksheetcalc::kSheetCopies; ++copy) {
+            SCOPED_TRACE(::testing::Message() << "turn " << turn << ", sheet " << copy);
+            EXPECT_EQ(in.Sheets[static_cast<std::size_t>(copy)].CommentLines, cases[(turn + copy) % n].lines);
+        }
+    }
 }
 
 }  // namespace
