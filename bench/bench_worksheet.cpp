@@ -12,9 +12,9 @@
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
 #include "worksheet/Form9.h"
-#include "worksheetprint/WorksheetPrintCommand.h"
 #include "worksheet/MDIForm1.h"
 #include "worksheet/WorksheetSetUp.h"
+#include "worksheetprint/WorksheetPrintCommand.h"
 
 #include <QApplication>
 #include <QStringList>

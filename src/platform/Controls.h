@@ -426,6 +426,19 @@ private:
     void RebuildWidget();
     void InsertTyped(const QString& insert);
 
+    // The display lines last laid out and what they follow from (DisplayLines).
+    struct LinesLayout {
+        QString text;
+        int avail = 0;
+        bool wraps = true;
+        FontSpec font;
+        int twipsPerPixelX = 0;
+        int twipsPerPixelY = 0;
+        QStringList lines;
+        bool valid = false;
+    };
+    mutable LinesLayout linesLayout_;
+
     QString text_;
     int maxLength_ = 0;
     bool locked_ = false;

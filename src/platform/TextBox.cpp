@@ -692,11 +692,26 @@ QStringList TextBox::DisplayLines() const
         avail -= 16;
     if (avail < 1)
         avail = 1;
+    const bool wraps = (scrollBars_ & 1) == 0;
+    const ScreenInfo screen = CurrentScreen();
+    // The lines are kept until something they follow from changes, as the edit control keeps its
+    // layout: a printout that asks for every line of a long text in turn lays it out once. The
+    // kept copy shares the text's storage, so the same storage is the same text.
+    LinesLayout& kept = linesLayout_;
+    bool sameText = kept.text.constData() == text_.constData() && kept.text.size() == text_.size();
+    if (!sameText && kept.text == text_) {
+        kept.text = text_;  // shared again: the next question is answered without comparing
+        sameText = true;
+    }
+    if (kept.valid && sameText && kept.avail == avail && kept.wraps == wraps && kept.font == font_ &&
+        kept.twipsPerPixelX == screen.twipsPerPixelX && kept.twipsPerPixelY == screen.twipsPerPixelY)
+        return kept.lines;
+
     QStringList out;
     const QFont font = ToQFont(font_);
     const QStringList paragraphs = SplitVbLines(text_);
     for (const QString& par : paragraphs) {
-        if (par.isEmpty() || (scrollBars_ & 1) != 0) {
+        if (par.isEmpty() || !wraps) {
             out << par;
             continue;
         }
@@ -714,6 +729,7 @@ QStringList TextBox::DisplayLines() const
         }
         layout.endLayout();
     }
+    kept = LinesLayout{text_, avail, wraps, font_, screen.twipsPerPixelX, screen.twipsPerPixelY, out, true};
     return out;
 }
 

@@ -12,12 +12,14 @@
 
 using namespace platform;
 
-QStringList GetTextBoxLines(const TextBox& Box)
+int GetTextBoxLineCount(const TextBox& Box)
 {
-    QStringList lines = Box.DisplayLines();
-    for (QString& line : lines)
-        line.truncate(kCommentLineLimit);
-    return lines;
+    return Box.LineCount();
+}
+
+QString GetTextBoxLine(int LineIndex, const TextBox& Box)
+{
+    return Box.Line(LineIndex).left(kCommentLineLimit);
 }
 
 namespace {
@@ -45,7 +47,10 @@ SheetHeader ReadSheetHeader(const Form9& f9, int copy)
         s.Child[static_cast<std::size_t>(child)] = f9.Child[member].Text();
         s.Birth[static_cast<std::size_t>(child)] = f9.Birth[member].Text();
     }
-    s.CommentLines = GetTextBoxLines(f9.Comments[copy]);
+    const TextBox& comments = f9.Comments[copy];
+    const int lines = GetTextBoxLineCount(comments);
+    for (int i = 0; i < lines; ++i)
+        s.CommentLines << GetTextBoxLine(i, comments);
     s.Preparedby = {f9.Preparedby[2 * copy].Text(), f9.Preparedby[2 * copy + 1].Text()};
     s.Dated = f9.Dated[copy].Text();
     return s;

@@ -8,12 +8,11 @@
 #include "worksheetprint/WorksheetPrintout.h"
 
 #include <QString>
-#include <QStringList>
 
-// The lines the comments box shows at its current width and font (one empty line when the box
-// is empty), each cut to kCommentLineLimit characters. The text is laid out once for all of
-// them: a long comment costs the print in proportion to its length.
-QStringList GetTextBoxLines(const platform::TextBox& Box);
+// The number of lines the comments box shows at its current width and font (1 when empty).
+int GetTextBoxLineCount(const platform::TextBox& Box);
+// Line LineIndex of the box as shown, cut to kCommentLineLimit characters; empty past the end.
+QString GetTextBoxLine(int LineIndex, const platform::TextBox& Box);
 
 // What the printout reads of the worksheet window, the case window and the settings.
 WorksheetPrintInputs ReadWorksheetPrintInputs();

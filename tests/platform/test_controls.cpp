@@ -349,6 +349,40 @@ TEST_F(ControlsTest, MultiLineBoxReportsWrappedLinesWhileHidden)
     EXPECT_EQ(f.Memo.LineCount(), 2);
 }
 
+// The lines are kept between questions (a printout asks for each in turn), and follow every
+// change they depend on: the text set or typed, the width, the font and the horizontal scroll bar.
+TEST_F(ControlsTest, MultiLineBoxLinesFollowEveryChangeBetweenQuestions)
+{
+    FakeScreenScope screen({800, 600, 15, 15});
+    auto& f = F();
+    TextBox& box = f.Memo;
+    box.SetWidth(1500);
+    box.SetText("one two three four five six seven eight nine ten\r\nlast");
+    const QStringList first = box.DisplayLines();
+    ASSERT_GT(first.size(), 2);
+    EXPECT_EQ(box.DisplayLines(), first);
+    EXPECT_EQ(box.Line(box.LineCount() - 1), "last");
+
+    pt::TypeInto(box, "ing");  // the click leaves the caret at the start
+    ASSERT_TRUE(box.Text().startsWith("ingone"));
+    EXPECT_TRUE(box.Line(0).startsWith("ingone"));
+    box.SetText("one two three four five six seven eight nine ten\r\nlast");
+    EXPECT_EQ(box.DisplayLines(), first);
+
+    box.SetFontSize(box.FontSize() * 2);
+    EXPECT_GT(box.LineCount(), first.size());
+    box.SetFontSize(box.FontSize() / 2);
+    EXPECT_EQ(box.DisplayLines(), first);
+
+    box.SetScrollBars(1);  // no wrapping with a horizontal scroll bar
+    EXPECT_EQ(box.LineCount(), 2);
+    box.SetScrollBars(0);
+    EXPECT_EQ(box.DisplayLines(), first);
+
+    box.SetWidth(60000);
+    EXPECT_EQ(box.LineCount(), 2);
+}
+
 TEST_F(ControlsTest, MultiLineTypingEnterInsertsCrLf)
 {
     auto& f = F();

@@ -348,20 +348,26 @@ TEST_F(CommentsBoxTest, TheLinesAreTheBoxsDisplayLinesCutAt170Characters)
 {
     TextBox& box = Page().Comments[0];
     box.SetText(QString());
-    EXPECT_EQ(GetTextBoxLines(box), QStringList{QString()});
+    EXPECT_EQ(GetTextBoxLineCount(box), 1);
+    EXPECT_EQ(GetTextBoxLine(0, box), QString());
 
     box.SetText(QStringLiteral("First\r\nSecond\r\nThird"));
-    EXPECT_EQ(GetTextBoxLines(box), QStringList({"First", "Second", "Third"}));
+    EXPECT_EQ(GetTextBoxLineCount(box), 3);
+    EXPECT_EQ(GetTextBoxLine(2, box), QStringLiteral("Third"));
+    EXPECT_EQ(GetTextBoxLine(3, box), QString()) << "past the last line";
 
     const QString sentence = QStringLiteral("The parties agree to share the costs of summer camp equally. ").repeated(4);
     box.SetText(sentence);
-    const QStringList wrapped = GetTextBoxLines(box);
-    ASSERT_GT(wrapped.size(), 1) << "wrapped at the box's width";
-    EXPECT_EQ(wrapped.join(QLatin1Char(' ')).simplified(), sentence.simplified());
+    ASSERT_GT(GetTextBoxLineCount(box), 1) << "wrapped at the box's width";
+    QString joined;
+    for (int i = 0; i < GetTextBoxLineCount(box); ++i)
+        joined += GetTextBoxLine(i, box) + QLatin1Char(' ');
+    EXPECT_EQ(joined.simplified(), sentence.simplified());
 
     box.SetWidth(box.Width() * 20);
     box.SetText(QString(200, QLatin1Char('x')));
-    EXPECT_EQ(GetTextBoxLines(box), QStringList{QString(170, QLatin1Char('x'))});
+    ASSERT_EQ(GetTextBoxLineCount(box), 1);
+    EXPECT_EQ(GetTextBoxLine(0, box), QString(170, QLatin1Char('x')));
 }
 
 // Each sheet prints the lines of its own comments box, broken where the box breaks them: at the
