@@ -33,7 +33,7 @@ QString Q(const std::string& text)
 }
 
 // A refused entry: the focus into the box and a beep when the refusal asks for them, then the
-// message with one OK button.
+// message with one OK button, and the box's text selected for the entry typed again.
 void Refuse(const EntryMessage& message, TextBox& box)
 {
     if (message.FocusAndBeep) {
@@ -41,6 +41,8 @@ void Refuse(const EntryMessage& message, TextBox& box)
         Beep();
     }
     ShowMessage(Q(message.Text), 0, Q(message.Title));
+    if (message.FocusAndBeep)
+        ReturnToBox(box);
 }
 
 } // namespace

@@ -144,6 +144,7 @@ void FormBonusAlm::ButtonPlus1_Click()
         Try([this] { Text2.SetFocus(); });
         Beep();
         ShowMessage(QString::fromLatin1(kRefusal), 0, QStringLiteral("Entry Error"));
+        ReturnToBox(Text2);
         return;
     }
 

@@ -180,14 +180,17 @@ int Form7::CheckDataEntry4()
         return 0;
     }
     Beep();
+    TextBox* box = nullptr;
     if (check.Rejection->Focus) {
         TextBox* boxes[] = {&CurrentAgeYrs,   &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
                             &AgeTerminateMos, &PensionAmount, &DiscountRate,  &TaxRate};
-        TextBox* box = boxes[static_cast<int>(*check.Rejection->Focus)];
+        box = boxes[static_cast<int>(*check.Rejection->Focus)];
         Try([&] { box->SetFocus(); });
     }
     ShowMessage(QString::fromStdString(check.Rejection->Message), financecalc::kEntryErrorButtons,
                 QString::fromStdString(check.Rejection->Title));
+    if (box != nullptr)
+        ReturnToBox(*box);
     return 1;
 }
 

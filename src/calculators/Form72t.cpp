@@ -170,6 +170,7 @@ int Form72t::CheckDataEntry4()
     Try([&] { box->SetFocus(); });
     Beep();
     ShowMessage(Text(rejection->Message), financecalc::kEntryErrorButtons, Text(rejection->Title));
+    ReturnToBox(*box);
     return 1;
 }
 
@@ -189,6 +190,7 @@ void Form72t::Calculate72tWithdrawals()
         Try([&] { box->SetFocus(); });
         Beep();
         ShowMessage(Text(r.Rejection->Message), financecalc::kEntryErrorButtons, Text(r.Rejection->Title));
+        ReturnToBox(*box);
         return;
     }
     LEYearly.SetText(Text(r.LEYearly));

@@ -220,7 +220,7 @@ void FormFin::CmdAnswer_Click()
         ShowMessage(QString::fromStdString(*out.Message), financecalc::kEntryErrorButtons,
                     QString::fromStdString(out.MessageTitle));
         if (out.FocusBox >= 1 && out.FocusBox <= 4)
-            Try([&] { Box(out.FocusBox).SetFocus(); });
+            ReturnToBox(Box(out.FocusBox));
         return;
     }
     if (out.Answer)

@@ -57,6 +57,7 @@ int Form1::CheckExpenseBox(TextBox& box, float& value)
         if (e.box == &box) {
             FocusOn(box);
             ShowMessage(QString::fromUtf8(e.message), 0, kEntryError);
+            ReturnToBox(box);
             break;
         }
     }
@@ -70,6 +71,8 @@ int Form1::CheckDataEntry2()
         if (focus != nullptr)
             FocusOn(*focus);
         ShowMessage(QString::fromUtf8(text), 0, kEntryError);
+        if (focus != nullptr)
+            ReturnToBox(*focus);
         return 1;
     };
 
@@ -170,6 +173,7 @@ int Form1::CheckDataEntry3()
     } else {
         FocusOn(CurrentMaintTransfer);
         ShowMessage(QStringLiteral("Please ReEnter The Current Alimony Transfer For This Case"), 0, kEntryError);
+        ReturnToBox(CurrentMaintTransfer);
         return 1;
     }
     return 0;

@@ -121,6 +121,7 @@ int Form1::CheckCareCredit()
     const auto refuse = [this](TextBox& box, const QString& text) {
         FocusOn(box);
         ShowMessage(text, 0, kEntryError);
+        ReturnToBox(box);
         return 1;
     };
 
@@ -173,6 +174,7 @@ int Form1::CheckCareCredit()
         FocusOn(box);
         Beep();
         ShowMessage(text, 0, kEntryError);
+        ReturnToBox(box);
         return 1;
     };
     const float claimIncome = m.ClaimIncome.GrossIncYr;

@@ -4,7 +4,8 @@
 // (Form1CareChecks.cpp). The steps run in a fixed order and the first refusal ends the check.
 //
 // "Entry Error" refuses; an "Entry Warning" question stops the run on Yes and goes on on No. A
-// refusal puts the focus on the box it names before its message. The check never changes a box.
+// refusal puts the focus on the box it names before its message, and selects the box's text once
+// the message is answered, so that what is typed next replaces it. The check never changes a box.
 #include "caseentry/Form1.h"
 
 #include "caseentry/EntryText.h"
@@ -55,6 +56,8 @@ int Form1::CheckDataEntry1()
         if (focus != nullptr)
             FocusOn(*focus);
         ShowMessage(text, kOkOnly, title);
+        if (focus != nullptr)
+            ReturnToBox(*focus);
         return 1;
     };
     const auto askStop = [](const QString& text) { return ShowMessage(text, kYesNo, kEntryWarning) == kYes; };
@@ -176,8 +179,10 @@ int Form1::CheckDataEntry1()
     bool answeredNo = false;
     const auto question = [&](TextBox& focus, const char* text) {
         FocusOn(focus);
-        if (askStop(QString::fromUtf8(text)))
+        if (askStop(QString::fromUtf8(text))) {
+            ReturnToBox(focus);
             return true;
+        }
         answeredNo = true;
         return false;
     };
@@ -240,6 +245,7 @@ int Form1::CheckDataEntry1()
             FocusOn(*step.amount);
             Beep();
             ShowMessage(QString::fromUtf8(step.message), kOkOnly, kEntryError);
+            ReturnToBox(*step.amount);
             return 1;
         }
         *step.value = static_cast<float>(entry::ValueOf(cleaned));

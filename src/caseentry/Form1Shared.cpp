@@ -62,6 +62,7 @@ void Form1::SharedCalc_Click()
         Beep();
         ShowMessage(QStringLiteral("Please Enter Number Of Children To Be Supported (Entry Must Be Between 0 And 6)"),
                     0, kEntryError);
+        ReturnToBox(MinChild);
         return;
     }
     TheModel().MinorChildren = *minors;

@@ -71,6 +71,7 @@ void Refuse(TextBox& box, const char* message)
     Try([&] { box.SetFocus(); });
     Beep();
     ShowMessage(QString::fromUtf8(message), 0, QStringLiteral("Entry Error"));
+    ReturnToBox(box);
 }
 
 // A warning answered Yes asks to re-enter.
@@ -78,7 +79,10 @@ bool WantsToReEnter(TextBox& box, const char* message)
 {
     Try([&] { box.SetFocus(); });
     Beep();
-    return ShowMessage(QString::fromUtf8(message), 4, QStringLiteral("Entry Warning")) == 6;
+    if (ShowMessage(QString::fromUtf8(message), 4, QStringLiteral("Entry Warning")) != 6)
+        return false;
+    ReturnToBox(box);
+    return true;
 }
 
 } // namespace

@@ -122,6 +122,8 @@ void FormOnight::OvernightCalc_Click()
     if (e.Beep)
         Beep();
     ShowMessage(QString::fromStdString(e.Message), 0, QStringLiteral("Entry Error"));
+    if (focus != nullptr)
+        ReturnToBox(*focus);
 }
 
 void FormOnight::Clear_Click()

@@ -146,6 +146,7 @@ void FormBonusCS::ButtonPlus1_Click()
         Beep();
         ShowMessage(QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"), 0,
                     QStringLiteral("Entry Error"));
+        ReturnToBox(Text2);
         return;
     }
 

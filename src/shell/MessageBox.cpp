@@ -150,3 +150,15 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title)
     TheModel().BoxResult = 0;
     return result;
 }
+
+void ReturnToBox(Control& box)
+{
+    if (!box.CanTakeFocus())
+        return;
+    if (!box.HasFocus())
+        box.SetFocus();
+    if (auto* text = dynamic_cast<TextBox*>(&box)) {
+        text->SetSelStart(0);
+        text->SetSelLength(static_cast<int>(text->Text().size()));
+    }
+}

@@ -30,3 +30,14 @@ public:
 };
 
 int ShowMessage(const QString& Text, int Buttons, const QString& Title);
+
+// After the message that refuses an entry (or a question answered "re-enter"): the keyboard in
+// the refused box with the box's whole text selected, so that what the user types next replaces
+// the refused entry instead of joining it. Called once the message is answered, after the box's
+// GotFocus has run and whatever the answer did to the focus. A box its window no longer shows is
+// left alone.
+//
+//   FocusOn(ClaimAge);
+//   ShowMessage("Please ReEnter Claimant's Age", 0, "Entry Error");
+//   ReturnToBox(ClaimAge);
+void ReturnToBox(platform::Control& box);

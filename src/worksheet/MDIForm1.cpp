@@ -244,6 +244,8 @@ bool MDIForm1::CalculateWS()
             Beep();
         }
         ShowMessage(QString::fromStdString(run.Error->Text), 0, QString::fromStdString(run.Error->Title));
+        if (run.Error->ShowCaseWindow)
+            ReturnToBox(f1.MinChild);
         return false;
     }
     return true;

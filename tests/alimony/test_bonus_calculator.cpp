@@ -2,6 +2,7 @@
 // bonus that goes to alimony, the case left exactly as it was afterwards (the user's own award
 // included), refused entries changing nothing, its help, and the printout.
 #include "AlimonyWindowTest.h"
+#include "RefusedEntry.h"
 
 #include "../platform/test_pdf_tools.h"
 
@@ -171,6 +172,7 @@ TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)
             EXPECT_EQ(box.text, "Please ReEnter The Other Party's Average Yearly Bonus");
             EXPECT_EQ(box.title, "Entry Error");
             EXPECT_EQ(b.ActiveControl(), &b.Text2);
+            EXPECT_TRUE(ReadyToRetype(b.Text2));
             EXPECT_EQ(b.Text1.Text(), "");
             EXPECT_EQ(b.Text2.Text(), typed);
         });

@@ -1,9 +1,10 @@
 // The alimony results window's commands, as a user works them: the user's own award and the
-// way back to the suggested one, the present value with its refusals, the return to the case
-// window with the monthly award, the close box and a refused run giving the case its alimony
-// back, the tax credits, the present-value help, the preparer defaults, the screen image,
-// quitting.
+// way back to the suggested one, the present value with its refusals and a refused rate typed
+// again, the return to the case window with the monthly award, the close box and a refused run
+// giving the case its alimony back, the tax credits, the present-value help, the preparer
+// defaults, the screen image, quitting.
 #include "AlimonyWindowTest.h"
+#include "RefusedEntry.h"
 
 #include "alimony/Form4.h"
 #include "calculators/Form72t.h"
@@ -98,6 +99,8 @@ TEST_F(Form3Test, RefusedAwardsChangeNothing)
         EXPECT_EQ(shown.text.toStdString(), c.message);
         EXPECT_EQ(shown.title, "Entry Error");
         EXPECT_EQ(f.ActiveControl() == &f.NewAward, c.focusAndBeep);
+        if (c.focusAndBeep)
+            EXPECT_TRUE(ReadyToRetype(f.NewAward));
         EXPECT_EQ(BeepCount() - beeps, c.focusAndBeep ? 2 : 1);  // the box beeps too
         EXPECT_TRUE(TheModel().AlimonyResults == before);
         EXPECT_EQ(Lines(f.Picture5), column);
@@ -205,12 +208,25 @@ TEST_F(Form3Test, RefusedPresentValueEntriesKeepTheValueShown)
         EXPECT_EQ(box.text.toStdString(), c.message);
         EXPECT_EQ(box.title, "Entry Error");
         EXPECT_EQ(f.ActiveControl(), &(f.*c.refused));
+        EXPECT_TRUE(ReadyToRetype(f.*c.refused));
         EXPECT_EQ(Lines(f.Picture8), shown);
         EXPECT_EQ(*a.PresentValueAmt, value);
     }
     // The boxes before the refused one are taken all the same.
     EXPECT_EQ(a.PVDurationYears, 10.0f);
     EXPECT_EQ(a.PVTaxRate, 0.25f);
+}
+
+TEST_F(Form3Test, ATaxRateRetypedAfterItsRefusalReplacesTheRefusedText)
+{
+    // A rate typed behind the refused 25 would read 25.25 and be refused again.
+    Form3& f = Run();
+    ReplaceText(f.PresentValueDuration, "5");
+    ReplaceText(f.PresentValueDiscount, "0");
+    ExpectRetypedEntryTaken(f.PresentValueTax, "25", [&f] { Click(f.PresentValueButton); },
+                            "Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)", ".25");
+    EXPECT_EQ(TheModel().AlimonyResults.PVTaxRate, 0.25f);
+    EXPECT_EQ(Lines(f.Picture8).size(), 1u);
 }
 
 TEST_F(Form3Test, CreditButtonsListEachPartyInTheTaxCreditWindow)

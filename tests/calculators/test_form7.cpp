@@ -2,6 +2,7 @@
 // model options, the worked examples valued and printed into the four result boxes, every entry
 // message through the window, and the help window beside it.
 #include "CalculatorTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "calculators/CalculatorCommands.h"
 #include "calculators/Form7.h"
@@ -203,6 +204,8 @@ TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)
         EXPECT_EQ(LastMessage().text, row.message);
         EXPECT_EQ(ht::BeepCount(), beeps + 2) << "the check's beep and the message box's";
         EXPECT_EQ(f.ActiveControl(), row.focus ? static_cast<Control*>(&(f.*(row.focus))) : &f.RunDBReport);
+        if (row.focus)
+            EXPECT_TRUE(ReadyToRetype(f.*(row.focus)));
         EXPECT_EQ(f.ResultLine(f.Picture1), " $133,649") << "the results stay";
     }
 

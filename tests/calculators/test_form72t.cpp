@@ -2,6 +2,7 @@
 // projected balance table of the method chosen, every entry message through the window, the
 // table's scrolling, and the two help windows with the rates page.
 #include "CalculatorTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "calculators/CalculatorCommands.h"
 #include "calculators/Form72t.h"
@@ -158,6 +159,7 @@ TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
         EXPECT_EQ(LastMessage().text, row.message);
         EXPECT_EQ(ht::BeepCount(), beeps + 2) << "the check's beep and the message box's";
         EXPECT_EQ(f.ActiveControl(), &(f.*(row.focus)));
+        EXPECT_TRUE(ReadyToRetype(f.*(row.focus)));
         EXPECT_EQ(Results(f), before);
         EXPECT_EQ(f.TableLines().size(), tableBefore);
     }

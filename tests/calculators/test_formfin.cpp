@@ -2,6 +2,7 @@
 // shows its boxes, typing lets only amounts through, "Calculate Result" answers or says what is
 // wrong (leaving an earlier answer in place), and "Clear Data" empties the boxes.
 #include "CalculatorTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "calculators/CalculatorCommands.h"
 #include "calculators/FormFin.h"
@@ -225,6 +226,8 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
         EXPECT_TRUE(f.TxtAnswer.Visible());
         TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4};
         EXPECT_EQ(f.ActiveControl(), p.focusBox == 0 ? static_cast<Control*>(&f.CmdAnswer) : boxes[p.focusBox - 1]);
+        if (p.focusBox != 0)
+            EXPECT_TRUE(ReadyToRetype(*boxes[p.focusBox - 1]));
     }
 }
 

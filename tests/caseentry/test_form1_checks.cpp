@@ -1,7 +1,9 @@
 // The case window's three checks. Each table starts from a case the check accepts, changes one
 // entry and expects the message (title and text), where the focus goes and what the check
-// returns; questions are answered as the row says (Yes stops the run, No goes on).
+// returns; questions are answered as the row says (Yes stops the run, No goes on). A run stopped
+// on a box leaves the box's text selected, for the entry typed again.
 #include "CaseWindowTest.h"
+#include "RefusedEntry.h"
 
 #include "platform/RuntimeQt.h"
 
@@ -115,6 +117,9 @@ protected:
                 EXPECT_EQ(LastBox().buttons, question ? "Yes/No" : "OK");
             }
             EXPECT_EQ(FocusName(), row.expect.focus);
+            const auto* box = dynamic_cast<const TextBox*>(f.FindControl(row.expect.focus));
+            if (row.expect.result == 1 && std::string(row.expect.focus) != kStartFocus && box != nullptr)
+                EXPECT_TRUE(ReadyToRetype(*box));
             ht::ExpectNoPendingAnswers();
         }
     }

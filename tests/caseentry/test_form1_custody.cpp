@@ -2,6 +2,7 @@
 // arrangement shows, the two count boxes, the split-custody rows and counts, and the shared panel
 // with the parenting-time window behind its button.
 #include "CaseWindowTest.h"
+#include "RefusedEntry.h"
 
 #include "parenting/Form16.h"
 #include "platform/Controls.h"
@@ -404,6 +405,7 @@ TEST_F(SharedCustodyTest, ButtonRefusesMinorsThatCountNoneOrMoreThanSix)
         EXPECT_EQ(LastBox().text, "Please Enter Number Of Children To Be Supported (Entry Must Be Between 0 And 6)");
         EXPECT_EQ(ht::BeepCount() - beeps, 2);  // its own beep, then the message box's
         EXPECT_EQ(FocusName(), "MinChild");
+        EXPECT_TRUE(ReadyToRetype(f.MinChild));
     }
 }
 

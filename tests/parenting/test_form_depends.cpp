@@ -1,8 +1,10 @@
 // The dependency and overnights calculator as its user meets it: filled from the case for each
 // custody arrangement, the comparison drawn while the case, the case window and the results stay
 // exactly as they were (after the alimony road too), the refusals and warnings of the revised
-// values, the nights boxes that keep to the year, Reset, and the screen image.
+// values and a refused value typed again, the nights boxes that keep to the year, Reset, and the
+// screen image.
 #include "ParentingTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "alimony/Form3.h"
 #include "caseentry/EntryText.h"
@@ -270,10 +272,22 @@ TEST_F(DependsCalculatorTest, RefusedValuesStopTheCalculation)
         EXPECT_EQ(box.title, "Entry Error");
         EXPECT_EQ(box.buttons, "OK");
         EXPECT_EQ(w.ActiveControl(), &c.focus(w));
+        EXPECT_TRUE(ReadyToRetype(c.focus(w)));
         EXPECT_EQ(ht::BeepCount() - beeps, 2);
         EXPECT_FALSE(Drawn(w));
         DiscardAllForms();
     }
+}
+
+TEST_F(DependsCalculatorTest, ARefusedValueRetypedReplacesTheRefusedText)
+{
+    // Typed behind the refused -1, the 2 would read -12 and be refused again.
+    FormDepends& w = Opened(AlimonyFacts{});
+    ExpectRetypedEntryTaken(w.ClaimDependents, "-1", [&w] { ht::Click(w.Calculate); },
+                            "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including "
+                            "Claimant)",
+                            "2");
+    EXPECT_TRUE(Drawn(w));
 }
 
 TEST_F(DependsCalculatorTest, WarningsAgainstTheNumberOfMinors)
@@ -326,6 +340,7 @@ TEST_F(DependsCalculatorTest, WarningsAgainstTheNumberOfMinors)
         }
         if (c.focus != nullptr) {
             EXPECT_EQ(w.ActiveControl()->Name(), c.focus);
+            EXPECT_TRUE(ReadyToRetype(*dynamic_cast<TextBox*>(w.FindControl(c.focus))));
         }
         EXPECT_EQ(Drawn(w), c.calculated);
         DiscardAllForms();

@@ -3,6 +3,7 @@
 // estimate and its refusals through the window; the options that empty what they do not use;
 // clearing; and its screen image.
 #include "ParentingTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "alimony/Form3.h"
 #include "caseentry/Form1.h"
@@ -145,6 +146,7 @@ TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
         EXPECT_EQ(box.text, c.message);
         EXPECT_EQ(box.buttons, "OK");
         EXPECT_EQ(w.ActiveControl(), c.focus);
+        EXPECT_TRUE(ReadyToRetype(*c.focus));
         EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
         EXPECT_EQ(w.TotalNights.Text(), "311.5");
         c.box->SetText(kept);

@@ -1,12 +1,14 @@
 // The child support road end to end, driven as a user drives it: the case typed into the case
 // window, each party's income typed into its income window, the overnights into the
-// parenting-time window, then the child support button; the results window's panels, the report
-// saved as a PDF file, and the bonus calculator, all headless.
+// parenting-time window, then the child support button; an entry the button refuses typed again,
+// the results window's panels, the report saved as a PDF file, and the bonus calculator, all
+// headless.
 //
 // The incomes are typed as income free of tax, so the results are the guideline's own figures of
 // 2,000 and 3,000 a month (a schedule amount of 924 for one child), known from the guideline's
 // worked examples rather than from the engine under test.
 #include "ResultsTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "../platform/test_pdf_tools.h"
 
@@ -282,6 +284,42 @@ TEST_F(ChildSupportRoadTest, AMinorWithoutNightsRefusesTheSharedRun)
     ht::Click(f.ChildSupportButton);
     EXPECT_TRUE(Results().Visible());
     EXPECT_TRUE(Transfer().startsWith(" Child Support Is -$"));
+}
+
+TEST_F(ChildSupportRoadTest, AnEntryRetypedAfterItsRefusalReplacesTheRefusedText)
+{
+    // The figure typed straight after the message's OK must be the box's whole entry, not one
+    // more character behind the refused text: each refused text here would stay refused so.
+    struct Row {
+        TextBox Form1::*box;
+        const char* refused;
+        const char* message;
+        const char* retyped;  // what the case had: the run gives its support again
+    };
+    const Row rows[] = {
+        {&Form1::ClaimSpecial, "P",
+         "Please ReEnter Claimant's Monthly Visitation Transportation and Child Education Expenses, Or Enter A $0 If "
+         "There Are No Payments",
+         "0"},
+        {&Form1::OtherDayCare, "-5",
+         "Please ReEnter Other Parent's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments", "0"},
+        {&Form1::ClaimDependents, "-1",
+         "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)", "1"},
+        {&Form1::PayerDepend17, "-1",
+         "Please ReEnter The Number Of Children Under Age 17 Declared By The Other Party (For The Federal Child Tax "
+         "Credit), Or Enter 0 If None",
+         "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        DiscardAllForms();
+        TheModel().Reset();
+        Form1& f = TypeCase({"Cust", "1", "2000", "3000"});
+        ExpectRetypedEntryTaken(f.*(row.box), row.refused, [&f] { ht::Click(f.ChildSupportButton); }, row.message,
+                                row.retyped);
+        EXPECT_TRUE(Results().Visible());
+        EXPECT_EQ(Transfer().toStdString(), " Child Support Is $554 Per Month.  Payable By Other Parent. ");
+    }
 }
 
 TEST_F(ChildSupportRoadTest, ReportSavedAsPdfReadsInOrder)

@@ -3,6 +3,7 @@
 // the case left exactly as it was, refused entries, the alimony the runs assume, the help
 // window and the printout.
 #include "ResultsTestSupport.h"
+#include "RefusedEntry.h"
 
 #include "caseentry/Form1.h"
 #include "income/Form12.h"
@@ -223,6 +224,7 @@ TEST_F(FormBonusCSTest, EntriesThatAreNoBonusAreRefusedAndChangeNothing)
             EXPECT_EQ(box.text, "Please ReEnter The Other Party's Average Yearly Bonus");
             EXPECT_EQ(box.buttons, "OK");
             EXPECT_TRUE(w.Text2.HasFocus());
+            EXPECT_TRUE(ReadyToRetype(w.Text2));
             EXPECT_TRUE(w.Text1.Text().isEmpty());
             EXPECT_TRUE(w.ResultPanel().Lines().isEmpty());
         });

@@ -1,7 +1,9 @@
 // "Calculate WorkSheet" on the page: the line values each sheet shows for sole, shared (every
 // overnights band of the shared custody adjustment) and split custody, the entry checks and
-// their messages, and amounts typed with cents kept from one calculation to the next.
+// their messages, a refused count typed again, and amounts typed with cents kept from one
+// calculation to the next.
 #include "WorksheetWindowTest.h"
+#include "RefusedEntry.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -216,9 +218,30 @@ TEST_F(WorksheetLinesTest, EntryErrorsStopTheCalculationWithTheirMessage)
         EXPECT_EQ(Box("m13", 0), "$ 77") << "no line is computed";
         if (c.atCaseWindow) {
             EXPECT_EQ(CaseWindow().ActiveControl(), &CaseWindow().MinChild);
+            EXPECT_TRUE(ReadyToRetype(CaseWindow().MinChild));
             EXPECT_GE(BeepCount(), beeps + 2) << "the worksheet's beep before the message's own";
         }
     }
+}
+
+TEST_F(WorksheetLinesTest, MinorsRetypedAfterTheirRefusalReplaceTheRefusedText)
+{
+    // The count comes from a case file in words; the 1 typed after the message is the whole count.
+    Case(CaseCustody::Custodial, true, "2");
+    OpenWorksheet();
+    CaseWindow().MinChild.SetText(QStringLiteral("two"));
+    Enter("m1", 0, "3000");
+    Enter("f1", 0, "2000");
+    AnswerNextModal("Box", ClickButtonAnswer("Command1"));
+    Calculate();
+    ASSERT_EQ(ShownOfKind("Box").size(), 1u);
+    EXPECT_TRUE(ReadyToRetype(CaseWindow().MinChild));
+
+    TypeInto(CaseWindow().MinChild, "1");
+    EXPECT_EQ(CaseWindow().MinChild.Text().toStdString(), "1");
+    Calculate();
+    EXPECT_EQ(ShownOfKind("Box").size(), 1u) << "the message does not come back";
+    EXPECT_EQ(Box("com7", 0).toStdString(), "$ 924") << "one child at $5,000 a month";
 }
 
 } // namespace
