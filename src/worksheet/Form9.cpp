@@ -175,26 +175,14 @@ void Form9::WireHandlers()
     ChangeName.Click = [this] { ChangeName_Click(); };
     WSInstructions.Click = [this] { WSInstructions_Click(); };
 
-    // The one-line caption boxes of the court caption refuse typing and pasting once they are
-    // full: what they take prints whole at full size on every form.
-    struct Caption {
-        ControlArray<TextBox>& boxes;
-        int last;
-    };
-    for (const Caption& c : {Caption{CaseName, 3}, Caption{CaseAdd, 3}, Caption{CaseCity, 3}, Caption{CasePhone, 3},
-                             Caption{CaseNumber, 1}, Caption{County, 1}, Caption{CourtAddress, 1}}) {
-        ControlArray<TextBox>& boxes = c.boxes;
-        const int last = c.last;
-        boxes.KeyDown = [this, &boxes, last](int, int& KeyCode, int) { CheckHeaderWidths(boxes, 0, last, KeyCode); };
-        boxes.KeyPress = [this, &boxes](int Index, int& KeyAscii) { RefuseOverfill(boxes[Index], KeyAscii); };
-        boxes.ForEach([this](TextBox& box) { KeepDropsToWidth(box); });
+    // The one-line boxes of the court caption and the date take typing, pasting and drops only
+    // as far as their text prints whole at full size on every form.
+    for (ControlArray<TextBox>* boxes :
+         {&CaseName, &CaseAdd, &CaseCity, &CasePhone, &CaseNumber, &County, &CourtAddress, &Dated}) {
+        boxes->KeyDown = [this, boxes](int Index, int&, int) { CaptionEditBegins((*boxes)[Index]); };
+        boxes->KeyPress = [this, boxes](int Index, int& KeyAscii) { RefuseOverfill((*boxes)[Index], KeyAscii); };
+        boxes->ForEach([this](TextBox& box) { KeepDropsToWidth(box); });
     }
-}
-
-void Form9::CheckHeaderWidths(ControlArray<TextBox>& boxes, int first, int last, int KeyCode)
-{
-    for (int i = first; i <= last; ++i)
-        LimitLength(boxes[i], KeyCode);
 }
 
 // ---- the value boxes ------------------------------------------------------------------------------

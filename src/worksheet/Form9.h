@@ -64,11 +64,9 @@ public:
     // window at the top of the frame.
     void WSZoomOutOK();
 
-    // Locks a one-line caption box whose text no longer fits (CaptionTextFits); Backspace
-    // unlocks it. Runs before the key is taken.
-    void LimitLength(platform::TextBox& Box, int KCode);
-    // Whether a caption box's text fits: measured in the printed font, within the box's
-    // full-size width less 200 twips, and whole at full size in its field on every printed form.
+    // Whether a caption or date box's text fits: whole at full size in its field on every printed
+    // form and, for a caption box, measured in the printed font, within the box's full-size
+    // width less 200 twips.
     bool CaptionTextFits(const platform::TextBox& Box, const QString& text);
 
     // The page's mouse move: a wheel step recorded for the page scrolls the frame one line.
@@ -107,17 +105,31 @@ private:
     platform::ControlArray<platform::TextBox>& TextArray(const std::string& name);
     void ReduceWorksheet();
     void RewrapComments();
-    void CheckHeaderWidths(platform::ControlArray<platform::TextBox>& boxes, int first, int last, int KeyCode);
-    // A character typed or pasted into a caption box that would take its text past the width
-    // is refused, and the box is locked as full: nothing more goes in, typed or the rest of a
-    // paste, until Backspace (or its text changes otherwise).
+    // The width of a text in the printed font (twips).
+    float CaptionTextWidth(const QString& text);
+    // A key pressed in a caption or date box begins an edit: one typed character, or a paste of
+    // many.
+    void CaptionEditBegins(platform::TextBox& Box);
+    // A character typed or pasted into a caption or date box is refused, with one beep for the
+    // edit, when it would leave the text too long to print whole (CaptionTextFits) and no
+    // narrower than before the edit began; after the first character of a paste refused, the
+    // rest of it is refused too. Edits that leave the text fitting, or that shorten a text too
+    // long from a case file, are taken; deleting and cutting are always taken.
     void RefuseOverfill(platform::TextBox& Box, int& KeyAscii);
-    // Text dropped into a caption box keeps to what fits after its text.
+    // Text dropped into a caption or date box keeps to what fits after its text, with a beep
+    // when part of it is left out.
     void KeepDropsToWidth(platform::TextBox& Box);
 
     std::map<std::string, std::unique_ptr<platform::ControlArray<platform::TextBox>>, std::less<>> valueArrays_;
     std::map<const platform::Control*, float> fullSizeFonts_;  // kept while the sheet is reduced
-    std::map<const platform::TextBox*, QString> fullCaptions_;  // caption boxes locked as full, their text then
+    // The edit a caption or date box is taking: its text when the edit began and as the edit
+    // has left it so far, and whether part of it was refused.
+    struct CaptionEdit {
+        QString before;
+        QString now;
+        bool refused = false;
+    };
+    std::map<const platform::TextBox*, CaptionEdit> captionEdits_;
 
 public:
     using Frame = platform::Frame;

@@ -1,7 +1,7 @@
 // The worksheet page's size, font and entry limits: "Reduce Sheet Size" shrinks every control,
 // line and font by one factor for screens on which the full sheet does not fit, "Full Size" and
 // reading a case undo it; the font command changes the face of the screen and printed sheets;
-// the court caption's one-line boxes refuse typing once their text no longer fits the form.
+// the court caption's one-line boxes and the date refuse what would not print whole.
 #include "worksheet/Form9.h"
 
 #include "caseentry/Form1.h"
@@ -9,6 +9,8 @@
 #include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "platform/Wait.h"
+#include "worksheetcalc/WorksheetBoxes.h"
 #include "worksheetprint/WorksheetPrintout.h"
 
 #include <stdexcept>
@@ -173,7 +175,7 @@ void Form9::ChangeFont_Click()
 
 namespace {
 
-// The printed field of a caption box, known by its array.
+// The printed field of a caption or date box, known by its array.
 CaptionField FieldOf(const TextBox& Box)
 {
     const QString& name = Box.Name();
@@ -183,54 +185,69 @@ CaptionField FieldOf(const TextBox& Box)
         return CaptionField::CourtAddress;
     if (name == QLatin1String("CaseNumber"))
         return CaptionField::CaseNumber;
+    if (name == QLatin1String("Dated"))
+        return CaptionField::Date;
     return CaptionField::Party;
 }
 
 } // namespace
 
+float Form9::CaptionTextWidth(const QString& text)
+{
+    const CaseModel& m = TheModel();
+    FontSpec printed;
+    printed.name = QString::fromStdString(m.WorksheetFontName);
+    printed.size = m.WorksheetPrintFontSize;
+    Picture1.SetFont(printed);
+    return Picture1.TextWidth(text);
+}
+
 bool Form9::CaptionTextFits(const TextBox& Box, const QString& text)
 {
     const CaseModel& m = TheModel();
-    const QString face = QString::fromStdString(m.WorksheetFontName);
-    FontSpec printed;
-    printed.name = face;
-    printed.size = m.WorksheetPrintFontSize;
-    Picture1.SetFont(printed);
+    const CaptionField field = FieldOf(Box);
     const double z = m.WorksheetZoom == "Small" ? m.WorksheetZoomFactor : 1.0;
-    // The text, in the printed font, must stay within the box's full-size design width less 200,
-    if (Picture1.TextWidth(text) > Box.Width() / (z * m.DisplayScaleX) - 200)
+    // A caption text, in the printed font, must stay within the box's full-size design width less
+    // 200 (the date prints smaller than the caption: its printed field alone limits it),
+    if (field != CaptionField::Date && CaptionTextWidth(text) > Box.Width() / (z * m.DisplayScaleX) - 200)
         return false;
-    // and print at full size on every form, not shrunk into its field.
-    return CaptionTextPrintsWhole(FieldOf(Box), text, face);
+    // and every text must print at full size on every form that prints it, not shrunk into its
+    // field; a date prints on its own sheet copy's form only.
+    PrintedOn forms = PrintedOn::EveryForm;
+    if (field == CaptionField::Date)
+        forms = Box.Index() == worksheetcalc::kSharedCopy ? PrintedOn::WorksheetsBAndC : PrintedOn::WorksheetA;
+    return CaptionTextPrintsWhole(field, text, QString::fromStdString(m.WorksheetFontName), forms);
 }
 
-void Form9::LimitLength(TextBox& Box, int KCode)
+void Form9::CaptionEditBegins(TextBox& Box)
 {
-    // A box locked as full stays so until Backspace, or until its text is changed otherwise.
-    const auto full = fullCaptions_.find(&Box);
-    const bool stillFull = full != fullCaptions_.end() && Box.Locked() && full->second == Box.Text();
-    if (full != fullCaptions_.end() && (KCode == keys::Back || !stillFull))
-        fullCaptions_.erase(full);
-    if (KCode == keys::Back) {
-        Box.SetLocked(false);
-        return;
-    }
-    Box.SetLocked(stillFull || !CaptionTextFits(Box, Box.Text()));
+    captionEdits_[&Box] = CaptionEdit{Box.Text(), Box.Text(), false};
 }
 
 void Form9::RefuseOverfill(TextBox& Box, int& KeyAscii)
 {
     if (KeyAscii < 32)
         return;  // Backspace, Enter and the clipboard's keys
+    // A paste made without a key (none began the edit), or a text changed since the edit's last
+    // character, begins an edit of its own.
+    auto edit = captionEdits_.find(&Box);
+    if (edit == captionEdits_.end() || edit->second.now != Box.Text())
+        edit = captionEdits_.insert_or_assign(&Box, CaptionEdit{Box.Text(), Box.Text(), false}).first;
     const char32_t typed = static_cast<char32_t>(KeyAscii);
     const QString& text = Box.Text();
     const QString after = text.left(Box.SelStart()) + QString::fromUcs4(&typed, 1) +
                           text.mid(static_cast<qsizetype>(Box.SelStart()) + Box.SelLength());
-    if (CaptionTextFits(Box, after))
+    // Once a character of a paste is refused, the rest of it goes no further: what is taken is
+    // the start of it.
+    if (!edit->second.refused &&
+        (CaptionTextFits(Box, after) || CaptionTextWidth(after) < CaptionTextWidth(edit->second.before))) {
+        edit->second.now = after;
         return;
+    }
     KeyAscii = 0;
-    Box.SetLocked(true);
-    fullCaptions_[&Box] = text;
+    if (!edit->second.refused)
+        Beep();
+    edit->second.refused = true;
 }
 
 void Form9::KeepDropsToWidth(TextBox& Box)
@@ -238,7 +255,7 @@ void Form9::KeepDropsToWidth(TextBox& Box)
     Box.Inserting = [this, &Box, before = Box.Inserting](QString& inserted) {
         if (before)
             before(inserted);
-        if (CaptionTextFits(Box, Box.Text() + inserted))
+        if (inserted.isEmpty() || CaptionTextFits(Box, Box.Text() + inserted))
             return;
         // The longest start of it that fits.
         qsizetype fits = 0;
@@ -248,5 +265,6 @@ void Form9::KeepDropsToWidth(TextBox& Box)
             (CaptionTextFits(Box, Box.Text() + inserted.left(mid)) ? fits : wide) = mid;
         }
         inserted.truncate(fits);
+        Beep();
     };
 }

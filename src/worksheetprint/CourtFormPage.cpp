@@ -50,11 +50,18 @@ const QString& CaseNumberLabel()  // bold
     return label;
 }
 
+// The signature block's label before the date, at kSignatureSize.
+const QString& DateLabel()
+{
+    static const QString label = QStringLiteral("Date:  ");
+    return label;
+}
+
 }  // namespace
 
 double CaptionRoom(DocumentSurface& vs, const FormGeometry& g, CaptionField field)
 {
-    vs.SetFontSize(10);
+    vs.SetFontSize(CaptionFieldSize(field));
     const auto after = [&vs](double x, const QString& label, bool bold) {
         vs.SetFontBold(bold);
         const double end = x + vs.TextWidth(label);
@@ -70,6 +77,8 @@ double CaptionRoom(DocumentSurface& vs, const FormGeometry& g, CaptionField fiel
         return (g.RightEdgeX - kCellPad) - after(g.Parent2X, CaseNumberLabel(), true);
     case CaptionField::Party:
         return std::min((g.PlaintiffRuleEnd() - kCellPad) - g.LeftEdgeX, (g.RightEdgeX - kCellPad) - g.DefendantX());
+    case CaptionField::Date:
+        return (g.RightEdgeX - kCellPad) - after(g.DateLabelX(), DateLabel(), false);
     }
     return 0;
 }
@@ -106,6 +115,20 @@ void CourtFormPage::Paragraph(double x, const QString& text)
     if (x >= 0)
         vs.SetCurrentX(x);
     vs.PrintParagraph(text);
+}
+
+void CourtFormPage::Signature(const SheetHeader& sheet)
+{
+    const FormGeometry& g = Geometry;
+    Size(kSignatureSize);
+    Text(g.LeftEdgeX + 100, QStringLiteral("Prepared By:  "));
+    const double preparerX = vs.CurrentX();
+    Field(-1, g.Parent2X, sheet.Preparedby[0]);
+    Text(g.DateLabelX(), DateLabel());
+    Field(-1, g.RightEdgeX, sheet.Dated);
+    vs.PrintParagraph();
+    Field(preparerX, g.Parent2X, sheet.Preparedby[1]);
+    vs.PrintParagraph();
 }
 
 void CourtFormPage::Rule()
@@ -474,13 +497,17 @@ void CourtFormPage::ContinuationPages(const QStringList& lines, int lastPrinted,
 
 }  // namespace worksheetprint
 
-bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName)
+bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName, PrintedOn forms)
 {
     using namespace worksheetprint;
     platform::DocumentSurface vs;
     vs.SetFontName(fontName);
-    const double room = std::min(CaptionRoomOnWorksheetA(vs, field), CaptionRoomOnWorksheetsBAndC(vs, field));
-    vs.SetFontSize(10);
+    const double onA = CaptionRoomOnWorksheetA(vs, field);
+    const double onB = CaptionRoomOnWorksheetsBAndC(vs, field);
+    const double room = forms == PrintedOn::WorksheetA        ? onA
+                        : forms == PrintedOn::WorksheetsBAndC ? onB
+                                                              : std::min(onA, onB);
+    vs.SetFontSize(CaptionFieldSize(field));
     vs.SetFontBold(false);
     return vs.TextWidth(text) <= room;
 }

@@ -69,6 +69,7 @@ struct FormGeometry {
     double DefendantX() const { return LeftEdgeX + 5040; }      // right half of the caption
     double PlaintiffRuleEnd() const { return LeftEdgeX + 4320; }
     double MarylandX() const { return RightEdgeX - 1800; }
+    double DateLabelX() const { return Parent2X + 100; }        // the signature block's "Date:"
 };
 
 struct FormFooter {
@@ -170,6 +171,8 @@ public:
     void Step(double lineUnits) { vs.SetCurrentY(vs.CurrentY() + lineUnits * LineUnit); }
     // A line across the form at the current Y.
     void Rule();
+    // "Prepared By:" and "Date:" with the preparer's two lines and the date, at kSignatureSize.
+    void Signature(const SheetHeader& sheet);
     void VerticalLine(double x, double top, double bottom) { vs.DrawLine(x, top, x, bottom); }
     void GreyBox(double x1, double y1, double x2, double y2);
 

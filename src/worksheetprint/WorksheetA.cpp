@@ -289,14 +289,7 @@ void DrawFamily(CourtFormPage& page, const SheetHeader& sheet, const WorksheetPr
     page.Rule();
     const double signatureTop = vs.CurrentY();
     page.Step(1.0 / 2);
-    page.Text(g.LeftEdgeX + 100, QStringLiteral("Prepared By:  "));
-    const double preparerX = vs.CurrentX();
-    page.Field(-1, g.Parent2X, sheet.Preparedby[0]);
-    page.Text(g.Parent2X + 100, QStringLiteral("Date:  "));
-    page.Field(-1, g.RightEdgeX, sheet.Dated);
-    vs.PrintParagraph();
-    page.Field(preparerX, g.Parent2X, sheet.Preparedby[1]);
-    vs.PrintParagraph();
+    page.Signature(sheet);
     page.Step(1.0 / 2);
     page.Rule();
     const double signatureBottom = vs.CurrentY();

@@ -364,14 +364,7 @@ void CommentsAndSignature(CourtFormPage& page, const SheetHeader& sheet, bool sh
     page.Rule();
     const double signatureTop = vs.CurrentY();
     page.Step(1.0 / 2);
-    page.Text(g.LeftEdgeX + 100, QStringLiteral("Prepared By:  "));
-    const double preparerX = vs.CurrentX();
-    page.Field(-1, g.Parent2X, sheet.Preparedby[0]);
-    page.Text(g.Parent2X + 100, QStringLiteral("Date:  "));
-    page.Field(-1, g.RightEdgeX, sheet.Dated);
-    vs.PrintParagraph();
-    page.Field(preparerX, g.Parent2X, sheet.Preparedby[1]);
-    vs.PrintParagraph();
+    page.Signature(sheet);
     page.Step(1.0 / 2);
     page.Rule();
     const double signatureBottom = vs.CurrentY();
@@ -446,9 +439,12 @@ void WorksheetCPage(CourtFormPage& page, const SheetHeader& sheet)
 
 }  // namespace
 
-// The caption on the first page; the case number also heads the second page and Worksheet C's.
+// The caption on the first page; the case number also heads the second page and Worksheet C's,
+// and the date stands in the second page's signature block.
 double CaptionRoomOnWorksheetsBAndC(DocumentSurface& vs, CaptionField field)
 {
+    if (field == CaptionField::Date)
+        return CaptionRoom(vs, kLaterGeometry, field);
     double room = CaptionRoom(vs, kPage1Geometry, field);
     if (field == CaptionField::CaseNumber)
         room = std::min(room, CaptionRoom(vs, kLaterGeometry, field));

@@ -67,13 +67,28 @@ struct WorksheetPrintInputs {
     std::array<SheetHeader, worksheetcalc::kSheetCopies> Sheets;
 };
 
-// The caption boxes whose text the forms print on one line of the court caption: the parties'
-// boxes (name, address, city and telephone, either side) share one room.
-enum class CaptionField { County, CourtAddress, CaseNumber, Party };
+// The one-line boxes whose text the forms print in a field of one line: the court caption's
+// (the parties' boxes - name, address, city and telephone, either side - share one room) and the
+// date beside "Date:" in the signature block.
+enum class CaptionField { County, CourtAddress, CaseNumber, Party, Date };
 
-// Whether the text, in the face named, prints whole at the caption's 10 points in the field on
-// every form that prints it (Worksheets A, B and C): a wider text would be shrunk to fit.
-bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName);
+// The size a field's text prints at when it fits: the caption's 10 points, the signature
+// block's 8.
+inline constexpr double kCaptionSize = 10;
+inline constexpr double kSignatureSize = 8;
+inline constexpr double CaptionFieldSize(CaptionField field)
+{
+    return field == CaptionField::Date ? kSignatureSize : kCaptionSize;
+}
+
+// The forms a box's text prints on: a caption on every form (Worksheets A, B and C), a date on
+// the one form of its sheet copy.
+enum class PrintedOn { EveryForm, WorksheetA, WorksheetsBAndC };
+
+// Whether the text, in the face named, prints whole at its field's size in the field on every
+// form given: a wider text would be shrunk to fit.
+bool CaptionTextPrintsWhole(CaptionField field, const QString& text, const QString& fontName,
+                            PrintedOn forms = PrintedOn::EveryForm);
 
 // Worksheet A: the first family's two pages and their comment continuation pages; under split
 // custody then the second family's, from a new page. Ends the document and numbers every page.

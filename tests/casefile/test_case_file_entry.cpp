@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <functional>
+
 using namespace platform;
 using namespace platform::testing;
 
@@ -71,6 +73,95 @@ TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHolds)
         EXPECT_EQ(c.box->SelStart(), c.box->Text().size());
         TypeInto(*c.box, QStringLiteral("!"));
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown) + QLatin1Char('!'));
+    }
+}
+
+// A file of an earlier version may hold a caption or date text too long to print whole at full
+// size: the box shows all of it, takes every edit that shortens it, and refuses with a beep
+// the edits that would lengthen it while it is still too long.
+TEST_F(CaseFileEntryTest, ATextTooLongFromTheFileTakesTheEditsThatShortenIt)
+{
+    FillCase(Custody::Custodial);  // the worksheet on screen
+    SaveAs(File(QStringLiteral("case.QDX")));
+    const QByteArray saved = Bytes(File(QStringLiteral("case.QDX")));
+    Form9& f9 = Worksheet();
+    const auto paste = [](TextBox& box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        PressKey(box, 'V', keys::CtrlMask);
+    };
+    const auto selectLeft = [](TextBox& box, int count) {
+        for (int i = 0; i < count; ++i)
+            PressKey(box, keys::Left, keys::ShiftMask);
+    };
+    const struct {
+        const char* name;
+        TextBox* box;
+        int field;
+        const char* text;
+    } boxes[] = {
+        {"court address", &f9.CourtAddress[0], 489,
+         "Circuit Court for Baltimore City, Clarence M. Mitchell, Jr. Courthouse, 100 North Calvert Street, "
+         "Baltimore, Maryland 21202"},
+        {"date", &f9.Dated[0], 276, "Tuesday, the fifteenth day of October, 2024"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(TextBox&)> act;
+        std::function<QString(const QString& text)> expected;
+        bool beeps;
+    } edits[] = {
+        {"a letter typed at the end", [](TextBox& b) { TypeInto(b, QStringLiteral("x")); },
+         [](const QString& text) { return text; }, true},
+        {"a paste at the end", [&](TextBox& b) { paste(b, QStringLiteral(", Room 200")); },
+         [](const QString& text) { return text; }, true},
+        {"Backspace", [](TextBox& b) { TypeInto(b, QStringLiteral("\b")); },
+         [](const QString& text) { return text.chopped(1); }, false},
+        {"Home, then Delete",
+         [](TextBox& b) {
+             PressKey(b, keys::Home);
+             PressKey(b, keys::Delete);
+         },
+         [](const QString& text) { return text.mid(1); }, false},
+        {"the last ten letters cut",
+         [&](TextBox& b) {
+             selectLeft(b, 10);
+             PressKey(b, 'X', keys::CtrlMask);
+         },
+         [](const QString& text) { return text.chopped(10); }, false},
+        {"a letter typed over the last ten, then one more",
+         [&](TextBox& b) {
+             selectLeft(b, 10);
+             TypeInto(b, QStringLiteral("X"));
+             TypeInto(b, QStringLiteral("Y"));
+         },
+         [](const QString& text) { return text.chopped(10) + QLatin1Char('X'); }, true},
+        {"a shorter text pasted over the last ten",
+         [&](TextBox& b) {
+             selectLeft(b, 10);
+             paste(b, QStringLiteral("MD"));
+         },
+         [](const QString& text) { return text.chopped(10) + QStringLiteral("MD"); }, false},
+        {"Ctrl+A, then a short text typed",
+         [](TextBox& b) {
+             PressKey(b, 'A', keys::CtrlMask);
+             TypeInto(b, QStringLiteral("10/15/2024"));
+         },
+         [](const QString&) { return QStringLiteral("10/15/2024"); }, false},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        const QString text = QString::fromLatin1(b.text);
+        WriteBytes(File(QStringLiteral("long.QDX")), WithField(saved, b.field, '"' + std::string(b.text) + '"'));
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.name);
+            OpenFile(File(QStringLiteral("long.QDX")));
+            ASSERT_EQ(b.box->Text(), text);
+            PressKey(*b.box, keys::End);
+            const int beeps = BeepCount();
+            e.act(*b.box);
+            EXPECT_EQ(b.box->Text(), e.expected(text));
+            EXPECT_EQ(BeepCount(), beeps + (e.beeps ? 1 : 0));
+        }
     }
 }
 

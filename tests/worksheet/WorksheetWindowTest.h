@@ -119,6 +119,19 @@ protected:
 
     static QString Box(const char* array, int member) { return Page().ValueBox(array, member).Text(); }
 
+    // Types the text letter by letter as far as the box takes it: the letter it refuses and the
+    // rest are not typed. The box's text then.
+    static QString TypeUntilRefused(platform::TextBox& box, const QString& text)
+    {
+        for (const QChar letter : text) {
+            const QString before = box.Text();
+            platform::testing::TypeInto(box, QString(letter));
+            if (box.Text() == before)
+                break;
+        }
+        return box.Text();
+    }
+
     int endCount_ = 0;
 
 private:

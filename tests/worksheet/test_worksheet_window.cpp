@@ -306,15 +306,15 @@ TEST_F(WorksheetWindowBehaviourTest, TypedQuotesBecomeApostrophesAndFullCaptionB
     EXPECT_EQ(f9.Comments[0].Text(), "the 'house'");
 
     TextBox& name = f9.CaseName[0];
-    for (int i = 0; i < 200 && !name.Locked(); ++i)
-        TypeInto(name, "W");
-    ASSERT_TRUE(name.Locked()) << "the name never filled its box";
-    const QString full = name.Text();
+    const QString full = TypeUntilRefused(name, QString(200, QLatin1Char('W')));
+    ASSERT_LT(full.size(), 200) << "the name never filled its box";
+    const int beeps = BeepCount();
     TypeInto(name, "W");
     EXPECT_EQ(name.Text(), full) << "a full box refuses the next key";
+    EXPECT_EQ(BeepCount(), beeps + 1);
     TypeInto(name, "\b");
-    EXPECT_FALSE(name.Locked());
     EXPECT_EQ(name.Text(), full.left(full.size() - 1));
+    EXPECT_FALSE(name.Locked()) << "the box stays open to every edit";
 }
 
 TEST_F(WorksheetWindowBehaviourTest, TabGoesThroughTheEntryBoxesInThePagesOrder)

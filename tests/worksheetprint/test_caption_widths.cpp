@@ -2,7 +2,8 @@
 // pasted or dropped, the longest text a box accepts - wide letters or a long court address -
 // prints whole at the caption's 10 points on every form that prints it (Worksheet A, the second
 // family's Worksheet A, Worksheets B and C), and where the field is narrowest it reaches so near
-// the field's end that the letter refused would not have fitted.
+// the field's end that the letter refused would not have fitted. The date under the comments
+// keeps to its field the same way.
 #include "CourtFormTest.h"
 
 #include "platform/Controls.h"
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 
 using namespace platform;
@@ -57,6 +59,7 @@ struct FormCase {
     // (its case number's and its Defendant's fields are narrower than Worksheet B's).
     bool narrowest;
     std::vector<ValueTyped> values;  // the incomes (and overnights) the calculation needs
+    std::vector<int> dates;          // the date boxes the form prints
 };
 
 void PrintTo(const FormCase& c, std::ostream* os)
@@ -122,7 +125,7 @@ protected:
 };
 
 // A "W" run, an "M" run and the long court address typed into every caption box: each box
-// takes keys as long as its text prints whole at full size on every form, then no more.
+// takes letters as long as its text prints whole at full size on every form.
 TEST_P(CaptionWidthTest, TheLongestTypedTextsPrintWholeAtFullSize)
 {
     const FormCase& c = GetParam();
@@ -136,9 +139,8 @@ TEST_P(CaptionWidthTest, TheLongestTypedTextsPrintWholeAtFullSize)
             for (TextBox* box : CaptionBoxes(f9, copy)) {
                 // Each box's text its own, so that each is found where it prints.
                 const QString own = QChar(static_cast<char16_t>(u'A' + filled.size())) + text;
-                TypeInto(*box, own);
+                TypeUntilRefused(*box, own);
                 EXPECT_LT(box->Text().size(), own.size()) << BoxName(*box) << " took all of it";
-                EXPECT_TRUE(own.startsWith(box->Text())) << BoxName(*box) << ": " << box->Text().toStdString();
                 filled.push_back({box, own.mid(box->Text().size(), 1)});
             }
         TypeValues(c);
@@ -148,8 +150,9 @@ TEST_P(CaptionWidthTest, TheLongestTypedTextsPrintWholeAtFullSize)
     }
 }
 
-// Pasted, the long address is cut where typing stops; the box then refuses the letter it
-// stopped at, typed, and Backspace takes the last letter off as ever. A short paste is whole.
+// Pasted, the long address is cut where typing stops, with one beep; the box then refuses the
+// letter it stopped at, typed, and Backspace takes the last letter off as ever. A short paste
+// is whole.
 TEST_P(CaptionWidthTest, APasteIsLimitedAsTyping)
 {
     const FormCase& c = GetParam();
@@ -159,13 +162,14 @@ TEST_P(CaptionWidthTest, APasteIsLimitedAsTyping)
     for (int copy : c.copies)
         for (TextBox* box : CaptionBoxes(f9, copy)) {
             const QString own = QChar(static_cast<char16_t>(u'A' + filled.size())) + kLongAddress;
-            TypeInto(*box, own);
-            const QString typed = box->Text();
+            const QString typed = TypeUntilRefused(*box, own);
             ReplaceText(*box, QStringLiteral("\b"));  // all of it selected, and Backspace
             ASSERT_TRUE(box->Text().isEmpty()) << BoxName(*box);
             QGuiApplication::clipboard()->setText(own);
+            const int beeps = BeepCount();
             PressKey(*box, 'V', 2);  // Ctrl+V
             EXPECT_EQ(box->Text(), typed) << BoxName(*box);
+            EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
             const QString refused = own.mid(typed.size(), 1);
             TypeInto(*box, refused);
             EXPECT_EQ(box->Text(), typed) << BoxName(*box) << " took a key past its width";
@@ -186,18 +190,82 @@ TEST_P(CaptionWidthTest, APasteIsLimitedAsTyping)
     EXPECT_EQ(county.Text(), QStringLiteral("Anne Arundel County"));
 }
 
+// The date beside "Date:" under the comments: a written-out date is taken whole; a longer text
+// typed letter by letter stops, with a beep, at the first letter that would not print whole, and
+// what it took prints at the size of its label, not shrunk, so near the field's end (the form's
+// right edge) that the refused letter would not have fitted.
+TEST_P(CaptionWidthTest, TheLongestTypedDatePrintsWholeAtItsLabelsSize)
+{
+    const FormCase& c = GetParam();
+    Case(c.custody, true);
+    Form9& f9 = OpenWorksheet();
+    std::vector<Filled> dates;
+    for (int copy : c.dates) {
+        TextBox& box = f9.Dated[copy];
+        const QString written = QStringLiteral("September 30, 2026");
+        int beeps = BeepCount();
+        TypeInto(box, written);
+        EXPECT_EQ(box.Text(), written) << BoxName(box);
+        EXPECT_EQ(BeepCount(), beeps);
+
+        // Each box's text its own, so that each is found where it prints.
+        const QString own = QChar(static_cast<char16_t>(u'A' + copy)) + QStringLiteral(". Tuesday, the fifteenth day of October, 2024");
+        ReplaceText(box, QString());
+        beeps = BeepCount();
+        TypeUntilRefused(box, own);
+        EXPECT_LT(box.Text().size(), own.size()) << BoxName(box) << " took all of it";
+        EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(box) << ": a beep for the letter refused";
+        dates.push_back({&box, own.mid(box.Text().size(), 1)});
+    }
+    TypeValues(c);
+    FormVS& preview = PrintWorksheet();
+    const DocumentSurface& doc = preview.VS;
+    for (const auto& [box, refused] : dates) {
+        int printed = 0;
+        for (int page = 1; page <= doc.PageCount(); ++page) {
+            const std::vector<DrawOp>& ops = doc.Page(page)->ops;
+            const auto label = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
+                return op.kind == DrawOp::Kind::Text && op.text.startsWith(QStringLiteral("Date:"));
+            });
+            for (const DrawOp& op : ops) {
+                if (op.kind != DrawOp::Kind::Text || op.text != box->Text())
+                    continue;
+                ++printed;
+                ASSERT_NE(label, ops.end()) << "page " << page;
+                EXPECT_EQ(op.font.size, label->font.size) << BoxName(*box) << " on page " << page;
+                // The nearest upright line right of the text.
+                std::optional<double> edge;
+                for (const DrawOp& line : ops)
+                    if (line.kind == DrawOp::Kind::Line && line.line.x1() == line.line.x2() &&
+                        line.line.x1() > op.rect.right() &&
+                        std::min(line.line.y1(), line.line.y2()) < op.rect.top() &&
+                        std::max(line.line.y1(), line.line.y2()) > op.rect.bottom())
+                        edge = std::min(edge.value_or(line.line.x1()), line.line.x1());
+                ASSERT_TRUE(edge.has_value()) << BoxName(*box) << " on page " << page;
+                const double letter = QFontMetricsF(op.font.ToQFont()).horizontalAdvance(refused);
+                EXPECT_GT(op.rect.right() + letter, *edge - 60)
+                    << BoxName(*box) << " on page " << page << " refused \"" << refused.toStdString()
+                    << "\" short of its field's end";
+            }
+        }
+        EXPECT_EQ(printed, 1) << BoxName(*box) << ": \"" << box->Text().toStdString() << "\"";
+    }
+    ChooseMenu(preview.Exit);
+}
+
 class CaptionDropTest : public CourtFormTest {};
 
-// Text dragged in with the mouse and dropped into a caption box keeps to what fits too.
+// Text dragged in with the mouse and dropped into a caption box keeps to what fits too, with a
+// beep for what it leaves out.
 TEST_F(CaptionDropTest, ADroppedTextKeepsToWhatFits)
 {
     Case(CaseCustody::Custodial, true);
     Form9& f9 = OpenWorksheet();
     for (TextBox* box : {&f9.CourtAddress[0], &f9.CaseName[0]}) {
-        TypeInto(*box, kLongAddress);
-        const QString typed = box->Text();
+        const QString typed = TypeUntilRefused(*box, kLongAddress);
         ReplaceText(*box, QStringLiteral("\b"));
         ASSERT_TRUE(box->Text().isEmpty());
+        const int beeps = BeepCount();
 
         QMimeData dragged;
         dragged.setText(kLongAddress);
@@ -210,6 +278,7 @@ TEST_F(CaptionDropTest, ADroppedTextKeepsToWhatFits)
         QCoreApplication::sendEvent(editor, &drop);
         EXPECT_LT(box->Text().size(), kLongAddress.size()) << BoxName(*box) << " took all of it";
         EXPECT_EQ(box->Text(), typed) << BoxName(*box);
+        EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
     }
 }
 
@@ -220,19 +289,22 @@ INSTANTIATE_TEST_SUITE_P(
                                {0},
                                2,
                                true,
-                               {{"m1", 0, "4000"}, {"f1", 0, "8000"}}},
+                               {{"m1", 0, "4000"}, {"f1", 0, "8000"}},
+                               {0}},
                       FormCase{"SplitWorksheetA",
                                CaseCustody::Split,
                                {0, 1},
                                2,
                                true,
-                               {{"m1", 0, "4000"}, {"f1", 0, "8000"}, {"m1", 1, "3000"}, {"f1", 1, "6000"}}},
+                               {{"m1", 0, "4000"}, {"f1", 0, "8000"}, {"m1", 1, "3000"}, {"f1", 1, "6000"}},
+                               {0, 1}},
                       FormCase{"WorksheetsBandC",
                                CaseCustody::Shared,
                                {0},
                                3,
                                false,
-                               {{"m1", 2, "5400"}, {"f1", 2, "3600"}, {"m9", 2, "255"}, {"f9", 2, "110"}}}),
+                               {{"m1", 2, "5400"}, {"f1", 2, "3600"}, {"m9", 2, "255"}, {"f9", 2, "110"}},
+                               {2}}),
                          [](const ::testing::TestParamInfo<FormCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
