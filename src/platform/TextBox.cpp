@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "platform/Wait.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -435,6 +436,7 @@ void TextBox::PasteText(const QString& text)
 {
     if (locked_ || !takesPaste_)
         return;
+    const RefusalsBeepOnce oneBeep;  // however many characters the box refuses
     QString taken = text;
     taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (multiLine_) {
