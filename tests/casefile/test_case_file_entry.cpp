@@ -4,6 +4,12 @@
 // beeps, and a paste (or a drop) that loses any beeps once.
 #include "CaseFileTest.h"
 
+#include "alimony/Form3.h"
+#include "calculators/Form7.h"
+#include "calculators/Form72t.h"
+#include "results/Form5.h"
+#include "shell/Form14.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -94,6 +100,61 @@ TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHoldsAndBeepsOnceForWhatIt
     f1.ClaimantName.WidgetEdited(QString::fromUtf8("Doe \u0141\u00f3\u0142"), 6);
     EXPECT_EQ(f1.ClaimantName.Text(), QString::fromUtf8("Doe \u00f3"));
     EXPECT_EQ(BeepCount() - beeps, 1);
+}
+
+// A paste of copied spreadsheet cells into a box for words (a name, an address, a telephone, a
+// date), in the case's windows and the others, keeps every cell, a blank between them, up to the
+// first line; a box for a figure keeps only the first cell, so that two copied figures never run
+// together into one.
+TEST_F(CaseFileEntryTest, CopiedCellsPastedIntoABoxForWordsAreKeptWithABlankBetween)
+{
+    FillCase(Custody::Custodial);
+    Form1& f1 = CaseWindow();
+    Form9& f9 = Worksheet();
+    Form12& income = FormInstance<Form12>();
+    Form3& alimony = FormInstance<Form3>();
+    Form5& results = FormInstance<Form5>();
+    Form7& pension = FormInstance<Form7>();
+    Form72t& withdrawal = FormInstance<Form72t>();
+    Form14& preparer = FormInstance<Form14>();
+    const struct {
+        const char* name;
+        Form* window;
+        TextBox* box;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"the case name", &f1, &f1.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the court's address", &f9, &f9.CourtAddress[0], "14735 Main St\tUpper Marlboro", "14735 Main St Upper Marlboro"},
+        {"the county", &f9, &f9.County[0], "Prince\tGeorge's", "Prince George's"},
+        {"the case number", &f9, &f9.CaseNumber[0], "CAD\t24-1234", "CAD 24-1234"},
+        {"a party's name", &f9, &f9.CaseName[0], "Ann\tLee\r\nBob\tLee", "Ann Lee"},
+        {"a party's street", &f9, &f9.CaseAdd[1], "1 Elm St\tApt 2", "1 Elm St Apt 2"},
+        {"a party's city", &f9, &f9.CaseCity[0], "Bowie\tMD\t20715", "Bowie MD 20715"},
+        {"a party's telephone", &f9, &f9.CasePhone[0], "301\t555-0100", "301 555-0100"},
+        {"a child's name", &f9, &f9.Child[1], "Max\tLee", "Max Lee"},
+        {"a child's birth date", &f9, &f9.Birth[1], "Jan 2\t2015", "Jan 2 2015"},
+        {"the preparer", &f9, &f9.Preparedby[0], "Pat Doe\tEsq.", "Pat Doe Esq."},
+        {"the date", &f9, &f9.Dated[0], "May 1\t2024", "May 1 2024"},
+        {"the alimony results' case name", &alimony, &alimony.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the child support results' case name", &results, &results.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the pension holder", &pension, &pension.HolderName, "Ann\tLee", "Ann Lee"},
+        {"the account holder", &withdrawal, &withdrawal.HolderName, "Ann\tLee", "Ann Lee"},
+        {"the preparer's name", &preparer, &preparer.PreparerName, "Pat Doe\tEsq.", "Pat Doe Esq."},
+        {"the preparer's office", &preparer, &preparer.PreparerOffice, "Doe LLC\tBowie", "Doe LLC Bowie"},
+        {"a case window amount", &f1, &f1.ClaimDayCare, "100\t200", "100"},
+        {"a worksheet amount", &f9, &f9.ValueBox("m1", 0), "100\t200", "100"},
+        {"an income amount", &income, &income.ClaimST, "100\t200", "100"},
+        {"an account's balance", &withdrawal, &withdrawal.IRAAmount, "100\t200", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->Show();
+        ReplaceText(*c.box, QString());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        PressKey(*c.box, 'V', keys::CtrlMask);
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
+    }
 }
 
 } // namespace
