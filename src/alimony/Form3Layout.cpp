@@ -24,7 +24,7 @@ constexpr float kHeadFont = 9.75f;   // the score, its label and the present val
 constexpr LayoutRow kForm3Layout[] = {
     // Left two thirds
     Row("Frame9", ds::GroupFrame, "Case Name", 120, 60, 7680, 570),
-    Row("ClaimantName", ds::EntryBox, 120, 255, 7440, 285).Font(kResultFont).Bold().Tab(11),
+    Row("ClaimantName", ds::WordsBox, 120, 255, 7440, 285).Font(kResultFont).Bold().Tab(11),
 
     Row("Frame5", ds::GroupFrame, "Case Score Summary", 120, 690, 7680, 1380),
     Row("Label", ds::PlainLabel, "The Case Score on a Scale of 0 to 100 is:", 120, 285, 4080, 240)

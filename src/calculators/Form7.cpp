@@ -49,7 +49,7 @@ constexpr LayoutRow kForm7Layout[] = {
     Row("Frame15", ds::GroupFrame, "Holder's Personal And Pension Status", 120, 2760, 5760, 5400),
     Row("Frame7", ds::HolderFrame, 120, 360, 5520, 660),
     Row("Label1", ds::PlainLabel, "Pension Holder's Name", 120, 255, 1920, 210),
-    Row("HolderName", ds::EntryBox, "", 2100, 225, 3300, 285).Tab(8),
+    Row("HolderName", ds::WordsBox, "", 2100, 225, 3300, 285).Tab(8),
     Row("Frame1", ds::PanelFrame, "Gender", 120, 1200, 2700, 1200),
     Row("SexMale", ds::Option, "Male", 240, 360, 1500, 240).Tab(9),
     Row("SexFemale", ds::Option, "Female", 240, 720, 1500, 240).Tab(10),

@@ -30,7 +30,7 @@ constexpr LayoutRow kForm72tLayout[] = {
     Row("Frame16", ds::GroupFrame, "IRA Holder's Personal And Account Status", 120, 60, 5100, 4380),
     Row("Frame7", ds::HolderFrame, 120, 300, 4860, 600),
     Row("Label1", ds::PlainLabel, "IRA Holder's Name", 120, 240, 1560, 210),
-    Row("HolderName", ds::EntryBox, "", 1740, 210, 2940, 285).Tab(0),
+    Row("HolderName", ds::WordsBox, "", 1740, 210, 2940, 285).Tab(0),
     Row("Frame2", ds::PanelFrame, "Current Age of IRA Holder", 120, 1020, 4860, 600),
     Row("CurrentAgeYrs", ds::EntryBox, "", 120, 240, 720, 285).Tab(1),
     Row("Label3", ds::PlainLabel, "Yrs (59 Maximum)", 960, 270, 3720, 210),

@@ -24,7 +24,7 @@ constexpr LayoutRow kForm1Layout[] = {
     // Claimant's personal status
     Row("Frame4", ds::GroupFrame, "Claimant's Personal Status", 120, 60, 4740, 3135),
     Row("Label11", ds::PlainLabel, "Case Name", 120, 300, 900, 210),
-    Row("ClaimantName", ds::EntryBox, 1080, 270, 3540, 285).Tab(0),
+    Row("ClaimantName", ds::WordsBox, 1080, 270, 3540, 285).Tab(0),
     Row("ParentFrame", ds::HolderFrame, 120, 600, 4500, 285),
     Row("Label20", ds::PlainLabel, "Claimant Is:   ", 0, 30, 960, 210),
     Row("OptionMother", ds::Option, "Parent 1", 960, 15, 1200, 240).Chosen().Tab(1),

@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +64,33 @@ protected:
     {
         RouteKeyRelease(*combo_, e);
         QComboBox::keyReleaseEvent(e);
+    }
+
+    // A list the keyboard is on shows its choice selected in a dotted frame, as lists do on
+    // Windows, so that a letter typed there never changes the choice unseen. The style marks such
+    // a list only after Qt's own Tab handling, which the window's Tab replaces; a list the user
+    // types into shows its caret and the style's frame instead.
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (isEditable() || !combo_->HasFocus() || combo_->ParentForm() != ActiveForm()) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.state &= ~QStyle::State_HasFocus;
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        p.fillRect(field, opt.palette.brush(QPalette::Highlight));
+        if (currentIndex() < 0)
+            opt.currentText = placeholderText();  // the prompt ("Select County")
+        for (const QPalette::ColorRole role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
+            opt.palette.setBrush(role, opt.palette.brush(QPalette::HighlightedText));
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        p.setPen(QPen(opt.palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(field.adjusted(0, 0, -1, -1));
     }
 
 private:

@@ -393,9 +393,13 @@ public:
     // default).
     bool TakesPaste() const { return takesPaste_; }
     void SetTakesPaste(bool b);
+    // A single-line box for words (a name, an address) rather than a figure (off by default).
+    bool HoldsWords() const { return holdsWords_; }
+    void SetHoldsWords(bool b) { holdsWords_ = b; }
     // Pastes the text as the user's paste does. A single-line box takes what stands before the
-    // first line break or tab (the first cell of copied rows); a multi-line box takes a line
-    // break as Enter and a tab as a blank. A locked box takes nothing.
+    // first line break or tab (the first cell of copied rows), a box for words before the first
+    // line break, a tab as a blank; a multi-line box takes a line break as Enter and a tab as a
+    // blank. A locked box takes nothing.
     void PasteText(const QString& text);
     void PasteFromClipboard();
     void PasteFromMenu();   // platform internals: the context menu's Paste
@@ -451,6 +455,7 @@ private:
     int selLength_ = 0;
     bool syncing_ = false;
     bool takesPaste_ = true;
+    bool holdsWords_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------

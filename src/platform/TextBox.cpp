@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "platform/Wait.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -435,16 +436,17 @@ void TextBox::PasteText(const QString& text)
 {
     if (locked_ || !takesPaste_)
         return;
+    const RefusalsBeepOnce oneBeep;  // however many characters the box refuses
     QString taken = text;
     taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (multiLine_) {
+    // Copied cells run together would make another figure ("100", "200": 100200); in a box for
+    // words they stay words apart.
+    if (multiLine_ || holdsWords_)
         taken.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    } else {
-        // Copied cells run together would make another figure ("100", "200": 100200).
+    if (!multiLine_)
         for (const QChar stop : {QLatin1Char('\n'), QLatin1Char('\t')})
             if (const qsizetype at = taken.indexOf(stop); at >= 0)
                 taken.truncate(at);
-    }
     const bool hadFocus = HasFocus();
     for (const char32_t c : taken.toUcs4()) {
         if (hadFocus && !HasFocus())

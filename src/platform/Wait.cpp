@@ -47,4 +47,35 @@ void Beep()
     QApplication::beep();
 }
 
+namespace {
+struct HeldRefusals {
+    int holders = 0;
+    bool refused = false;
+};
+
+HeldRefusals& Held()
+{
+    static HeldRefusals h;
+    return h;
+}
+} // namespace
+
+void BeepRefusedCharacter()
+{
+    if (Held().holders > 0)
+        Held().refused = true;
+    else
+        Beep();
+}
+
+RefusalsBeepOnce::RefusalsBeepOnce() { ++Held().holders; }
+
+RefusalsBeepOnce::~RefusalsBeepOnce()
+{
+    if (--Held().holders > 0 || !Held().refused)
+        return;
+    Held().refused = false;
+    Beep();
+}
+
 } // namespace platform

@@ -14,4 +14,17 @@ void PumpEvents();
 // A short system beep; silent in test mode (counted, see testing::BeepCount()).
 void Beep();
 
+// The beep for a character a box refuses as the user types it. A paste takes its characters the
+// typed way, one by one, and is one slip however many it loses: while a RefusalsBeepOnce lives,
+// the refusals are only noted, and the last one to end beeps once for them all.
+void BeepRefusedCharacter();
+
+class RefusalsBeepOnce {
+public:
+    RefusalsBeepOnce();
+    ~RefusalsBeepOnce();
+    RefusalsBeepOnce(const RefusalsBeepOnce&) = delete;
+    RefusalsBeepOnce& operator=(const RefusalsBeepOnce&) = delete;
+};
+
 } // namespace platform

@@ -41,6 +41,10 @@ inline constexpr float PanelFontSize = 8.25f;
 // A box the user types into: white, black text.
 inline constexpr platform::ControlStyle EntryBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black};
+// A box the user types words into (a name, an address), not a figure: copied cells pasted into it
+// keep a blank between them.
+inline constexpr platform::ControlStyle WordsBox{
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .holdsWords = true};
 // A box only the program writes, out of the user's sight: the keyboard never stops there, so no
 // typed figure can land in it.
 inline constexpr platform::ControlStyle HiddenFieldBox{
@@ -124,9 +128,10 @@ inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::Picture
                                                     .foreColor = Black,
                                                     .fontSize = PanelFontSize,
                                                     .fontBold = true};
-// A box the user may type into, drawn without a border (a case name heading a results window).
+// A box the user may type words into, drawn without a border (a case name heading a results
+// window).
 inline constexpr platform::ControlStyle BorderlessBox{
-    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0};
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0, .holdsWords = true};
 // A box of fixed help text: read-only, scrolled, white.
 inline constexpr platform::ControlStyle HelpTextBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .locked = true};
@@ -147,6 +152,14 @@ inline constexpr platform::ControlStyle SheetEntryBox{.kind = ControlKind::TextB
                                                       .foreColor = Black,
                                                       .fontSize = SheetFontSize,
                                                       .tabStop = true};
+// An entry box of the court's caption, the children's table or the closing lines: words, not a
+// figure (as WordsBox).
+inline constexpr platform::ControlStyle SheetWordsBox{.kind = ControlKind::TextBox,
+                                                      .backColor = White,
+                                                      .foreColor = Black,
+                                                      .fontSize = SheetFontSize,
+                                                      .tabStop = true,
+                                                      .holdsWords = true};
 inline constexpr platform::ControlStyle SheetComputedBox{.kind = ControlKind::TextBox,
                                                          .backColor = LockedCyan,
                                                          .foreColor = Black,

@@ -15,9 +15,9 @@ namespace ds = design;
 
 constexpr LayoutRow kForm14Layout[] = {
     Row("Label1", ds::PlainLabel, "Name of Preparer", 120, 120, 5760, 210),
-    Row("PreparerName", ds::EntryBox, 120, 360, 5760, 285).Tab(0),
+    Row("PreparerName", ds::WordsBox, 120, 360, 5760, 285).Tab(0),
     Row("Label2", ds::PlainLabel, "Office of Preparer", 120, 720, 5760, 210),
-    Row("PreparerOffice", ds::EntryBox, 120, 960, 5760, 285).Tab(1),
+    Row("PreparerOffice", ds::WordsBox, 120, 960, 5760, 285).Tab(1),
     Row("PrintNameCheck", ds::Check, "Show This Name On Printed  Reports", 120, 1380, 5760, 255).Tab(2),
     Row("PrintOfficeCheck", ds::Check, "Show This Office Name On Printed Reports", 120, 1680, 5760, 255).Tab(3),
     Row("PrintDateCheck", ds::Check, "Show Date On Printed Reports", 120, 1980, 5760, 255).Tab(4),

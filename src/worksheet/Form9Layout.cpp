@@ -371,11 +371,11 @@ float CourtCaption(Builder& b, Panel panel, int copy, float y, const char* seal)
     b.Member(Row(seal, ds::SheetPicture, kLeft, y, 570, 645));
     b.Element("TableCaption", copy, ControlKind::Label, panel,
               Row("TableCaption", ds::SheetHeading, "Circuit Court For", 960, y + 30, 1740, kHeadLine));
-    b.Box("County", copy, ds::SheetEntryBox, panel, 2760, y, 4380, kBoxHeight, copy == 1 ? 65 : -1);
+    b.Box("County", copy, ds::SheetWordsBox, panel, 2760, y, 4380, kBoxHeight, copy == 1 ? 65 : -1);
     b.Caption(panel, ds::SheetHeading, "Case No.", 7320, y + 30, 900, kHeadLine);
-    b.Box("CaseNumber", copy, ds::SheetEntryBox, panel, 8220, y, kRight - 8220, kBoxHeight, 40);
+    b.Box("CaseNumber", copy, ds::SheetWordsBox, panel, 8220, y, kRight - 8220, kBoxHeight, 40);
     b.Caption(panel, ds::SheetSmallCaption, "  City or County", 2760, y + 330, 2400, kSmallLine);
-    b.Box("CourtAddress", copy, ds::SheetEntryBox, panel, 2760, y + 600, 4380);
+    b.Box("CourtAddress", copy, ds::SheetWordsBox, panel, 2760, y + 600, 4380);
     b.Caption(panel, ds::SheetSmallCaption, "  Court Address", 2760, y + 930, 2400, kSmallLine);
 
     // The keyboard takes the plaintiff's four boxes, then the defendant's.
@@ -391,7 +391,7 @@ float CourtCaption(Builder& b, Panel panel, int copy, float y, const char* seal)
                                 "  City, State, Zip", "  Telephone"};
         for (int i = 0; i < 4; ++i) {
             const float rowTop = top + static_cast<float>(i) * 600;
-            b.Box(arrays[i], member, ds::SheetEntryBox, panel, xs[side], rowTop, ws[side], kBoxHeight, -1, 0,
+            b.Box(arrays[i], member, ds::SheetWordsBox, panel, xs[side], rowTop, ws[side], kBoxHeight, -1, 0,
                   firstTab + 4 * side + i);
             b.Caption(panel, ds::SheetSmallCaption, names[i], xs[side], rowTop + 330, 2400, kSmallLine);
         }
@@ -423,8 +423,8 @@ float ChildrenTable(Builder& b, Panel panel, float y, int first, const char* nam
         for (int side = 0; side < 2; ++side) {
             const int member = first + r + 3 * side;
             const int tab = firstTab + 6 * side + 2 * r;
-            b.Box("Child", member, ds::SheetEntryBox, panel, nameX[side], rowTop, 3600, kBoxHeight, 38, 2, tab);
-            b.Box("Birth", member, ds::SheetEntryBox, panel, birthX[side], rowTop, 1740, kBoxHeight, 20, 2, tab + 1);
+            b.Box("Child", member, ds::SheetWordsBox, panel, nameX[side], rowTop, 3600, kBoxHeight, 38, 2, tab);
+            b.Box("Birth", member, ds::SheetWordsBox, panel, birthX[side], rowTop, 1740, kBoxHeight, 20, 2, tab + 1);
         }
     }
     return y + kHeadLine + 60 + 3 * 345 + 120;
@@ -436,14 +436,14 @@ float Closing(Builder& b, Panel panel, float y, int copy, const char* instructio
     const float height = static_cast<float>(LineCount(instruction)) * kSmallLine;
     b.Caption(panel, ds::SheetSmallCaption, instruction, kLeft, y, kWidth, height);
     y += height + 60;
-    b.Box("Comments", copy, ds::SheetEntryBox, panel, kLeft, y, kWidth, 1500);
+    b.Box("Comments", copy, ds::SheetWordsBox, panel, kLeft, y, kWidth, 1500);
     y += 1500 + 120;
     const int maxPreparer = copy == 1 ? 70 : 80;
     b.Caption(panel, ds::SheetHeading, "Prepared By:", kLeft, y + 30, 1440, kHeadLine);
-    b.Box("Preparedby", 2 * copy, ds::SheetEntryBox, panel, 1740, y, 6060, kBoxHeight, maxPreparer);
-    b.Box("Preparedby", 2 * copy + 1, ds::SheetEntryBox, panel, 1740, y + 345, 6060, kBoxHeight, maxPreparer);
+    b.Box("Preparedby", 2 * copy, ds::SheetWordsBox, panel, 1740, y, 6060, kBoxHeight, maxPreparer);
+    b.Box("Preparedby", 2 * copy + 1, ds::SheetWordsBox, panel, 1740, y + 345, 6060, kBoxHeight, maxPreparer);
     b.Caption(panel, ds::SheetHeading, "Date:", 8040, y + 30, 600, kHeadLine);
-    b.Box("Dated", copy, ds::SheetEntryBox, panel, 8640, y, kRight - 8640);
+    b.Box("Dated", copy, ds::SheetWordsBox, panel, 8640, y, kRight - 8640);
     return y + 345 + kBoxHeight + 180;
 }
 

@@ -1,7 +1,14 @@
 // Typing into the boxes whose text the case file holds keeps to what the file can hold: a
 // double quote becomes an apostrophe, a character the file's code page lacks is refused, so
-// that what the user sees is what is saved.
+// that what the user sees is what is saved. No refused character goes unheard: each one typed
+// beeps, and a paste (or a drop) that loses any beeps once.
 #include "CaseFileTest.h"
+
+#include "alimony/Form3.h"
+#include "calculators/Form7.h"
+#include "calculators/Form72t.h"
+#include "results/Form5.h"
+#include "shell/Form14.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +22,7 @@ namespace {
 
 class CaseFileEntryTest : public CaseFileTest {};
 
-TEST_F(CaseFileEntryTest, EveryWindowOfTheCaseTakesOnlyWhatTheFileHolds)
+TEST_F(CaseFileEntryTest, EveryWindowOfTheCaseTakesOnlyWhatTheFileHoldsAndBeepsForEachRefusedLetter)
 {
     FillCase(Custody::Custodial);  // the worksheet on screen
     Form1& f1 = CaseWindow();
@@ -26,27 +33,34 @@ TEST_F(CaseFileEntryTest, EveryWindowOfTheCaseTakesOnlyWhatTheFileHolds)
         TextBox* box;
         const char* typed;
         const char* shown;
+        int beeps;
     } cases[] = {
         {"the case name", &f1, &f1.ClaimantName, "\u0141ukasz \"Nguy\u1ec5n\" Caf\u00e9 \u20ac",
-         "ukasz 'Nguyn' Caf\u00e9 \u20ac"},
-        {"a worksheet caption box", &f9, &f9.CaseNumber[0], "No\u2116 7\"", "No 7'"},
-        {"worksheet comments", &f9, &f9.Comments[0], "\u4e2d\"a\"\rb", "'a'\r\nb"},
-        {"an income amount", &FormInstance<Form12>(), &FormInstance<Form12>().ClaimST, "\u01415", "5"},
-        {"a business amount", &FormInstance<Form26>(), &FormInstance<Form26>().REIT[0], "\u01417", "7"},
-        {"a parenting-time box", &FormInstance<Form16>(), &FormInstance<Form16>().ClaimDays[1], "1\u01410", "10"},
+         "ukasz 'Nguyn' Caf\u00e9 \u20ac", 2},
+        {"a name in another alphabet's letters", &f1, &f1.ClaimantName, "\u0141ukasz \u017b\u00f3\u0142\u0107",
+         "ukasz \u00f3", 4},
+        {"a worksheet caption box", &f9, &f9.CaseNumber[0], "No\u2116 7\"", "No 7'", 1},
+        {"worksheet comments", &f9, &f9.Comments[0], "\u4e2d\"a\"\rb", "'a'\r\nb", 1},
+        {"an income amount", &FormInstance<Form12>(), &FormInstance<Form12>().ClaimST, "\u01415", "5", 1},
+        {"a business amount", &FormInstance<Form26>(), &FormInstance<Form26>().REIT[0], "\u01417", "7", 1},
+        {"a parenting-time box", &FormInstance<Form16>(), &FormInstance<Form16>().ClaimDays[1], "1\u01410", "10", 1},
+        {"nothing refused", &f1, &f1.ClaimantName, "Caf\u00e9 \u20ac", "Caf\u00e9 \u20ac", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->Show();
         ReplaceText(*c.box, QString());
+        const int beeps = BeepCount();
         TypeInto(*c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(BeepCount() - beeps, c.beeps);
     }
 }
 
 // Pasting is no way around it: the pasted part keeps to the same characters, the text around it
-// stays as it was, and the caret ends after what was taken.
-TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHolds)
+// stays as it was, and the caret ends after what was taken. However many characters a paste
+// loses, it beeps once.
+TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHoldsAndBeepsOnceForWhatItLoses)
 {
     FillCase(Custody::Custodial);
     Form1& f1 = CaseWindow();
@@ -58,21 +72,88 @@ TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHolds)
         const char* before;
         const char* pasted;
         const char* shown;
+        int beeps;
     } cases[] = {
-        {"the case name", &f1, &f1.ClaimantName, "Doe v. ", "\u0141ukasz \"Nguy\u1ec5n\"", "Doe v. ukasz 'Nguyn'"},
-        {"worksheet comments", &f9, &f9.Comments[0], "Line one", "\nsaid \"\u4e2d\"", "Line one\r\nsaid ''"},
-        {"nothing left of the paste", &f1, &f1.ClaimantName, "Doe", "\u4e2d\u6587", "Doe"},
+        {"the case name", &f1, &f1.ClaimantName, "Doe v. ", "\u0141ukasz \"Nguy\u1ec5n\"", "Doe v. ukasz 'Nguyn'", 1},
+        {"four letters lost", &f1, &f1.ClaimantName, "", "\u0141ukasz \u017b\u00f3\u0142\u0107", "ukasz \u00f3", 1},
+        {"worksheet comments", &f9, &f9.Comments[0], "Line one", "\nsaid \"\u4e2d\"", "Line one\r\nsaid ''", 1},
+        {"nothing left of the paste", &f1, &f1.ClaimantName, "Doe", "\u738b\u5c0f\u660e", "Doe", 1},
+        {"nothing lost", &f1, &f1.ClaimantName, "", "Caf\u00e9 \"Nord\"", "Caf\u00e9 'Nord'", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->Show();
         ReplaceText(*c.box, QString::fromUtf8(c.before));
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        const int beeps = BeepCount();
         PressKey(*c.box, 'V', keys::CtrlMask);
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(c.box->SelStart(), c.box->Text().size());
+        EXPECT_EQ(BeepCount() - beeps, c.beeps);
         TypeInto(*c.box, QStringLiteral("!"));
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown) + QLatin1Char('!'));
+    }
+
+    // Text the editor puts in itself (a drop with the mouse) keeps to them too, with one beep.
+    ReplaceText(f1.ClaimantName, QStringLiteral("Doe"));
+    const int beeps = BeepCount();
+    f1.ClaimantName.WidgetEdited(QString::fromUtf8("Doe \u0141\u00f3\u0142"), 6);
+    EXPECT_EQ(f1.ClaimantName.Text(), QString::fromUtf8("Doe \u00f3"));
+    EXPECT_EQ(BeepCount() - beeps, 1);
+}
+
+// A paste of copied spreadsheet cells into a box for words (a name, an address, a telephone, a
+// date), in the case's windows and the others, keeps every cell, a blank between them, up to the
+// first line; a box for a figure keeps only the first cell, so that two copied figures never run
+// together into one.
+TEST_F(CaseFileEntryTest, CopiedCellsPastedIntoABoxForWordsAreKeptWithABlankBetween)
+{
+    FillCase(Custody::Custodial);
+    Form1& f1 = CaseWindow();
+    Form9& f9 = Worksheet();
+    Form12& income = FormInstance<Form12>();
+    Form3& alimony = FormInstance<Form3>();
+    Form5& results = FormInstance<Form5>();
+    Form7& pension = FormInstance<Form7>();
+    Form72t& withdrawal = FormInstance<Form72t>();
+    Form14& preparer = FormInstance<Form14>();
+    const struct {
+        const char* name;
+        Form* window;
+        TextBox* box;
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"the case name", &f1, &f1.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the court's address", &f9, &f9.CourtAddress[0], "14735 Main St\tUpper Marlboro", "14735 Main St Upper Marlboro"},
+        {"the county", &f9, &f9.County[0], "Prince\tGeorge's", "Prince George's"},
+        {"the case number", &f9, &f9.CaseNumber[0], "CAD\t24-1234", "CAD 24-1234"},
+        {"a party's name", &f9, &f9.CaseName[0], "Ann\tLee\r\nBob\tLee", "Ann Lee"},
+        {"a party's street", &f9, &f9.CaseAdd[1], "1 Elm St\tApt 2", "1 Elm St Apt 2"},
+        {"a party's city", &f9, &f9.CaseCity[0], "Bowie\tMD\t20715", "Bowie MD 20715"},
+        {"a party's telephone", &f9, &f9.CasePhone[0], "301\t555-0100", "301 555-0100"},
+        {"a child's name", &f9, &f9.Child[1], "Max\tLee", "Max Lee"},
+        {"a child's birth date", &f9, &f9.Birth[1], "Jan 2\t2015", "Jan 2 2015"},
+        {"the preparer", &f9, &f9.Preparedby[0], "Pat Doe\tEsq.", "Pat Doe Esq."},
+        {"the date", &f9, &f9.Dated[0], "May 1\t2024", "May 1 2024"},
+        {"the alimony results' case name", &alimony, &alimony.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the child support results' case name", &results, &results.ClaimantName, "Ann\tLee", "Ann Lee"},
+        {"the pension holder", &pension, &pension.HolderName, "Ann\tLee", "Ann Lee"},
+        {"the account holder", &withdrawal, &withdrawal.HolderName, "Ann\tLee", "Ann Lee"},
+        {"the preparer's name", &preparer, &preparer.PreparerName, "Pat Doe\tEsq.", "Pat Doe Esq."},
+        {"the preparer's office", &preparer, &preparer.PreparerOffice, "Doe LLC\tBowie", "Doe LLC Bowie"},
+        {"a case window amount", &f1, &f1.ClaimDayCare, "100\t200", "100"},
+        {"a worksheet amount", &f9, &f9.ValueBox("m1", 0), "100\t200", "100"},
+        {"an income amount", &income, &income.ClaimST, "100\t200", "100"},
+        {"an account's balance", &withdrawal, &withdrawal.IRAAmount, "100\t200", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.window->Show();
+        ReplaceText(*c.box, QString());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        PressKey(*c.box, 'V', keys::CtrlMask);
+        EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
     }
 }
 

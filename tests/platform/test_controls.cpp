@@ -521,8 +521,9 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
 }
 
 // Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks
-// as Enter and a tab as a blank. A locked box, or one that takes no paste, takes nothing, and the
-// latter's context menu offers no Paste.
+// as Enter and a tab as a blank, a single-line box for words a tab as a blank up to the first line
+// break, any other single-line box the first cell. A locked box, or one that takes no paste, takes
+// nothing, and the latter's context menu offers no Paste.
 TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
 {
     const struct {
@@ -543,7 +544,12 @@ TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
         f.Amount.SetText("");
         way.paste(f.Amount);
         EXPECT_EQ(f.Amount.Text(), "a");
-
+        TextBox& words = f.Rows[0];
+        words.SetHoldsWords(true);
+        words.SetText("");
+        way.paste(words);
+        EXPECT_EQ(words.Text(), "a b");
+        words.SetHoldsWords(false);
     }
 
     // A locked box: the keys paste nothing, and its menu is the read-only one.
