@@ -53,7 +53,7 @@ EntryReading ReadEntryText(const QString& text)
     static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
     if (!number.match(cleaned).hasMatch())
         return {Reading::NoNumber, 0};
-    if (!cleaned.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    if (std::none_of(cleaned.cbegin(), cleaned.cend(), [](QChar c) { return c.isDigit(); }))
         return {Reading::InProgress, 0};
     return {Reading::Number, entry::ValueOf(cleaned)};
 }
@@ -409,9 +409,7 @@ void Form16::RefuseOutOfRange()
                                "Decimal)"),
                 0, QStringLiteral("Entry Error"));
     // The keyboard comes back to the box the user was typing in, its text ready to be typed over.
-    Try([&] { box->SetFocus(); });
-    if (box->HasFocus())
-        SelectAllOf(*box);
+    ReturnToBox(*box);
 }
 
 bool Form16::InRange(Column column, double value)
@@ -443,7 +441,7 @@ void Form16::RefuseCharacter(int& KeyAscii)
 {
     KeyAscii = 0;
     refusingKey_ = true;
-    Beep();
+    BeepRefusedCharacter();
 }
 
 void Form16::Entry_KeyPress(Column column, int Index, int& KeyAscii)
