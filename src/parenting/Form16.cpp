@@ -64,12 +64,6 @@ float TextValue(const QString& text)
     return read.kind == Reading::Number ? static_cast<float>(read.value) : 0.0f;
 }
 
-void SelectAllOf(TextBox& box)
-{
-    box.SetSelStart(0);
-    box.SetSelLength(static_cast<int>(box.Text().size()));
-}
-
 } // namespace
 
 Form16::Form16() : Form("Form16")
@@ -360,41 +354,35 @@ bool Form16::TakeEntry(Column column, int Index)
     const EntryReading read = ReadEntryText(text);
     if (read.kind == Reading::Number && InRange(column, read.value))
         return true;
-    if (read.kind == Reading::InProgress) {
-        // Nothing to take yet: beside the box, the child as it was.
-        CaseModel& m = TheModel();
-        writing_ = true;
-        for (const Column c : kColumns)
-            if (c != column)
-                BoxOf(c, Index).SetText(entry_.texts[static_cast<int>(c)]);
-        writing_ = false;
-        m.ClaimChildNights[Index] = entry_.figures[0];
-        m.ClaimChildShare[Index] = entry_.figures[1];
-        m.PayerChildNights[Index] = entry_.figures[2];
-        m.PayerChildShare[Index] = entry_.figures[3];
-        RefreshAverage();
-    }
+    if (read.kind == Reading::InProgress)
+        PutChildBack(entry_.box);  // nothing to take yet: beside the box, the child as it was
     return false;
 }
 
-void Form16::RestoreEntry()
+void Form16::PutChildBack(const TextBox* keep)
 {
-    if (entry_.box == nullptr)
-        return;
     const int i = entry_.index;
     writing_ = true;
     for (const Column c : kColumns)
-        BoxOf(c, i).SetText(entry_.texts[static_cast<int>(c)]);
+        if (TextBox& box = BoxOf(c, i); &box != keep)
+            box.SetText(entry_.texts[static_cast<int>(c)]);
     writing_ = false;
     CaseModel& m = TheModel();
     m.ClaimChildNights[i] = entry_.figures[0];
     m.ClaimChildShare[i] = entry_.figures[1];
     m.PayerChildNights[i] = entry_.figures[2];
     m.PayerChildShare[i] = entry_.figures[3];
-    entry_.applied = entry_.box->Text();
     RefreshAverage();
+}
+
+void Form16::RestoreEntry()
+{
+    if (entry_.box == nullptr)
+        return;
+    PutChildBack(nullptr);
+    entry_.applied = entry_.box->Text();
     if (entry_.box->HasFocus())
-        SelectAllOf(*entry_.box);  // what is typed next replaces it
+        ReturnToBox(*entry_.box);  // what is typed next replaces it
 }
 
 void Form16::RefuseOutOfRange()

@@ -107,6 +107,8 @@ private:
     void EndEntry();  // the box leaves the keyboard, the window closes, copies or prints
     bool TakeEntry(Column column, int Index);  // true when the box holds a new number to apply
     void ApplyRule(Column column, int Index);
+    // The child's boxes (but `keep`) and figures as the entry found them, and the averages.
+    void PutChildBack(const TextBox* keep);
     void RestoreEntry();
     void RefuseOutOfRange();
     void RefuseCharacter(int& KeyAscii);
