@@ -378,14 +378,16 @@ public:
     std::function<void(int& KeyCode, int Shift)> KeyUp;
     std::function<void()> Click;
     std::function<void()> DblClick;
-    // Text the editor puts into the box itself (dropped with the mouse, or brought back by its
-    // undo) passes through here before the box takes it; the handler may change or drop
-    // characters. Typed and pasted characters pass through KeyPress instead.
+    // Text the editor puts into the box itself (dropped with the mouse, composed by an input
+    // method) passes through here first; the handler may change characters, or drop them, which
+    // refuses the whole of it. Then it goes in as a paste does.
     std::function<void(QString& inserted)> Inserting;
 
     // Pasting (Ctrl+V, Shift+Insert, the box's context menu, the middle mouse button) goes the
-    // way typing does: each character through the window's and the box's KeyPress, then into the
-    // box at its own selection, and the key's KeyUp after it. Ctrl+C, Ctrl+V and Ctrl+X reach
+    // way typing does: each character through the window's and the box's KeyPress, judged against
+    // the text as the characters before it left it, and the key's KeyUp after it. What is taken
+    // goes in as one edit (one Change): the whole paste, or, when a handler refuses a character or
+    // it would run past MaxLength, none of it, with one beep. Ctrl+C, Ctrl+V and Ctrl+X reach
     // KeyPress first as the control characters 3, 22 and 24, which a handler may swallow; the
     // context menu's Paste is Ctrl+V typed in the box, and so is the middle button's paste of the
     // window system's primary selection (X11), at the place clicked. A box that takes no paste
@@ -410,6 +412,10 @@ public:
     // reached; Backspace deletes), the Delete key and selection moves.
     void WidgetEdited(const QString& newText, int cursor);
     void TypeCharacter(QChar ch);
+    // Characters the user puts in at once (a paste, a drop) at the box's selection: each judged
+    // through KeyPress as typed, all of them taken as one edit or none (false), with one beep for
+    // a refusal. A handler that sets the box's text meanwhile ends it: its text stands.
+    bool InsertAsOneEdit(const QString& inserted);
     void DeleteForward();
     void SyncSelection(int start, int length);
 
@@ -456,6 +462,11 @@ private:
     bool syncing_ = false;
     bool takesPaste_ = true;
     bool holdsWords_ = false;
+    // While characters go in at once the editor is left alone; a handler's SetText ends it.
+    struct OneEdit {
+        bool overwritten = false;
+    };
+    OneEdit* edit_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

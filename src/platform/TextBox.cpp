@@ -331,7 +331,7 @@ void TextBox::RebuildWidget()
 
 void TextBox::ApplyText()
 {
-    if (!widget_)
+    if (!widget_ || edit_ != nullptr)
         return;
     syncing_ = true;
     if (multiLine_) {
@@ -349,7 +349,7 @@ void TextBox::ApplyText()
 
 void TextBox::ApplySelection()
 {
-    if (!widget_)
+    if (!widget_ || edit_ != nullptr)
         return;
     syncing_ = true;
     if (multiLine_) {
@@ -394,6 +394,11 @@ void TextBox::ApplyFocusPolicy()
 
 void TextBox::SetText(const QString& t)
 {
+    if (edit_ != nullptr) {
+        // A handler sets the text while characters go in at once: its text is the box's.
+        edit_->overwritten = true;
+        edit_ = nullptr;
+    }
     if (t == text_)
         return;
     text_ = t;
@@ -436,7 +441,6 @@ void TextBox::PasteText(const QString& text)
 {
     if (locked_ || !takesPaste_)
         return;
-    const RefusalsBeepOnce oneBeep;  // however many characters the box refuses
     QString taken = text;
     taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Copied cells run together would make another figure ("100", "200": 100200); in a box for
@@ -447,21 +451,64 @@ void TextBox::PasteText(const QString& text)
         for (const QChar stop : {QLatin1Char('\n'), QLatin1Char('\t')})
             if (const qsizetype at = taken.indexOf(stop); at >= 0)
                 taken.truncate(at);
+    InsertAsOneEdit(taken);
+}
+
+bool TextBox::InsertAsOneEdit(const QString& inserted)
+{
+    if (locked_)
+        return false;
+    const RefusalsBeepOnce oneBeep;
+    const QString before = text_;
+    const int startBefore = selStart_;
+    const int lengthBefore = selLength_;
     const bool hadFocus = HasFocus();
-    for (const char32_t c : taken.toUcs4()) {
-        if (hadFocus && !HasFocus())
-            break;  // a handler moved on: as typed keys would, the rest goes no further here
+    OneEdit edit;
+    edit_ = &edit;
+    bool refused = false;
+    for (const char32_t c : inserted.toUcs4()) {
         int ascii = c == U'\n' ? 13 : static_cast<int>(c);
-        if (!RouteKeyPress(ascii))
-            continue;
-        if (ascii > 0xFFFF) {
-            const char32_t wide = static_cast<char32_t>(ascii);
-            if (!locked_)
-                InsertTyped(QString::fromUcs4(&wide, 1));
-        } else {
-            TypeCharacter(QChar(ascii));
+        if (!RouteKeyPress(ascii)) {
+            refused = !edit.overwritten;
+            break;
         }
+        if (edit.overwritten || (hadFocus && !HasFocus()))
+            break;  // a handler took over the box, or the keyboard went elsewhere
+        QString insert;
+        if (ascii == 13) {
+            if (!multiLine_)
+                continue;
+            insert = QStringLiteral("\r\n");
+        } else if (ascii < 32) {
+            continue;  // as typed: a control character puts nothing in
+        } else {
+            const char32_t wide = static_cast<char32_t>(ascii);
+            insert = QString::fromUcs4(&wide, 1);
+        }
+        if (maxLength_ > 0 && text_.size() - selLength_ + insert.size() > maxLength_) {
+            refused = true;
+            break;
+        }
+        text_.replace(selStart_, selLength_, insert);
+        selStart_ += static_cast<int>(insert.size());
+        selLength_ = 0;
     }
+    edit_ = nullptr;
+    if (edit.overwritten)
+        return false;  // the handler's text stands, shown and reported by SetText
+    if (refused || (hadFocus && !HasFocus())) {
+        text_ = before;
+        selStart_ = startBefore;
+        selLength_ = lengthBefore;
+        ApplyText();
+        if (refused)
+            BeepRefusedCharacter();
+        return false;
+    }
+    ApplyText();
+    if (text_ != before)
+        Fire(Change);
+    return true;
 }
 
 void TextBox::SetMultiLine(bool b)
@@ -576,44 +623,45 @@ void TextBox::SyncSelection(int start, int length)
 
 void TextBox::WidgetEdited(const QString& edited, int cursor)
 {
-    QString newText = edited;
-    bool changedByHandler = false;
-    if (Inserting && newText.size() > 0) {
-        // The inserted part: what stands between the text's unchanged start and end.
-        const qsizetype shorter = std::min(text_.size(), newText.size());
-        qsizetype head = 0;
-        while (head < shorter && text_.at(head) == newText.at(head))
-            ++head;
-        qsizetype tail = 0;
-        while (tail < shorter - head && text_.at(text_.size() - 1 - tail) == newText.at(newText.size() - 1 - tail))
-            ++tail;
-        const QString inserted = newText.mid(head, newText.size() - head - tail);
-        if (!inserted.isEmpty()) {
-            QString taken = inserted;
-            Fire(Inserting, taken);
-            if (taken != inserted) {
-                newText = newText.left(head) + taken + newText.right(tail);
-                const qsizetype end = head + inserted.size();
-                cursor = cursor >= end ? static_cast<int>(cursor + taken.size() - inserted.size())
-                                       : std::min(cursor, static_cast<int>(head + taken.size()));
-                changedByHandler = true;
-            }
-        }
-    }
-    if (newText == text_) {
-        if (changedByHandler)
-            ApplyText();  // all of it refused: the widget shows the box's text again
+    if (edited == text_)
         return;
-    }
-    if (locked_ || (maxLength_ > 0 && newText.size() > maxLength_ && newText.size() > text_.size())) {
+    if (locked_) {
         ApplyText();  // refused: the widget shows the model's text again
         return;
     }
-    text_ = newText;
+    // What changed: the part between the text's unchanged start and end.
+    const qsizetype shorter = std::min(text_.size(), edited.size());
+    qsizetype head = 0;
+    while (head < shorter && text_.at(head) == edited.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && text_.at(text_.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
+        ++tail;
+    if (head + tail == text_.size()) {
+        // Only put in (a drop, a composed character): taken as a paste is, each character judged
+        // as typed, all or none.
+        const RefusalsBeepOnce oneBeep;
+        QString inserted = edited.mid(head, edited.size() - head - tail);
+        inserted.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // each line break once
+        QString taken = inserted;
+        Fire(Inserting, taken);
+        selStart_ = static_cast<int>(head);
+        selLength_ = 0;
+        if (taken.size() < inserted.size()) {
+            ApplyText();  // a character refused: none of it
+            BeepRefusedCharacter();
+            return;
+        }
+        InsertAsOneEdit(taken);
+        return;
+    }
+    if (maxLength_ > 0 && edited.size() > maxLength_ && edited.size() > text_.size()) {
+        ApplyText();  // refused: the widget shows the model's text again
+        return;
+    }
+    text_ = edited;
     selStart_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
-    if (changedByHandler)
-        ApplyText();
     Fire(Change);
 }
 

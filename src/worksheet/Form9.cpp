@@ -181,7 +181,6 @@ void Form9::WireHandlers()
          {&CaseName, &CaseAdd, &CaseCity, &CasePhone, &CaseNumber, &County, &CourtAddress, &Dated}) {
         boxes->KeyDown = [this, boxes](int Index, int&, int) { CaptionEditBegins((*boxes)[Index]); };
         boxes->KeyPress = [this, boxes](int Index, int& KeyAscii) { RefuseOverfill((*boxes)[Index], KeyAscii); };
-        boxes->ForEach([this](TextBox& box) { KeepDropsToWidth(box); });
     }
 }
 

@@ -118,7 +118,6 @@ private:
     void RefuseOverfill(platform::TextBox& Box, int& KeyAscii);
     // Text dropped into a caption or date box keeps to what fits after its text, with a beep
     // when part of it is left out.
-    void KeepDropsToWidth(platform::TextBox& Box);
 
     std::map<std::string, std::unique_ptr<platform::ControlArray<platform::TextBox>>, std::less<>> valueArrays_;
     std::map<const platform::Control*, float> fullSizeFonts_;  // kept while the sheet is reduced

@@ -246,25 +246,6 @@ void Form9::RefuseOverfill(TextBox& Box, int& KeyAscii)
     }
     KeyAscii = 0;
     if (!edit->second.refused)
-        Beep();
+        BeepRefusedCharacter();
     edit->second.refused = true;
-}
-
-void Form9::KeepDropsToWidth(TextBox& Box)
-{
-    Box.Inserting = [this, &Box, before = Box.Inserting](QString& inserted) {
-        if (before)
-            before(inserted);
-        if (inserted.isEmpty() || CaptionTextFits(Box, Box.Text() + inserted))
-            return;
-        // The longest start of it that fits.
-        qsizetype fits = 0;
-        qsizetype wide = inserted.size();
-        while (wide - fits > 1) {
-            const qsizetype mid = (fits + wide) / 2;
-            (CaptionTextFits(Box, Box.Text() + inserted.left(mid)) ? fits : wide) = mid;
-        }
-        inserted.truncate(fits);
-        Beep();
-    };
 }

@@ -57,10 +57,10 @@ TEST_F(CaseFileEntryTest, EveryWindowOfTheCaseTakesOnlyWhatTheFileHoldsAndBeepsF
     }
 }
 
-// Pasting is no way around it: the pasted part keeps to the same characters, the text around it
-// stays as it was, and the caret ends after what was taken. However many characters a paste
-// loses, it beeps once.
-TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHoldsAndBeepsOnceForWhatItLoses)
+// Pasting is no way around it: a paste holding a character the file cannot hold is refused whole,
+// with one beep however many it holds, and the text stays as it was; a double quote becomes an
+// apostrophe. The caret ends after what was taken.
+TEST_F(CaseFileEntryTest, APasteHoldingACharacterTheFileLacksIsRefusedWholeWithOneBeep)
 {
     FillCase(Custody::Custodial);
     Form1& f1 = CaseWindow();
@@ -74,9 +74,11 @@ TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHoldsAndBeepsOnceForWhatIt
         const char* shown;
         int beeps;
     } cases[] = {
-        {"the case name", &f1, &f1.ClaimantName, "Doe v. ", "\u0141ukasz \"Nguy\u1ec5n\"", "Doe v. ukasz 'Nguyn'", 1},
-        {"four letters lost", &f1, &f1.ClaimantName, "", "\u0141ukasz \u017b\u00f3\u0142\u0107", "ukasz \u00f3", 1},
-        {"worksheet comments", &f9, &f9.Comments[0], "Line one", "\nsaid \"\u4e2d\"", "Line one\r\nsaid ''", 1},
+        {"the case name", &f1, &f1.ClaimantName, "Doe v. ", "\u0141ukasz \"Nguy\u1ec5n\"", "Doe v. ", 1},
+        {"four letters the file lacks", &f1, &f1.ClaimantName, "", "\u0141ukasz \u017b\u00f3\u0142\u0107", "", 1},
+        {"worksheet comments", &f9, &f9.Comments[0], "Line one", "\nsaid \"\u4e2d\"", "Line one", 1},
+        {"worksheet comments, every character held", &f9, &f9.Comments[0], "Line one", "\nsaid \"so\"",
+         "Line one\r\nsaid 'so'", 0},
         {"nothing left of the paste", &f1, &f1.ClaimantName, "Doe", "\u738b\u5c0f\u660e", "Doe", 1},
         {"nothing lost", &f1, &f1.ClaimantName, "", "Caf\u00e9 \"Nord\"", "Caf\u00e9 'Nord'", 0},
     };
@@ -94,12 +96,17 @@ TEST_F(CaseFileEntryTest, PastedTextKeepsToWhatTheFileHoldsAndBeepsOnceForWhatIt
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown) + QLatin1Char('!'));
     }
 
-    // Text the editor puts in itself (a drop with the mouse) keeps to them too, with one beep.
+    // Text the editor puts in itself (a drop with the mouse) keeps to them too: one the file
+    // cannot hold is refused whole, with one beep; a double quote becomes an apostrophe.
     ReplaceText(f1.ClaimantName, QStringLiteral("Doe"));
-    const int beeps = BeepCount();
+    int beeps = BeepCount();
     f1.ClaimantName.WidgetEdited(QString::fromUtf8("Doe \u0141\u00f3\u0142"), 6);
-    EXPECT_EQ(f1.ClaimantName.Text(), QString::fromUtf8("Doe \u00f3"));
+    EXPECT_EQ(f1.ClaimantName.Text(), QStringLiteral("Doe"));
     EXPECT_EQ(BeepCount() - beeps, 1);
+    beeps = BeepCount();
+    f1.ClaimantName.WidgetEdited(QString::fromUtf8("Doe \"J\""), 6);
+    EXPECT_EQ(f1.ClaimantName.Text(), QStringLiteral("Doe 'J'"));
+    EXPECT_EQ(BeepCount(), beeps);
 }
 
 // A paste of copied spreadsheet cells into a box for words (a name, an address, a telephone, a

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -476,8 +477,9 @@ TEST_F(ControlsTest, TypingGoesWhereTheMouseLeftTheCaretOrSelection)
 }
 
 // Pasting takes the typed path: Ctrl+V's KeyDown and KeyPress (22), each pasted character
-// through KeyPress into the box's own selection, then the key's KeyUp; the box's limit and its
-// KeyPress handler hold for pasted text as for typed text.
+// through KeyPress, judged against the text the characters before it made, then the key's KeyUp;
+// what is taken goes into the box's own selection as one edit (one Change). A paste that the box's
+// limit or its KeyPress handler would cut is refused whole, with one beep: it never goes in part.
 TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
 {
     struct Case {
@@ -487,14 +489,16 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
         int selLength;
         const char* pasted;
         const char* after;
+        int beeps;
     };
     const Case cases[] = {
-        {"over the selection", "$ .00", 1, 4, "50", "$50"},
-        {"at the caret", "12", 1, 0, "3", "132"},
-        {"a refused character left out", "", 0, 0, "1x2", "12"},
-        {"up to the limit", "", 0, 0, "1234567", "12345"},
-        {"the first cell of copied cells", "", 0, 0, "100\t200\r\n", "100"},
-        {"the first line", "", 0, 0, "7\n8", "7"},
+        {"over the selection", "$ .00", 1, 4, "50", "$50", 0},
+        {"at the caret", "12", 1, 0, "3", "132", 0},
+        {"a refused character refuses it all", "9", 1, 0, "1x2", "9", 1},
+        {"past the limit, refused whole", "", 0, 0, "1234567", "", 1},
+        {"up to the limit", "", 0, 0, "12345", "12345", 0},
+        {"the first cell of copied cells", "", 0, 0, "100\t200\r\n", "100", 0},
+        {"the first line", "", 0, 0, "7\n8", "7", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -504,20 +508,24 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
         f.Amount.SetSelStart(c.selStart);
         f.Amount.SetSelLength(c.selLength);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        const int beeps = pt::BeepCount();
         pt::PressKey(f.Amount, 'V', keys::CtrlMask);
         EXPECT_EQ(f.Amount.Text(), c.after);
-        // The caret after what was taken.
-        EXPECT_EQ(f.Amount.SelStart(), c.selStart + static_cast<int>(std::strlen(c.after)) -
-                                           static_cast<int>(std::strlen(c.before)) + c.selLength);
+        EXPECT_EQ(pt::BeepCount() - beeps, c.beeps);
+        // The caret after what was taken; where it was when nothing was.
+        const int taken = static_cast<int>(std::strlen(c.after)) - static_cast<int>(std::strlen(c.before)) + c.selLength;
+        EXPECT_EQ(f.Amount.SelStart(), c.selStart + (c.beeps == 0 ? taken : 0));
+        if (auto* w = qobject_cast<QLineEdit*>(f.Amount.Widget()))
+            EXPECT_EQ(w->text(), f.Amount.Text());
     }
 
     auto& f = F();
     f.Amount.SetText("");
     f.log.clear();
-    QGuiApplication::clipboard()->setText("1x");
+    QGuiApplication::clipboard()->setText("12");
     pt::PressKey(f.Amount, 'V', keys::CtrlMask);
-    EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:86", "Amount_KeyPress:22", "Amount_KeyPress:49", "Amount_Change:1",
-                                  "Amount_KeyPress:120", "Amount_KeyUp:86"}));
+    EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:86", "Amount_KeyPress:22", "Amount_KeyPress:49", "Amount_KeyPress:50",
+                                  "Amount_Change:12", "Amount_KeyUp:86"}));
 }
 
 // Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks

@@ -68,8 +68,9 @@ public:
 using MiddleButtonPasteTest = RealScreenTest;
 
 // "XYZ" pasted between the "a" and the "b": each box's key handlers see Ctrl+V and each
-// character, "Y" is refused, and the rest lands at the click; the box that takes no paste keeps
-// its text and sees no keys.
+// character up to "Y", which they refuse, and so the whole paste is refused: the box keeps its
+// text, with the caret at the click; "XZ" pasted lands there whole. The box that takes no paste
+// keeps its text and sees no keys.
 TEST_F(MiddleButtonPasteTest, GoesThroughTheBoxsKeyHandlersToThePlaceClicked)
 {
     RunScenario([&] {
@@ -85,12 +86,8 @@ TEST_F(MiddleButtonPasteTest, GoesThroughTheBoxsKeyHandlersToThePlaceClicked)
             const char* text;
             QStringList log;
         } cases[] = {
-            {&f->Line, "aXZb",
-             {"Line KeyDown 86 2", "Line KeyPress 22", "Line KeyPress 88", "Line KeyPress 89", "Line KeyPress 90",
-              "Line KeyUp 86 2"}},
-            {&f->Memo, "aXZb",
-             {"Memo KeyDown 86 2", "Memo KeyPress 22", "Memo KeyPress 88", "Memo KeyPress 89", "Memo KeyPress 90",
-              "Memo KeyUp 86 2"}},
+            {&f->Line, "ab", {"Line KeyDown 86 2", "Line KeyPress 22", "Line KeyPress 88", "Line KeyPress 89", "Line KeyUp 86 2"}},
+            {&f->Memo, "ab", {"Memo KeyDown 86 2", "Memo KeyPress 22", "Memo KeyPress 88", "Memo KeyPress 89", "Memo KeyUp 86 2"}},
             {&f->NoPaste, "ab", {}},
         };
         for (const auto& c : cases) {
@@ -109,6 +106,18 @@ TEST_F(MiddleButtonPasteTest, GoesThroughTheBoxsKeyHandlersToThePlaceClicked)
             const QStringList log = OnGui([f] { return f->log; });
             const QStringList beforeC = log.mid(0, log.indexOf(c.box->Name() + QStringLiteral(" KeyDown 67 0")));
             EXPECT_EQ(beforeC.join(QStringLiteral(", ")).toStdString(), c.log.join(QStringLiteral(", ")).toStdString());
+        }
+
+        SetXSelection(QStringLiteral("XZ"));
+        for (TextBox* box : {&f->Line, &f->Memo}) {
+            SCOPED_TRACE(box->Name().toStdString());
+            OnGui([box] { box->SetText(QStringLiteral("ab")); });
+            const QPoint at = TextPointOf(*box, 1);
+            ASSERT_GE(at.x(), 0);
+            XMiddleClickAt(at);
+            XType(QStringLiteral("c"));
+            EXPECT_TRUE(WaitFor([box] { return box->Text().contains(QLatin1Char('c')); }, 3000));
+            EXPECT_EQ(TextOf(*box).toStdString(), "aXZcb");
         }
     });
 }

@@ -120,7 +120,7 @@ TEST_P(CaptionEditTest, AFullBoxTakesEveryEditThatLeavesItFitting)
 
 // What would take the text past what prints whole is refused with a beep, and changes nothing:
 // a letter typed at the end or in the middle, a paste at the end (one beep for all of it). A
-// paste over the whole text keeps to the start of it that fits, as typing does.
+// paste over the whole text that does not print whole is refused whole too.
 TEST_P(CaptionEditTest, AnEditThatWouldOverfillIsRefusedWithABeep)
 {
     Case(CaseCustody::Custodial, true);
@@ -156,7 +156,7 @@ TEST_P(CaptionEditTest, AnEditThatWouldOverfillIsRefusedWithABeep)
     SelectAll(box);
     const int beeps = BeepCount();
     Paste(box, kLongAddress);
-    EXPECT_EQ(box.Text(), full);
+    EXPECT_EQ(box.Text(), full.chopped(1));
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
 

@@ -150,10 +150,10 @@ TEST_P(CaptionWidthTest, TheLongestTypedTextsPrintWholeAtFullSize)
     }
 }
 
-// Pasted, the long address is cut where typing stops, with one beep; the box then refuses the
-// letter it stopped at, typed, and Backspace takes the last letter off as ever. A short paste
-// is whole.
-TEST_P(CaptionWidthTest, APasteIsLimitedAsTyping)
+// Pasted, the long address is refused whole, with one beep; what typing took, pasted, goes in
+// whole; the box then refuses the letter typing stopped at, and Backspace takes the last letter
+// off as ever. A short paste is whole.
+TEST_P(CaptionWidthTest, APasteIsTakenWholeOrRefusedWhole)
 {
     const FormCase& c = GetParam();
     Case(c.custody, true);
@@ -168,6 +168,10 @@ TEST_P(CaptionWidthTest, APasteIsLimitedAsTyping)
             QGuiApplication::clipboard()->setText(own);
             const int beeps = BeepCount();
             PressKey(*box, 'V', 2);  // Ctrl+V
+            EXPECT_TRUE(box->Text().isEmpty()) << BoxName(*box) << " took " << box->Text().toStdString();
+            EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
+            QGuiApplication::clipboard()->setText(typed);
+            PressKey(*box, 'V', 2);
             EXPECT_EQ(box->Text(), typed) << BoxName(*box);
             EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
             const QString refused = own.mid(typed.size(), 1);
@@ -255,9 +259,9 @@ TEST_P(CaptionWidthTest, TheLongestTypedDatePrintsWholeAtItsLabelsSize)
 
 class CaptionDropTest : public CourtFormTest {};
 
-// Text dragged in with the mouse and dropped into a caption box keeps to what fits too, with a
-// beep for what it leaves out.
-TEST_F(CaptionDropTest, ADroppedTextKeepsToWhatFits)
+// Text dragged in with the mouse and dropped into a caption box goes in whole only when it prints
+// whole; otherwise none of it does, with one beep.
+TEST_F(CaptionDropTest, ADroppedTextThatDoesNotFitIsRefusedWhole)
 {
     Case(CaseCustody::Custodial, true);
     Form9& f9 = OpenWorksheet();
@@ -276,7 +280,15 @@ TEST_F(CaptionDropTest, ADroppedTextKeepsToWhatFits)
         QCoreApplication::sendEvent(editor, &enter);
         QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(editor, &drop);
-        EXPECT_LT(box->Text().size(), kLongAddress.size()) << BoxName(*box) << " took all of it";
+        EXPECT_TRUE(box->Text().isEmpty()) << BoxName(*box) << " took " << box->Text().toStdString();
+        EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
+
+        // What fits is taken whole.
+        dragged.setText(typed);
+        QDragEnterEvent again(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &again);
+        QDropEvent fits(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &fits);
         EXPECT_EQ(box->Text(), typed) << BoxName(*box);
         EXPECT_EQ(BeepCount(), beeps + 1) << BoxName(*box);
     }
