@@ -373,11 +373,20 @@ public:
     QStringList DisplayLines() const;
 
     std::function<void()> Change;
+    // After Change, when the user changed the text (typing, Backspace, Delete, a paste, a drop, a
+    // cut), however the keys were pressed and let go: never for text set from code. A figure that
+    // follows the box's text follows it here.
+    std::function<void()> Edited;
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyCode, int Shift)> KeyUp;
     std::function<void()> Click;
     std::function<void()> DblClick;
+    // The texts the user may leave in the box (none set: any). An edit of the user's (a typed
+    // character, Backspace, Delete, a paste, a drop, a cut) that would leave a text it refuses is
+    // refused whole with a beep and changes nothing, unless the text before the edit was one it
+    // refuses too (a text from a file is edited as the user likes). Text set from code is kept.
+    std::function<bool(const QString& text)> AcceptsText;
     // Text the editor puts into the box itself (dropped with the mouse, composed by an input
     // method) passes through here first; the handler may change characters, or drop them, which
     // refuses the whole of it. Then it goes in as a paste does.
@@ -433,6 +442,9 @@ private:
     void ApplyText();
     void ApplySelection();
     void ApplyReadOnly();
+    bool RefusesEdit(const QString& before, const QString& after) const;
+    void ReplaceSelection(const QString& t, bool byUser);
+    void ChangedByUser();
     void RebuildWidget();
     void InsertTyped(const QString& insert);
 
@@ -1100,6 +1112,7 @@ public:
     std::function<void(int Index)> Click;
     std::function<void(int Index)> DblClick;
     std::function<void(int Index)> Change;
+    std::function<void(int Index)> Edited;
     std::function<void(int Index)> GotFocus;
     std::function<void(int Index)> LostFocus;
     std::function<void(int Index, int& KeyAscii)> KeyPress;
@@ -1122,6 +1135,8 @@ private:
             el.DblClick = [this, index] { if (DblClick) DblClick(index); };
         if constexpr (requires { el.Change; })
             el.Change = [this, index] { if (Change) Change(index); };
+        if constexpr (requires { el.Edited; })
+            el.Edited = [this, index] { if (Edited) Edited(index); };
         el.GotFocus = [this, index] { if (GotFocus) GotFocus(index); };
         el.LostFocus = [this, index] { if (LostFocus) LostFocus(index); };
         if constexpr (requires { el.KeyPress; })

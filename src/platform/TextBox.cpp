@@ -496,6 +496,8 @@ bool TextBox::InsertAsOneEdit(const QString& inserted)
     edit_ = nullptr;
     if (edit.overwritten)
         return false;  // the handler's text stands, shown and reported by SetText
+    if (!refused && RefusesEdit(before, text_))
+        refused = true;
     if (refused || (hadFocus && !HasFocus())) {
         text_ = before;
         selStart_ = startBefore;
@@ -507,7 +509,7 @@ bool TextBox::InsertAsOneEdit(const QString& inserted)
     }
     ApplyText();
     if (text_ != before)
-        Fire(Change);
+        ChangedByUser();
     return true;
 }
 
@@ -585,6 +587,17 @@ void TextBox::SetSelLength(int n)
 
 void TextBox::SetSelText(const QString& t)
 {
+    ReplaceSelection(t, false);
+}
+
+void TextBox::ChangedByUser()
+{
+    Fire(Change);
+    Fire(Edited);
+}
+
+void TextBox::ReplaceSelection(const QString& t, bool byUser)
+{
     QString nt = text_;
     nt.replace(selStart_, selLength_, t);
     const int caret = selStart_ + static_cast<int>(t.size());
@@ -593,8 +606,12 @@ void TextBox::SetSelText(const QString& t)
     selStart_ = caret;
     selLength_ = 0;
     ApplyText();
-    if (changed)
-        Fire(Change);
+    if (changed) {
+        if (byUser)
+            ChangedByUser();
+        else
+            Fire(Change);
+    }
 }
 
 void TextBox::SyncSelection(int start, int length)
@@ -659,10 +676,15 @@ void TextBox::WidgetEdited(const QString& edited, int cursor)
         ApplyText();  // refused: the widget shows the model's text again
         return;
     }
+    if (RefusesEdit(text_, edited)) {
+        ApplyText();
+        BeepRefusedCharacter();
+        return;
+    }
     text_ = edited;
     selStart_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
     selLength_ = 0;
-    Fire(Change);
+    ChangedByUser();
 }
 
 void TextBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }
@@ -676,16 +698,23 @@ void TextBox::TypeCharacter(QChar ch)
     const ushort u = ch.unicode();
     QString insert;
     if (u == 8) {
-        if (selLength_ > 0) {
-            SetSelText(QString());
-        } else if (selStart_ > 0) {
-            int from = selStart_ - 1;
+        int from = selStart_;
+        int length = selLength_;
+        if (length == 0 && selStart_ > 0) {
+            from = selStart_ - 1;
             if (from > 0 && text_.at(from) == QLatin1Char('\n') && text_.at(from - 1) == QLatin1Char('\r'))
                 --from;
-            selLength_ = selStart_ - from;
-            selStart_ = from;
-            SetSelText(QString());
+            length = selStart_ - from;
         }
+        if (length == 0)
+            return;
+        if (RefusesEdit(text_, QString(text_).remove(from, length))) {
+            BeepRefusedCharacter();
+            return;
+        }
+        selStart_ = from;
+        selLength_ = length;
+        ReplaceSelection(QString(), true);
         return;
     }
     if (u == 13) {
@@ -704,19 +733,31 @@ void TextBox::InsertTyped(const QString& insert)
 {
     if (maxLength_ > 0 && text_.size() - selLength_ + insert.size() > maxLength_)
         return;
-    SetSelText(insert);
+    if (RefusesEdit(text_, QString(text_).replace(selStart_, selLength_, insert))) {
+        BeepRefusedCharacter();
+        return;
+    }
+    ReplaceSelection(insert, true);
+}
+
+bool TextBox::RefusesEdit(const QString& before, const QString& after) const
+{
+    return AcceptsText && !AcceptsText(after) && AcceptsText(before);
 }
 
 void TextBox::DeleteForward()
 {
     if (locked_)
         return;
-    if (selLength_ == 0) {
-        if (selStart_ >= text_.size())
-            return;
-        selLength_ = (text_.mid(selStart_, 2) == QLatin1String("\r\n")) ? 2 : 1;
+    const int length = selLength_ > 0 ? selLength_ : text_.mid(selStart_, 2) == QLatin1String("\r\n") ? 2 : 1;
+    if (selLength_ == 0 && selStart_ >= text_.size())
+        return;
+    if (RefusesEdit(text_, QString(text_).remove(selStart_, length))) {
+        BeepRefusedCharacter();
+        return;
     }
-    SetSelText(QString());
+    selLength_ = length;
+    ReplaceSelection(QString(), true);
 }
 
 namespace {

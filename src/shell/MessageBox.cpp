@@ -1,5 +1,6 @@
 #include "shell/MessageBox.h"
 
+#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "runtime/Runtime.h"
 #include "platform/TestHarness.h"
@@ -162,3 +163,33 @@ void ReturnToBox(Control& box)
         text->SetSelLength(static_cast<int>(text->Text().size()));
     }
 }
+
+namespace {
+void FocusForMessage(Control& box, bool beepFirst)
+{
+    Try([&] {
+        if (box.CanTakeFocus())
+            box.SetFocus();
+    });
+    if (beepFirst)
+        Beep();
+}
+} // namespace
+
+int RefuseEntry(Control& box, const QString& Text, const QString& Title, bool beepFirst)
+{
+    FocusForMessage(box, beepFirst);
+    ShowMessage(Text, 0, Title);
+    ReturnToBox(box);
+    return 1;
+}
+
+bool AskToReEnter(Control& box, const QString& Text, const QString& Title, bool beepFirst)
+{
+    FocusForMessage(box, beepFirst);
+    if (ShowMessage(Text, 4, Title) != 6)
+        return false;
+    ReturnToBox(box);
+    return true;
+}
+

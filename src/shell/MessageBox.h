@@ -41,3 +41,18 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title);
 //   ShowMessage("Please ReEnter Claimant's Age", 0, "Entry Error");
 //   ReturnToBox(ClaimAge);
 void ReturnToBox(platform::Control& box);
+
+// An entry refused, the one way every window refuses one: the keyboard in the box first (its
+// GotFocus runs before the message), a beep of its own where the window gives one before the
+// message's, the message with one OK, then ReturnToBox. Returns 1, the flag a check returns when
+// it stops.
+//
+//   if (!age) return RefuseEntry(ClaimAge, "Please ReEnter Claimant's Age");
+int RefuseEntry(platform::Control& box, const QString& Text, const QString& Title = QStringLiteral("Entry Error"),
+                bool beepFirst = false);
+
+// A warning on an entry, asked as a Yes/No question with the keyboard in the box: Yes (true) asks
+// to re-enter and returns to the box as a refusal does; No leaves the keyboard where it is.
+bool AskToReEnter(platform::Control& box, const QString& Text, const QString& Title = QStringLiteral("Entry Warning"),
+                  bool beepFirst = false);
+

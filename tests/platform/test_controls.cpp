@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -526,6 +527,64 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
     pt::PressKey(f.Amount, 'V', keys::CtrlMask);
     EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:86", "Amount_KeyPress:22", "Amount_KeyPress:49", "Amount_KeyPress:50",
                                   "Amount_Change:12", "Amount_KeyUp:86"}));
+}
+
+// A box with a rule for its text (digits not led by a 0, here) refuses every edit of the user's that would
+// break it, with one beep, and keeps its text: typing, Backspace, Delete, a cut, a paste, a drop.
+// Text from code is kept, and a text that breaks the rule already takes any edit.
+TEST_F(ControlsTest, AnEditThatWouldBreakTheBoxsRuleIsRefusedWithABeep)
+{
+    auto& f = F();
+    TextBox& box = f.Rows[0];
+    box.AcceptsText = [](const QString& t) {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }) && !t.startsWith(QLatin1Char('0'));
+    };
+    const auto select = [&box](int start, int length) {
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+    };
+    const struct {
+        const char* what;
+        const char* before;
+        std::function<void()> edit;
+        const char* after;
+    } cases[] = {
+        {"a letter typed", "12", [&] { select(2, 0); pt::TypeInto(box, QStringLiteral("a")); }, "12"},
+        {"a digit typed", "12", [&] { select(2, 0); pt::TypeInto(box, QStringLiteral("3")); }, "123"},
+        {"Backspace leaving a 0 in front", "102", [&] { select(1, 0); pt::TypeInto(box, QStringLiteral("\b")); }, "102"},
+        {"Delete leaving a 0 in front", "102", [&] { select(0, 0); pt::PressKey(box, keys::Delete); }, "102"},
+        {"Delete of the 0", "102", [&] { select(1, 0); pt::PressKey(box, keys::Delete); }, "12"},
+        {"a cut leaving a 0 in front", "102", [&] { select(0, 1); pt::PressKey(box, 'X', keys::CtrlMask); }, "102"},
+        {"a paste with a letter", "12", [&] {
+             select(1, 0);
+             QGuiApplication::clipboard()->setText(QStringLiteral("3a"));
+             pt::PressKey(box, 'V', keys::CtrlMask);
+         }, "12"},
+        {"a drop with a letter", "12", [&] { box.WidgetEdited(QStringLiteral("1b2"), 2); }, "12"},
+        {"a drop of digits", "12", [&] { box.WidgetEdited(QStringLiteral("1992"), 3); }, "1992"},
+        {"from code", "12", [&] { box.SetText(QStringLiteral("a-b")); }, "a-b"},
+        {"a text that breaks it takes an edit", "a-b", [&] { select(3, 0); pt::TypeInto(box, QStringLiteral("c")); }, "a-bc"},
+    };
+    int edited = 0;
+    box.Edited = [&edited] { ++edited; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.SetFocus();
+        box.SetText(QString::fromUtf8(c.before));
+        const int beeps = pt::BeepCount();
+        edited = 0;
+        c.edit();
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.after));
+        const bool refused = std::strcmp(c.before, c.after) == 0;
+        const bool fromCode = std::strcmp(c.what, "from code") == 0;
+        EXPECT_EQ(pt::BeepCount() - beeps, refused ? 1 : 0);
+        // Edited follows each change the user made, and none made from code.
+        EXPECT_EQ(edited, refused || fromCode ? 0 : 1);
+        if (auto* w = qobject_cast<QLineEdit*>(box.Widget()))
+            EXPECT_EQ(w->text(), box.Text());
+    }
+    box.AcceptsText = nullptr;
+    box.Edited = nullptr;
 }
 
 // Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks

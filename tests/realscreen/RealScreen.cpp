@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -94,6 +95,22 @@ void XKey(const QString& keys)
 {
     EXPECT_TRUE(RunXdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"), keys}))
         << "xdotool key " << keys.toStdString();
+}
+
+void XKeyRollover(const QString& held, const QString& next)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("keydown"), held, QStringLiteral("keydown"), next, QStringLiteral("keyup"),
+                            held, QStringLiteral("keyup"), next}))
+        << "xdotool rollover " << held.toStdString() << " then " << next.toStdString();
+}
+
+void XWheel(QPoint p, int steps)
+{
+    const QString button = steps < 0 ? QStringLiteral("4") : QStringLiteral("5");  // up, down
+    QStringList args{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())};
+    for (int i = 0; i < std::abs(steps); ++i)
+        args << QStringLiteral("click") << button;
+    EXPECT_TRUE(RunXdotool(args)) << "xdotool wheel at " << p.x() << "," << p.y();
 }
 
 void XType(const QString& text)

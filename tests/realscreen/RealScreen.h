@@ -81,6 +81,11 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
 // Keys by their X names ("Tab", "shift+Tab", "Return", "Escape", "ctrl+v"), to whatever window
 // has the X server's focus.
 void XKey(const QString& keys);
+// A fast typist's rollover: `held` goes down, then `next` goes down before `held` is let go, then
+// both are let go in that order ("0" then "Tab": the 0's release reaches the next box).
+void XKeyRollover(const QString& held, const QString& next);
+// Wheel steps with the mouse resting at a point of the screen: negative turns up, positive down.
+void XWheel(QPoint screenPoint, int steps);
 // Types the text, character by character, to the window that has the focus.
 void XType(const QString& text);
 // A left click at a point of the screen.
