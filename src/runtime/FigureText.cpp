@@ -40,7 +40,7 @@ FigureReading ReadFigure(std::string_view text, FigureRules rules)
         case Phase::Lead:
             if (IsBlank(c))
                 continue;
-            if (c == '$' && !dollar) {
+            if (c == '$' && rules.Currency && !dollar) {
                 dollar = true;
                 continue;
             }

@@ -20,6 +20,7 @@ struct FigureRules {
     bool Negative = false;     // "-" in front
     bool Parentheses = false;  // "(3000)" for -3000
     bool Point = true;         // a decimal point (off for whole counts)
+    bool Currency = true;      // "$" in front (off for counts, nights and rates)
 };
 
 enum class FigureState {

@@ -15,7 +15,7 @@ namespace {
 constexpr FigureRules kAmount{};                           // "$", commas, a point
 constexpr FigureRules kSigned{.Negative = true};           // and a minus in front
 constexpr FigureRules kWorksheet{.Negative = true, .Parentheses = true};
-constexpr FigureRules kCount{.Point = false};
+constexpr FigureRules kCount{.Point = false, .Currency = false};
 
 struct Case {
     const char* text;
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"-100", kAmount, N, 0}, Case{"(100)", kSigned, N, 0}, Case{"100-", kSigned, N, 0},
                       Case{"--5", kSigned, N, 0}, Case{"$$5", kAmount, N, 0}, Case{"5$", kAmount, N, 0},
                       Case{"50%", kAmount, N, 0}, Case{"&H10", kAmount, N, 0}, Case{"2.5", kCount, N, 0},
-                      Case{"2 wks", kCount, N, 0}, Case{"two", kCount, N, 0}, Case{"(3000))", kWorksheet, N, 0},
+                      Case{"2 wks", kCount, N, 0}, Case{"two", kCount, N, 0}, Case{"$1", kCount, N, 0}, Case{"(3000))", kWorksheet, N, 0},
                       Case{"-(3000)", kWorksheet, N, 0}, Case{"5)", kWorksheet, N, 0},
                       Case{"\xef\xbc\x93", kAmount, N, 0}));  // a full-width 3
 
