@@ -12,7 +12,6 @@
 #include "engineui/Form10.h"
 #include "model/TheModel.h"
 #include "parenting/FormOnight.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
@@ -32,17 +31,11 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A refused entry: the focus into the box and a beep when the refusal asks for them, then the
-// message with one OK button, and the box's text selected for the entry typed again.
+// A refused entry: the keyboard into the box, a beep when the refusal asks for one, the message
+// with one OK button, and the box's text selected for the entry typed again.
 void Refuse(const EntryMessage& message, TextBox& box)
 {
-    if (message.FocusAndBeep) {
-        Try([&] { box.SetFocus(); });
-        Beep();
-    }
-    ShowMessage(Q(message.Text), 0, Q(message.Title));
-    if (message.FocusAndBeep)
-        ReturnToBox(box);
+    RefuseEntry(box, Q(message.Text), Q(message.Title), message.BeepFirst);
 }
 
 } // namespace

@@ -10,15 +10,14 @@
 #include "income/Form27.h"
 #include "incomecalc/IncomeTotals.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Wait.h"
 #include "results/Form18.h"
-#include "runtime/Helpers.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/Prefs.h"
 #include "shell/SharedProcs.h"
@@ -71,9 +70,8 @@ struct BonusEntry {
 };
 std::optional<BonusEntry> ReadBonus(const QString& typed)
 {
-    std::string cleaned = typed.toStdString();
-    runtime::RemoveCurrencyChars(cleaned);
-    const std::optional<double> value = runtime::CDbl(cleaned);
+    // Dollars, "$" and thousands commas; "5,5", "1e3", "50%" and "&H10" are no bonus.
+    const std::optional<double> value = figures::Value(typed, {.Negative = false, .Currency = true});
     if (!value || !(*value > 0.0) || *value > kMaxAmount)
         return std::nullopt;
     BonusEntry entry;
@@ -141,10 +139,7 @@ void FormBonusAlm::ButtonPlus1_Click()
 {
     const std::optional<BonusEntry> entry = ReadBonus(Text2.Text());
     if (!entry) {
-        Try([this] { Text2.SetFocus(); });
-        Beep();
-        ShowMessage(QString::fromLatin1(kRefusal), 0, QStringLiteral("Entry Error"));
-        ReturnToBox(Text2);
+        RefuseEntry(Text2, QString::fromLatin1(kRefusal), QStringLiteral("Entry Error"), true);
         return;
     }
 

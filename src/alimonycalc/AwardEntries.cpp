@@ -5,23 +5,37 @@
 #include <limits>
 
 #include "alimonycalc/AlimonyTables.h"
-#include "runtime/Helpers.h"
+#include "runtime/FigureText.h"
 #include "runtime/NumberFormat.h"
-#include "runtime/Runtime.h"
 
 namespace {
 
 constexpr std::string_view kEntryError = "Entry Error";
 
-EntryMessage Refusal(std::string_view text, bool focusAndBeep)
+EntryMessage Refusal(std::string_view text, bool beepFirst)
 {
-    return {std::string(text), std::string(kEntryError), focusAndBeep};
+    return {std::string(text), std::string(kEntryError), beepFirst};
 }
 
-// The number a box holds, read as a whole; nothing when it is not one.
+// The award: dollars. A sign is read only to tell a negative award what it must be.
+constexpr runtime::FigureRules kAwardRules{.Negative = true, .Parentheses = true, .Point = true, .Currency = true};
+// The present value's duration and rates: plain unsigned figures.
+constexpr runtime::FigureRules kCountRules{.Negative = false, .Parentheses = false, .Point = true, .Currency = false};
+
+// The figure a present-value box holds; nothing when its whole text is not one.
 std::optional<double> Number(std::string_view text)
 {
-    return runtime::CDbl(text);
+    return runtime::FigureValue(text, kCountRules);
+}
+
+// An award written with its minus behind ("100-"): a negative figure, not a typing slip.
+bool TrailingMinus(std::string_view text)
+{
+    const size_t last = text.find_last_not_of(" \t");
+    if (last == std::string_view::npos || text[last] != '-')
+        return false;
+    const std::optional<double> rest = runtime::FigureValue(text.substr(0, last), kAwardRules);
+    return rest && *rest > 0.0;
 }
 
 // The rate boxes: a number of at least 0 and below 1.
@@ -37,13 +51,14 @@ std::optional<float> Rate(std::string_view text)
 
 std::optional<EntryMessage> CheckNewAward(std::string_view newAwardText)
 {
-    std::string cleaned(newAwardText);
-    runtime::RemoveCurrencyChars(cleaned);
-    const std::optional<double> value = Number(cleaned);
+    constexpr std::string_view kNegative = "Alimony Must Be $0 or Greater";
+    const std::optional<double> value = runtime::FigureValue(newAwardText, kAwardRules);
+    if (!value && TrailingMinus(newAwardText))
+        return Refusal(kNegative, false);
     if (!value || std::fabs(*value) > std::numeric_limits<float>::max())
         return Refusal("Please Enter The New Alimony", true);
     if (*value < 0.0)
-        return Refusal("Alimony Must Be $0 or Greater", false);
+        return Refusal(kNegative, false);
     return std::nullopt;
 }
 
@@ -99,9 +114,7 @@ double PresentValueOfAward(float awardYr, float durationYears, float taxRate, fl
 std::string CalculatePresentValue(CaseModel& m, const PresentValueEntries& entries)
 {
     AlimonyResult& a = m.AlimonyResults;
-    auto read = [](const std::string& text) {
-        return static_cast<float>(runtime::CDbl(text).value_or(runtime::Val(text)));
-    };
+    auto read = [](const std::string& text) { return static_cast<float>(Number(text).value_or(0.0)); };
     a.PVDurationYears = read(entries.Duration);
     a.PVTaxRate = read(entries.TaxRate);
     a.PVDiscountRate = read(entries.DiscountRate);

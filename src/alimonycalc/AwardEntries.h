@@ -11,18 +11,20 @@
 
 #include "model/CaseModel.h"
 
-// A refusal for the message box.
+// A refusal for the message box. The window refuses the box it names: the keyboard there, the
+// message, then the box's text selected for the entry typed again.
 struct EntryMessage {
     std::string Text;
     std::string Title;
-    // The window puts the focus into the refused box and beeps before the message.
-    bool FocusAndBeep = false;
+    // A beep of the window's own before the message's.
+    bool BeepFirst = false;
 };
 
-// "Change Alimony Award": the typed award, cleaned of "$", ",", "%" and blanks, must be a number
-// of at least 0 that single precision can hold. Nothing when it is accepted: the window then
-// sets AwardOverrideFlag to "Y", clears the present-value and tax-note panels and runs the
-// computation with the box's text.
+// "Change Alimony Award": the typed award must be a whole figure (runtime/FigureText.h: "$"
+// and thousands commas, nothing else; "5,5", "1e00" and "50%" are none) of at least 0 that
+// single precision can hold. A negative one, "-100" or "(100)" or "100-", is told it must be
+// $0 or greater. Nothing when it is accepted: the window then sets AwardOverrideFlag to "Y",
+// clears the present-value and tax-note panels and runs the computation with the box's text.
 std::optional<EntryMessage> CheckNewAward(std::string_view newAwardText);
 
 // The case's current alimony per month after the results window's return command: the yearly
@@ -46,10 +48,10 @@ struct PresentValueCheck {
     std::optional<EntryMessage> Message;
 };
 
-// Checks the boxes in order and stops at the first refusal: the duration must be a number above
-// 0 and at most 100 years, each rate a number of at least 0 and below 1. Each box accepted sets
-// its figure in the model (PVDurationYears, PVTaxRate, PVDiscountRate), also when a later box
-// is refused.
+// Checks the boxes in order and stops at the first refusal: each box's whole text must be an
+// unsigned figure with no "$" (runtime/FigureText.h), the duration above 0 and at most 100
+// years, each rate at least 0 and below 1. Each box accepted sets its figure in the model
+// (PVDurationYears, PVTaxRate, PVDiscountRate), also when a later box is refused.
 PresentValueCheck CheckPresentValueEntry(CaseModel& m, const PresentValueEntries& entries);
 
 // The present value of the award in force, once CheckPresentValueEntry has accepted the boxes:

@@ -6,7 +6,6 @@
 #include "calculators/CalculatorCommands.h"
 #include "financecalc/PensionValuation.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
@@ -179,19 +178,17 @@ int Form7::CheckDataEntry4()
         ValuationInputs() = check.Inputs;
         return 0;
     }
-    Beep();
-    TextBox* box = nullptr;
-    if (check.Rejection->Focus) {
-        TextBox* boxes[] = {&CurrentAgeYrs,   &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
-                            &AgeTerminateMos, &PensionAmount, &DiscountRate,  &TaxRate};
-        box = boxes[static_cast<int>(*check.Rejection->Focus)];
-        Try([&] { box->SetFocus(); });
+    const QString message = QString::fromStdString(check.Rejection->Message);
+    const QString title = QString::fromStdString(check.Rejection->Title);
+    if (!check.Rejection->Focus) {
+        // An option left unchosen: no box to return to.
+        Beep();
+        ShowMessage(message, financecalc::kEntryErrorButtons, title);
+        return 1;
     }
-    ShowMessage(QString::fromStdString(check.Rejection->Message), financecalc::kEntryErrorButtons,
-                QString::fromStdString(check.Rejection->Title));
-    if (box != nullptr)
-        ReturnToBox(*box);
-    return 1;
+    TextBox* boxes[] = {&CurrentAgeYrs,   &CurrentAgeMos, &AgePayableYrs, &AgePayableMos, &AgeTerminateYrs,
+                        &AgeTerminateMos, &PensionAmount, &DiscountRate,  &TaxRate};
+    return RefuseEntry(*boxes[static_cast<int>(*check.Rejection->Focus)], message, title, true);
 }
 
 void Form7::CalculatePensionValue()

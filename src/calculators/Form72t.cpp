@@ -5,7 +5,6 @@
 
 #include "calculators/CalculatorCommands.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
@@ -165,13 +164,14 @@ int Form72t::CheckDataEntry4()
     const auto rejection = financecalc::CheckDataEntry4(e, values_);
     if (!rejection)
         return 0;
+    return Refuse(*rejection);
+}
+
+int Form72t::Refuse(const financecalc::Withdrawal72tRejection& rejection)
+{
     TextBox* boxes[] = {&CurrentAgeYrs, &AgeEndYrs, &IRAAmount, &InterestRate, &IraInterestRate};
-    TextBox* box = boxes[static_cast<int>(rejection->Focus)];
-    Try([&] { box->SetFocus(); });
-    Beep();
-    ShowMessage(Text(rejection->Message), financecalc::kEntryErrorButtons, Text(rejection->Title));
-    ReturnToBox(*box);
-    return 1;
+    return RefuseEntry(*boxes[static_cast<int>(rejection.Focus)], Text(rejection.Message), Text(rejection.Title),
+                       true);
 }
 
 void Form72t::Run72TReport_Click()
@@ -185,12 +185,7 @@ void Form72t::Calculate72tWithdrawals()
     const financecalc::Withdrawal72tResult r = financecalc::Calculate72tWithdrawals(values_);
     if (r.Rejection) {
         // Rates with no finite withdrawals: asked again like a rejected entry; nothing changes.
-        TextBox* boxes[] = {&CurrentAgeYrs, &AgeEndYrs, &IRAAmount, &InterestRate, &IraInterestRate};
-        TextBox* box = boxes[static_cast<int>(r.Rejection->Focus)];
-        Try([&] { box->SetFocus(); });
-        Beep();
-        ShowMessage(Text(r.Rejection->Message), financecalc::kEntryErrorButtons, Text(r.Rejection->Title));
-        ReturnToBox(*box);
+        Refuse(*r.Rejection);
         return;
     }
     LEYearly.SetText(Text(r.LEYearly));

@@ -56,6 +56,8 @@ protected:
 
 private:
     void Calculate72tWithdrawals();
+    // A rejection's box refused: the keyboard there, a beep, the message, the box's text selected.
+    int Refuse(const financecalc::Withdrawal72tRejection& rejection);
     void DrawProjection(const financecalc::Withdrawal72tResult& result);
     void SetPlainBackgrounds(platform::OleColor color);
     void ShowHelp(platform::Form& help, platform::TextBox& text);

@@ -217,10 +217,12 @@ void FormFin::CmdAnswer_Click()
                                               Text3.Text().toStdString(), Text4.Text().toStdString()};
     const financecalc::FinCalcOutcome out = financecalc::CalculateFinAnswer(calcChoice_, boxes);
     if (out.Message) {
-        ShowMessage(QString::fromStdString(*out.Message), financecalc::kEntryErrorButtons,
-                    QString::fromStdString(out.MessageTitle));
+        const QString message = QString::fromStdString(*out.Message);
+        const QString title = QString::fromStdString(out.MessageTitle);
         if (out.FocusBox >= 1 && out.FocusBox <= 4)
-            ReturnToBox(Box(out.FocusBox));
+            RefuseEntry(Box(out.FocusBox), message, title);
+        else
+            ShowMessage(message, financecalc::kEntryErrorButtons, title);
         return;
     }
     if (out.Answer)

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "financecalc/EntryText.h"
 #include "financecalc/PensionLifeTables.h"
+#include "runtime/FigureText.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 
@@ -11,14 +11,17 @@ namespace financecalc {
 
 namespace {
 
-// A box accepted when its whole text is a number whose plain reading lies in [low, high)
-// (high included when closedHigh); the plain reading, when accepted.
+// Ages, months and rates: plain unsigned figures, no dollar sign.
+constexpr runtime::FigureRules kCountRules{.Negative = false, .Parentheses = false, .Point = true, .Currency = false};
+// The monthly amount: dollars, a negative one too.
+constexpr runtime::FigureRules kAmountRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = true};
+
+// A box accepted when its whole text is a figure lying in [low, high) (high included when
+// closedHigh); the figure, when accepted.
 std::optional<double> ReadBox(const std::string& text, double low, double high, bool closedHigh = false)
 {
-    if (!runtime::IsNumeric(text))
-        return std::nullopt;
-    const double value = runtime::Val(text);
-    if (!std::isfinite(value) || value < low || (closedHigh ? value > high : value >= high))
+    const std::optional<double> value = runtime::FigureValue(text, kCountRules);
+    if (!value || *value < low || (closedHigh ? *value > high : *value >= high))
         return std::nullopt;
     return value;
 }
@@ -170,24 +173,20 @@ PensionCheck CheckDataEntry4(const PensionEntries& e)
     else
         return Reject(check, "Please Enter The Pension Holder's Race", std::nullopt);
 
-    const std::string amount = RemoveDollarChars(e.PensionAmount);
-    const double gross = runtime::Val(amount);
-    if (!runtime::IsNumeric(amount) || !std::isfinite(gross))
+    const std::optional<double> gross = runtime::FigureValue(e.PensionAmount, kAmountRules);
+    if (!gross)
         return Reject(check, kAmountMessage, PensionBox::PensionAmount);
-    in.GrossPensionMo = gross;
+    in.GrossPensionMo = *gross;
 
     const auto discount = ReadBox(e.DiscountRate, 0.0, 1.0);
     if (!discount)
         return Reject(check, "Please ReEnter The Discount Rate(As A Decimal)", PensionBox::DiscountRate);
     in.PensionDiscountRate = static_cast<float>(*discount);
 
-    // The tax rate is stored as the whole text converts (a point being the decimal separator),
-    // and that value must be a rate too, not only the number the text starts with.
     const auto tax = ReadBox(e.TaxRate, 0.0, 1.0);
-    const auto converted = runtime::CDbl(e.TaxRate);
-    if (!tax || !converted || !(*converted >= 0.0 && *converted < 1.0))
+    if (!tax)
         return Reject(check, "Please ReEnter The Tax Rate(As A Decimal)", PensionBox::TaxRate);
-    in.PensionTaxRate = static_cast<float>(*converted);
+    in.PensionTaxRate = static_cast<float>(*tax);
 
     // An amount so large that its payments add up beyond any number has no value to print.
     const std::optional<PensionValuation> figures = ValueFigures(in);

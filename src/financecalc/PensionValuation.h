@@ -81,13 +81,13 @@ struct PensionCheck {
 };
 
 // Checks the entries in the window's order and stops at the first rejection. A box is accepted
-// only when its whole text is a number; the figure is read from it as a plain decimal with a
-// point, blanks ignored, and ages and months are cut to their whole part. An empty month box
-// counts as 0. The amount is read from a copy cleaned of "," and "$"; any finite amount is
-// accepted, a negative one too, as long as its payments add up to a finite sum: once every
-// other entry is accepted, an amount whose valuation would overflow is rejected with the
-// amount's message after all. The tax rate must also convert, as a whole, to a rate of 0 to
-// below 1. The texts of the boxes are never changed.
+// only when its whole text is a figure (runtime/FigureText.h): ages, months and rates plain
+// unsigned figures ("0,05" and "5e00" are none), the amount dollars with "$" and thousands
+// commas, a minus in front allowed, no parentheses. Ages and months are cut to their whole
+// part; an empty month box counts as 0. Any finite amount is accepted, a negative one too, as
+// long as its payments add up to a finite sum: once every other entry is accepted, an amount
+// whose valuation would overflow is rejected with the amount's message after all. The texts
+// of the boxes are never changed.
 PensionCheck CheckDataEntry4(const PensionEntries& entries);
 
 // The valuation's texts and the figures behind them.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "financecalc/EntryText.h"
 #include "financecalc/WithdrawalTables.h"
+#include "runtime/FigureText.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 
@@ -21,16 +21,10 @@ constexpr const char* kGainMessage = "Please ReEnter Annual Gain of the IRA (As 
 
 constexpr std::string_view kAmountPattern = "$###,###,###";
 
-// The number a box starts with, when the box reads as a number as a whole.
-std::optional<double> Number(const std::string& text)
-{
-    if (!runtime::IsNumeric(text))
-        return std::nullopt;
-    const double value = runtime::Val(text);
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+// Ages: plain unsigned figures. The balance: dollars. The rates: percents, negative ones too.
+constexpr runtime::FigureRules kAgeRules{.Negative = false, .Parentheses = false, .Point = true, .Currency = false};
+constexpr runtime::FigureRules kBalanceRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = true};
+constexpr runtime::FigureRules kRateRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = false};
 
 // A value single precision can hold.
 std::optional<float> Single(std::optional<double> value)
@@ -64,12 +58,12 @@ std::optional<Withdrawal72tRejection> CheckDataEntry4(const Withdrawal72tEntries
 {
     using B = Withdrawal72tBox;
 
-    const auto age = Number(e.CurrentAgeYrs);
+    const auto age = runtime::FigureValue(e.CurrentAgeYrs, kAgeRules);
     if (!age || *age < 18.0 || *age >= 60.0)
         return Reject(kAgeMessage, B::CurrentAgeYrs);
     values.HolderAge = static_cast<int16_t>(runtime::RoundHalfEven(*age));
 
-    const auto end = Number(e.AgeEndYrs);
+    const auto end = runtime::FigureValue(e.AgeEndYrs, kAgeRules);
     if (!end || *end - values.HolderAge < 5.0 || runtime::RoundHalfEven(*end) > kLastEndAge)
         return Reject(kEndAgeMessage, B::AgeEndYrs);
     values.HolderEndAge = static_cast<int16_t>(runtime::RoundHalfEven(*end));
@@ -82,18 +76,18 @@ std::optional<Withdrawal72tRejection> CheckDataEntry4(const Withdrawal72tEntries
     else if (e.MethodMin)
         values.ProjectionMethod = ProjectionMethodKind::LE;
 
-    const auto balance = Single(Number(RemoveDollarChars(e.IRAAmount)));
+    const auto balance = Single(runtime::FigureValue(e.IRAAmount, kBalanceRules));
     if (!balance)
         return Reject(kBalanceMessage, B::IRAAmount);
     values.IraBalance = *balance;
 
-    const auto rate = Single(Number(e.InterestRate));
+    const auto rate = Single(runtime::FigureValue(e.InterestRate, kRateRules));
     if (!rate || *rate >= 100.0f)
         return Reject(kInterestMessage, B::InterestRate);
     values.IraDiscountRate = *rate;
 
     // A gain of −100 % or less would take more than the whole balance every year.
-    const auto gain = Single(Number(e.IraInterestRate));
+    const auto gain = Single(runtime::FigureValue(e.IraInterestRate, kRateRules));
     if (!gain || *gain >= 100.0f || *gain <= -100.0f)
         return Reject(kGainMessage, B::IraInterestRate);
     values.IraGainRate = *gain;

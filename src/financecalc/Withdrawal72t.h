@@ -65,12 +65,14 @@ struct Withdrawal72tRejection {
 inline constexpr int kLastEndAge = 115;
 
 // Checks the entries in order and stops at the first rejection, the values of the entries
-// before it already set. Each box must read as a number as a whole and the number it starts
-// with must meet its bound: current age 18 to below 60, kept rounded to whole years with a
-// half going to the even neighbour (59.5 counts as 60); end age at least 5 years above that
-// and, rounded the same way, at most kLastEndAge; the balance, read from a copy cleaned of ","
-// and "$", any amount single precision holds; the interest rate below 100 %; the gain above
-// −100 % and below 100 %. The method comes from the option chosen; with none it is kept.
+// before it already set. Each box's whole text must be a figure (runtime/FigureText.h: "5,5"
+// and "100e00" are none) that meets its bound: current age 18 to below 60, an unsigned
+// figure kept rounded to whole years with a half going to the even neighbour (59.5 counts as
+// 60); end age, unsigned, at least 5 years above that and, rounded the same way, at most
+// kLastEndAge; the balance, dollars with "$" and thousands commas, a minus in front allowed,
+// any amount single precision holds; the interest rate, a percent with no "%" sign, below
+// 100 %; the gain above −100 % and below 100 %. The method comes from the option chosen; with
+// none it is kept.
 std::optional<Withdrawal72tRejection> CheckDataEntry4(const Withdrawal72tEntries& entries,
                                                       Withdrawal72tValues& values);
 

@@ -8,7 +8,6 @@
 #include "income/Form27.h"
 #include "incomecalc/IncomeTotals.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Wait.h"
@@ -16,6 +15,7 @@
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/SharedProcs.h"
 
@@ -133,20 +133,16 @@ void FormBonusCS::ButtonPlus1_Click()
     Form13& f13 = FormInstance<Form13>();
     CSBonusFigures& fig = TheCSBonusFigures();
 
-    QString typed = Text2.Text();
-    f1.RemoveCurrencyChars(typed);
-    const std::optional<double> entered = runtime::CDbl(typed.toStdString());
+    // Dollars, "$" and thousands commas; "5,5", "1e3", "50%" and "&H10" are no bonus.
+    const std::optional<double> entered = figures::Value(Text2.Text(), {.Negative = false, .Currency = true});
     // The bonus, and the earned income with it, must be amounts the income boxes take: a sum
     // they would refuse would leave the run with the bonus on the income without it.
     const float bonus = entered ? static_cast<float>(*entered) : 0.0f;
     const float earnedWithBonus = m.PayerIncome.EarnedAmt + bonus;
     if (!entered || *entered <= 0.0 || !FitsEveryPeriod(bonus, IncomePeriod::Yearly) ||
         !FitsEveryPeriod(earnedWithBonus, IncomePeriod::Yearly)) {
-        Try([&] { Text2.SetFocus(); });
-        Beep();
-        ShowMessage(QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"), 0,
-                    QStringLiteral("Entry Error"));
-        ReturnToBox(Text2);
+        RefuseEntry(Text2, QStringLiteral("Please ReEnter The Other Party's Average Yearly Bonus"),
+                    QStringLiteral("Entry Error"), true);
         return;
     }
 

@@ -161,8 +161,10 @@ TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)
     const CaseModel before = TheModel();
     const AlimonyBonusFigures figures = TheAlimonyBonusFigures();
 
-    // Not a number above 0; beyond what an income box holds, alone or with the wages.
-    for (const char* typed : {"", "0", "-5000", "bonus", "1e31", "1e30"}) {
+    // Not a figure above 0; a text that is no whole figure, never read as the number it begins
+    // with or as its digits.
+    for (const char* typed :
+         {"", "0", "-5000", "bonus", "1e31", "1e30", "5e00", "5,5", "5,00", "1e3", "50%", "&H10", "(5000)", "5 000"}) {
         SCOPED_TRACE(typed);
         InCalculator(f, [typed](FormBonusAlm& b) {
             ReplaceText(b.Text2, typed);
@@ -179,6 +181,26 @@ TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)
         EXPECT_TRUE(TheModel() == before);
         EXPECT_EQ(TheAlimonyBonusFigures().AlimonyWithBonusYr, figures.AlimonyWithBonusYr);
         EXPECT_EQ(TheAlimonyBonusFigures().AvgBonusYr, figures.AvgBonusYr);
+    }
+}
+
+// A bonus is taken as the figure it shows: "$" and thousands commas read, nothing more.
+TEST_F(BonusCalculatorTest, BonusesAreTakenAsTheFigureTheyShow)
+{
+    Form3& f = RunAlimonyCommandFor(AlimonyFacts{});
+    struct Case {
+        const char* typed;
+        float bonus;
+    };
+    for (const Case& c : {Case{"$20,000", 20000.0f}, Case{" 1,000 ", 1000.0f}, Case{"55", 55.0f},
+                          Case{"$ 16.50", 16.5f}}) {
+        SCOPED_TRACE(c.typed);
+        InCalculator(f, [&c](FormBonusAlm& b) {
+            Calculate(b, c.typed);
+            EXPECT_TRUE(ShownOfKind("Box").empty());
+            EXPECT_FALSE(b.Text1.Text().isEmpty());
+        });
+        EXPECT_EQ(TheAlimonyBonusFigures().AvgBonusYr, c.bonus);
     }
 }
 

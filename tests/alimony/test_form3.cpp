@@ -72,25 +72,40 @@ TEST_F(Form3Test, AnAwardOfNothingIsAnAward)
     EXPECT_EQ(Lines(f.Picture6)[2], " Alimony\t-$0");
 }
 
+// Every refused award, a negative one too, leaves the keyboard in the award box with its text
+// selected, the award in force and the table as they were. A text is read whole or refused:
+// "5,5" is not 55 nor "50%" 50.
 TEST_F(Form3Test, RefusedAwardsChangeNothing)
 {
+    const char* again = "Please Enter The New Alimony";
+    const char* negative = "Alimony Must Be $0 or Greater";
     struct Case {
-        const char* typed;
+        std::string typed;
         const char* message;
-        bool focusAndBeep;
+        bool beepFirst;
     };
     const Case cases[] = {
-        {"", "Please Enter The New Alimony", true},
-        {"lots", "Please Enter The New Alimony", true},
-        {"1e39", "Please Enter The New Alimony", true},
-        {"-5", "Alimony Must Be $0 or Greater", false},
+        {"", again, true},
+        {"lots", again, true},
+        {"1e39", again, true},
+        {"1e00", again, true},
+        {"5,5", again, true},
+        {"5,00", again, true},
+        {"50%", again, true},
+        {"&H10", again, true},
+        {"12 000", again, true},
+        {"-5", negative, false},
+        {"-100", negative, false},
+        {"(100)", negative, false},
+        {"100-", negative, false},
     };
     Form3& f = Run();
+    PutInForce(f, "$40,000");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const AlimonyResult before = TheModel().AlimonyResults;
         const std::vector<std::string> column = Lines(f.Picture5);
-        ReplaceText(f.NewAward, c.typed);
+        ReplaceText(f.NewAward, QString::fromStdString(c.typed));
         const int beeps = BeepCount();
         AnswerNextModal("Box", ClickButtonAnswer("Command1"));
         Click(f.ChangeAward);
@@ -98,12 +113,44 @@ TEST_F(Form3Test, RefusedAwardsChangeNothing)
         const ShownEntry shown = ShownOfKind("Box").back();
         EXPECT_EQ(shown.text.toStdString(), c.message);
         EXPECT_EQ(shown.title, "Entry Error");
-        EXPECT_EQ(f.ActiveControl() == &f.NewAward, c.focusAndBeep);
-        if (c.focusAndBeep)
-            EXPECT_TRUE(ReadyToRetype(f.NewAward));
-        EXPECT_EQ(BeepCount() - beeps, c.focusAndBeep ? 2 : 1);  // the box beeps too
+        EXPECT_EQ(f.ActiveControl(), &f.NewAward);
+        EXPECT_TRUE(ReadyToRetype(f.NewAward));
+        EXPECT_EQ(BeepCount() - beeps, c.beepFirst ? 2 : 1);  // the message box beeps too
         EXPECT_TRUE(TheModel().AlimonyResults == before);
+        EXPECT_EQ(TheModel().AlimonyResults.AlimonyAwardYr, 40000.0f);
         EXPECT_EQ(Lines(f.Picture5), column);
+    }
+}
+
+// An award is taken as the figure it shows, "$" and thousands commas read, nothing more.
+TEST_F(Form3Test, AwardsAreTakenAsTheFigureTheyShow)
+{
+    struct Case {
+        const char* typed;
+        float award;
+    };
+    const Case cases[] = {{"$60,000", 60000.0f}, {" $ 1,500.50 ", 1500.5f}, {"55", 55.0f}, {"500", 500.0f},
+                          {"1000", 1000.0f}};
+    Form3& f = Run();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PutInForce(f, c.typed);
+        EXPECT_TRUE(ShownOfKind("Box").empty());
+        EXPECT_EQ(TheModel().AlimonyResults.AwardOverrideFlag, "Y");
+        EXPECT_EQ(TheModel().AlimonyResults.AlimonyAwardYr, c.award);
+    }
+}
+
+// A refused award typed again: the keys after the OK replace the refused text.
+TEST_F(Form3Test, AnAwardRetypedAfterItsRefusalReplacesTheRefusedText)
+{
+    Form3& f = Run();
+    for (const char* refused : {"5,5", "-100"}) {
+        SCOPED_TRACE(refused);
+        ExpectRetypedEntryTaken(f.NewAward, refused, [&f] { Click(f.ChangeAward); },
+                                refused[0] == '-' ? "Alimony Must Be $0 or Greater" : "Please Enter The New Alimony",
+                                "5500");
+        EXPECT_EQ(TheModel().AlimonyResults.AlimonyAwardYr, 5500.0f);
     }
 }
 
@@ -181,7 +228,10 @@ TEST_F(Form3Test, RefusedPresentValueEntriesKeepTheValueShown)
     const Case cases[] = {
         {"0", ".25", ".05", kDuration, &Form3::PresentValueDuration},
         {"ten", ".25", ".05", kDuration, &Form3::PresentValueDuration},
-        {"1e9", ".25", ".05", kDuration, &Form3::PresentValueDuration},  // no end of monthly payments
+        {"1000000000", ".25", ".05", kDuration, &Form3::PresentValueDuration},  // no end of monthly payments
+        {"1e1", ".25", ".05", kDuration, &Form3::PresentValueDuration},         // never 10 years
+        {"10", "0,25", ".05", kTax, &Form3::PresentValueTax},
+        {"10", ".25", "5%", kDiscount, &Form3::PresentValueDiscount},
         {"10", "25", ".05", kTax, &Form3::PresentValueTax},
         {"10", "1", ".05", kTax, &Form3::PresentValueTax},
         {"10", ".25", "-.01", kDiscount, &Form3::PresentValueDiscount},

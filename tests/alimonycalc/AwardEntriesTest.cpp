@@ -9,24 +9,39 @@
 
 namespace {
 
-TEST(CheckNewAward, ANumberOfAtLeastZeroAfterTheCurrencyCharacters)
+// The award is read whole as one figure: "$" and thousands commas, nothing else. A text that
+// is none is refused with a beep, never read as the number it begins with or as its digits.
+TEST(CheckNewAward, AWholeFigureOfAtLeastZero)
 {
+    const std::string again = "Please Enter The New Alimony";
+    const std::string negative = "Alimony Must Be $0 or Greater";
     struct AwardCase {
         std::string typed;
         std::string message;  // empty: accepted
-        bool focusAndBeep;
+        bool beepFirst;
     };
     const AwardCase cases[] = {
         {"$60,000", "", false},
         {"60000", "", false},
         {"0", "", false},
-        {"12 500.50", "", false},
-        {"abc", "Please Enter The New Alimony", true},
-        {"", "Please Enter The New Alimony", true},
-        {"$", "Please Enter The New Alimony", true},
-        {"1e39", "Please Enter The New Alimony", true},  // beyond any amount the program holds
-        {"-5", "Alimony Must Be $0 or Greater", false},
-        {"($5)", "Alimony Must Be $0 or Greater", false},
+        {" $ 12,500.50 ", "", false},
+        {"12 500.50", again, true},
+        {"1e00", again, true},
+        {"5,5", again, true},
+        {"5,00", again, true},
+        {"50%", again, true},
+        {"&H10", again, true},
+        {"$$60,000", again, true},
+        {"abc", again, true},
+        {"", again, true},
+        {"$", again, true},
+        {"1" + std::string(39, '0'), again, true},  // beyond any amount the program holds
+        {"-5", negative, false},
+        {"-100", negative, false},
+        {"(100)", negative, false},
+        {"($5)", negative, false},
+        {"100-", negative, false},
+        {" 100- ", negative, false},
     };
     for (const AwardCase& c : cases) {
         SCOPED_TRACE("typed \"" + c.typed + "\"");
@@ -38,7 +53,7 @@ TEST(CheckNewAward, ANumberOfAtLeastZeroAfterTheCurrencyCharacters)
         ASSERT_TRUE(refusal.has_value());
         EXPECT_EQ(refusal->Text, c.message);
         EXPECT_EQ(refusal->Title, "Entry Error");
-        EXPECT_EQ(refusal->FocusAndBeep, c.focusAndBeep);
+        EXPECT_EQ(refusal->BeepFirst, c.beepFirst);
     }
 }
 
@@ -92,6 +107,10 @@ TEST_F(PresentValueCase, ChecksTheBoxesInOrderAndStopsAtTheFirstRefusal)
         {{"10", "", "0.05"}, PresentValueBox::TaxRate, tax},
         {{"10", "0.25", "1"}, PresentValueBox::DiscountRate, discount},
         {{"10", "0.25", "5%"}, PresentValueBox::DiscountRate, discount},
+        {{"1e1", "0.25", "0.05"}, PresentValueBox::Duration, duration},  // never 10 years
+        {{"10", "0,25", "0.05"}, PresentValueBox::TaxRate, tax},
+        {{"10", "0.25", "(0.05)"}, PresentValueBox::DiscountRate, discount},
+        {{" 10 ", ".25", "0.05 "}, PresentValueBox::None, ""},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE("\"" + c.typed.Duration + "\", \"" + c.typed.TaxRate + "\", \"" + c.typed.DiscountRate + "\"");
@@ -105,7 +124,7 @@ TEST_F(PresentValueCase, ChecksTheBoxesInOrderAndStopsAtTheFirstRefusal)
         ASSERT_TRUE(check.Message.has_value());
         EXPECT_EQ(check.Message->Text, c.message);
         EXPECT_EQ(check.Message->Title, "Entry Error");
-        EXPECT_TRUE(check.Message->FocusAndBeep);
+        EXPECT_TRUE(check.Message->BeepFirst);
     }
 }
 

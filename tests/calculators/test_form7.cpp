@@ -178,8 +178,17 @@ TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)
         {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "2 000"); }, "Please ReEnter The Gross Pension Amount Per Month",
          &Form7::PensionAmount},
         // 276 payments of these add up beyond any number: no "Inf" may reach the result boxes.
-        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "1E308"); },
+        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "1" + QString(308, '0')); },
          "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
+        // Texts that are no whole figure, never the number they begin with.
+        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "(2000)"); },
+         "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
+        {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "2e00"); },
+         "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
+        {[](Form7& f) { ht::ReplaceText(f.DiscountRate, "0,05"); }, "Please ReEnter The Discount Rate(As A Decimal)",
+         &Form7::DiscountRate},
+        {[](Form7& f) { ht::ReplaceText(f.DiscountRate, "5%"); }, "Please ReEnter The Discount Rate(As A Decimal)",
+         &Form7::DiscountRate},
         {[](Form7& f) { ht::ReplaceText(f.PensionAmount, "-" + QString(308, '9')); },
          "Please ReEnter The Gross Pension Amount Per Month", &Form7::PensionAmount},
         {[](Form7& f) { ht::ReplaceText(f.DiscountRate, "1"); }, "Please ReEnter The Discount Rate(As A Decimal)",
@@ -217,6 +226,26 @@ TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)
     AnswerOk();
     ht::Click(fresh.RunDBReport);
     EXPECT_EQ(LastMessage().text, "Please Enter The Pension Holder's Sex");
+}
+
+// The first worked example typed in the other ways the figures are written: the same value.
+TEST_F(Form7Test, FiguresAreTakenAsTheyShow)
+{
+    struct Typed {
+        const char* amount;
+        const char* discount;
+    };
+    Form7& f = Open();
+    for (const Typed& t : {Typed{"2000", "0.05"}, Typed{" $ 2,000.00 ", ".050"}, Typed{"$2000", " 0.05 "}}) {
+        SCOPED_TRACE(t.amount);
+        TypeFirstExample(f);
+        ht::ReplaceText(f.PensionAmount, t.amount);
+        ht::ReplaceText(f.DiscountRate, t.discount);
+        ht::Click(f.RunDBReport);
+        EXPECT_TRUE(ht::ShownOfKind("Box").empty());
+        EXPECT_EQ(f.ResultLine(f.Picture1), " $133,649");
+        EXPECT_EQ(f.ResultLine(f.Picture2), " $100,237");
+    }
 }
 
 TEST_F(Form7Test, HelpWindowBesideTheValuation)

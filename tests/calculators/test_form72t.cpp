@@ -142,6 +142,14 @@ TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
         {"interest with no finite withdrawals", {"18", "30", "1000", "-60", "6"}, rate, &Form72t::InterestRate},
         {"gain 100", {"50", "60", "1000", "5", "100"}, gain, &Form72t::IraInterestRate},
         {"a loss of all and more", {"50", "60", "1000", "5", "-3000"}, gain, &Form72t::IraInterestRate},
+        // Texts that are no whole figure, never the number they begin with.
+        {"interest 5,5", {"50", "60", "1000", "5,5", "6"}, rate, &Form72t::InterestRate},
+        {"interest 5%", {"50", "60", "1000", "5%", "6"}, rate, &Form72t::InterestRate},
+        {"gain 6,5", {"50", "60", "1000", "5", "6,5"}, gain, &Form72t::IraInterestRate},
+        {"balance 100e00", {"50", "60", "100e00", "5", "6"}, "Please ReEnter The Current IRA Amount",
+         &Form72t::IRAAmount},
+        {"balance 1,00", {"50", "60", "1,00", "5", "6"}, "Please ReEnter The Current IRA Amount",
+         &Form72t::IRAAmount},
     };
     Form72t& f = Open();
     for (const Rejected& row : rows) {
@@ -162,6 +170,26 @@ TEST_F(Form72tTest, EveryEntryMessageThroughTheWindow)
         EXPECT_TRUE(ReadyToRetype(f.*(row.focus)));
         EXPECT_EQ(Results(f), before);
         EXPECT_EQ(f.TableLines().size(), tableBefore);
+    }
+}
+
+// The same entries written the other ways figures are written: the same results.
+TEST_F(Form72tTest, FiguresAreTakenAsTheyShow)
+{
+    Form72t& f = Open();
+    Enter(f, "50", "55", "500000", "5.5", "6.5");
+    ht::Click(f.Run72TReport);
+    const QStringList results = Results(f);
+    const auto table = f.TableLines();
+    ASSERT_FALSE(results[0].isEmpty());
+    for (const QStringList& typed : {QStringList{"50", "55", "$500,000", "5.50", "6.5"},
+                                     QStringList{" 50 ", "55.0", " $ 500,000.00 ", " 5.5", "6.50 "}}) {
+        SCOPED_TRACE(typed.join('|').toStdString());
+        Enter(f, typed[0], typed[1], typed[2], typed[3], typed[4]);
+        ht::Click(f.Run72TReport);
+        EXPECT_TRUE(ht::ShownOfKind("Box").empty());
+        EXPECT_EQ(Results(f), results);
+        EXPECT_EQ(f.TableLines(), table);
     }
 }
 

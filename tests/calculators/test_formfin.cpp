@@ -217,7 +217,12 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
         ASSERT_FALSE(earlier.isEmpty());
 
         Enter(f, p.option, p.bad);
-        AnswerOk();
+        // A refused box has the keyboard already while its message is read.
+        const Control* focusAtMessage = nullptr;
+        ht::AnswerNextModal("Box", [&f, &focusAtMessage](Form& box) {
+            focusAtMessage = f.ActiveControl();
+            ht::ClickButtonAnswer("Command1")(box);
+        });
         ht::Click(f.CmdAnswer);
         EXPECT_EQ(LastMessage().title, "Entry Error");
         EXPECT_EQ(LastMessage().text, p.message);
@@ -225,7 +230,9 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
         EXPECT_EQ(f.TxtAnswer.Text(), earlier);
         EXPECT_TRUE(f.TxtAnswer.Visible());
         TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4};
-        EXPECT_EQ(f.ActiveControl(), p.focusBox == 0 ? static_cast<Control*>(&f.CmdAnswer) : boxes[p.focusBox - 1]);
+        const Control* focus = p.focusBox == 0 ? static_cast<Control*>(&f.CmdAnswer) : boxes[p.focusBox - 1];
+        EXPECT_EQ(focusAtMessage, focus);
+        EXPECT_EQ(f.ActiveControl(), focus);
         if (p.focusBox != 0)
             EXPECT_TRUE(ReadyToRetype(*boxes[p.focusBox - 1]));
     }

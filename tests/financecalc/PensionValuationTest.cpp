@@ -99,7 +99,8 @@ TEST(PensionValuation, EntryChecks)
         {"no sex", [](auto& e) { e.SexFemale = false; }, kSex, {}},
         {"race model without a race", [](auto& e) { e.ModelDunmerle = false; }, kRace, {}},
         {"race model with a race", [](auto& e) { e.ModelDunmerle = false; e.RaceHispanic = true; }, nullptr, {}},
-        {"$ and , deleted", [](auto& e) { e.PensionAmount = "$$1,,500"; }, nullptr, {}},
+        {"a doubled $ and , are no amount", [](auto& e) { e.PensionAmount = "$$1,,500"; }, kAmount,
+         B::PensionAmount},
         {"a negative amount", [](auto& e) { e.PensionAmount = "-1500"; }, nullptr, {}},
         {"a blank inside the amount", [](auto& e) { e.PensionAmount = "1 500"; }, kAmount, B::PensionAmount},
         {"letters", [](auto& e) { e.PensionAmount = "abc"; }, kAmount, B::PensionAmount},
@@ -161,15 +162,17 @@ TEST(PensionValuation, AmountsWhosePaymentsAddUpBeyondAnyNumber)
         bool accepted;
         const char* grossValue;  // when accepted: how the gross value begins
     };
+    // 1 and `zeros` zeros: amounts typed out in full, an exponent being no figure.
+    const auto tenTo = [](int zeros) { return "1" + std::string(static_cast<size_t>(zeros), '0'); };
     const std::vector<Row> rows = {
-        {"1E308 a month", whiteMaleTo80, "1E308", false, nullptr},
-        {"-1E308 a month", whiteMaleTo80, "-1E308", false, nullptr},
+        {"1E308 a month", whiteMaleTo80, tenTo(308), false, nullptr},
+        {"-1E308 a month", whiteMaleTo80, "-" + tenTo(308), false, nullptr},
         {"308 nines a month", whiteMaleTo80, std::string(308, '9'), false, nullptr},
-        {"1E306 a month undiscounted from age 1: over 900 times 1e306", fromAgeOne("0"), "1E306", false, nullptr},
+        {"1E306 a month undiscounted from age 1: over 900 times 1e306", fromAgeOne("0"), tenTo(306), false, nullptr},
         // Discounted at 90 % the same payments are worth G/(1 − v) at most, 13.3 times G.
-        {"1E306 a month from age 1 at 90 %", fromAgeOne("0.9"), "1E306", true, " $13,"},
-        {"1E305 a month undiscounted from age 1", fromAgeOne("0"), "1E305", true, " $9"},
-        {"1E300 a month to 80: 97,017/1,500 of it", whiteMaleTo80, "1E300", true, " $64,678,"},
+        {"1E306 a month from age 1 at 90 %", fromAgeOne("0.9"), tenTo(306), true, " $13,"},
+        {"1E305 a month undiscounted from age 1", fromAgeOne("0"), tenTo(305), true, " $9"},
+        {"1E300 a month to 80: 97,017/1,500 of it", whiteMaleTo80, tenTo(300), true, " $64,678,"},
     };
     for (const Row& row : rows) {
         PensionEntries e = Baseline();
@@ -194,7 +197,7 @@ TEST(PensionValuation, AmountsWhosePaymentsAddUpBeyondAnyNumber)
     // reported first.
     PensionEntries e = Baseline();
     whiteMaleTo80(e);
-    e.PensionAmount = "1E308";
+    e.PensionAmount = tenTo(308);
     e.DiscountRate = "2";
     ASSERT_TRUE(CheckDataEntry4(e).Rejection);
     EXPECT_EQ(CheckDataEntry4(e).Rejection->Focus, PensionBox::DiscountRate);
@@ -205,6 +208,69 @@ TEST(PensionValuation, AmountsWhosePaymentsAddUpBeyondAnyNumber)
     const PensionValuation out = CalculatePensionValue(in);
     EXPECT_EQ(out.GrossValue, "");
     EXPECT_FALSE(out.PostTaxValue);
+}
+
+// Each box is read whole as one figure or refused with its own message: never the number a
+// text begins with ("0,05" is not 0, "(2000)" not 0, "2e00" not 2).
+TEST(PensionValuation, TextsAreReadWholeOrRefused)
+{
+    const char* kAmount = "Please ReEnter The Gross Pension Amount Per Month";
+    const char* kDiscount = "Please ReEnter The Discount Rate(As A Decimal)";
+    const char* kTax = "Please ReEnter The Tax Rate(As A Decimal)";
+    const char* kCurrentYrs = "Please ReEnter The Number Of Years In Holder's Current Age (Max Age is 99)";
+    struct Row {
+        std::string PensionEntries::*box;
+        const char* typed;
+        const char* message;  // nullptr: read as `value`
+        double value;
+    };
+    using E = PensionEntries;
+    const std::vector<Row> rows = {
+        {&E::DiscountRate, "0,05", kDiscount, 0},
+        {&E::DiscountRate, "5e-2", kDiscount, 0},
+        {&E::DiscountRate, "5%", kDiscount, 0},
+        {&E::DiscountRate, "$0.05", kDiscount, 0},
+        {&E::DiscountRate, ".05", nullptr, 0.05f},
+        {&E::DiscountRate, " 0.05 ", nullptr, 0.05f},
+        {&E::TaxRate, "2.5e-1", kTax, 0},
+        {&E::TaxRate, "&H0", kTax, 0},
+        {&E::TaxRate, "0.3", nullptr, 0.3f},
+        {&E::PensionAmount, "(2000)", kAmount, 0},
+        {&E::PensionAmount, "2e00", kAmount, 0},
+        {&E::PensionAmount, "2000-", kAmount, 0},
+        {&E::PensionAmount, "2,00", kAmount, 0},
+        {&E::PensionAmount, "2.000.00", kAmount, 0},
+        {&E::PensionAmount, "&H7D0", kAmount, 0},
+        {&E::PensionAmount, "$2,000", nullptr, 2000},
+        {&E::PensionAmount, "$ 2,000.50", nullptr, 2000.5},
+        {&E::PensionAmount, "-$1,500", nullptr, -1500},
+        {&E::PensionAmount, "2000", nullptr, 2000},
+        {&E::CurrentAgeYrs, "4e1", kCurrentYrs, 0},
+        {&E::CurrentAgeYrs, "4,5", kCurrentYrs, 0},
+        {&E::CurrentAgeYrs, "$45", kCurrentYrs, 0},
+        {&E::CurrentAgeYrs, "45.9", nullptr, 45},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("typed \"") + row.typed + "\"");
+        PensionEntries e = Baseline();
+        e.*row.box = row.typed;
+        const PensionCheck check = CheckDataEntry4(e);
+        if (row.message) {
+            ASSERT_TRUE(check.Rejection);
+            EXPECT_EQ(check.Rejection->Message, row.message);
+            continue;
+        }
+        ASSERT_FALSE(check.Rejection) << check.Rejection->Message;
+        const PensionInputs& in = check.Inputs;
+        if (row.box == &E::PensionAmount)
+            EXPECT_EQ(in.GrossPensionMo, row.value);
+        else if (row.box == &E::DiscountRate)
+            EXPECT_EQ(in.PensionDiscountRate, static_cast<float>(row.value));
+        else if (row.box == &E::TaxRate)
+            EXPECT_EQ(in.PensionTaxRate, static_cast<float>(row.value));
+        else
+            EXPECT_EQ(in.HolderAgeYrs, static_cast<float>(row.value));
+    }
 }
 
 TEST(PensionValuation, ReadsBoxesAsTheWindowShowsThem)

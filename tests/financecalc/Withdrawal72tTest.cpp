@@ -63,15 +63,15 @@ TEST(Withdrawal72t, EntryChecks)
         {"end at 116", [](auto& e) { e.AgeEndYrs = "116"; }, kEnd, B::AgeEndYrs},
         {"end at 115.5 rounds to 116", [](auto& e) { e.AgeEndYrs = "115.5"; }, kEnd, B::AgeEndYrs},
         {"end beyond 16 bits", [](auto& e) { e.AgeEndYrs = "40000"; }, kEnd, B::AgeEndYrs},
-        {"$ and , deleted, doubled ones too", [](auto& e) { e.IRAAmount = "$$1,,000,000"; }, nullptr, {}},
+        {"a doubled $ and , are no balance", [](auto& e) { e.IRAAmount = "$$1,,000,000"; }, kBalance, B::IRAAmount},
         {"a blank inside the balance", [](auto& e) { e.IRAAmount = "1 000"; }, kBalance, B::IRAAmount},
         {"a negative balance", [](auto& e) { e.IRAAmount = "-5000"; }, nullptr, {}},
-        {"a balance beyond single precision", [](auto& e) { e.IRAAmount = "1e39"; }, kBalance, B::IRAAmount},
+        {"a balance beyond single precision", [](auto& e) { e.IRAAmount = "1" + std::string(39, '0'); }, kBalance, B::IRAAmount},
         {"a balance of 310 digits", [](auto& e) { e.IRAAmount = std::string(310, '9'); }, kBalance, B::IRAAmount},
         {"interest 100", [](auto& e) { e.InterestRate = "100"; }, kRate, B::InterestRate},
         {"interest 99.9", [](auto& e) { e.InterestRate = "99.9"; }, nullptr, {}},
         {"interest -250 passes the check", [](auto& e) { e.InterestRate = "-250"; }, nullptr, {}},
-        {"interest beyond single precision", [](auto& e) { e.InterestRate = "-1e39"; }, kRate, B::InterestRate},
+        {"interest beyond single precision", [](auto& e) { e.InterestRate = "-1" + std::string(39, '0'); }, kRate, B::InterestRate},
         {"interest empty", [](auto& e) { e.InterestRate = ""; }, kRate, B::InterestRate},
         {"gain 100", [](auto& e) { e.IraInterestRate = "100"; }, kGain, B::IraInterestRate},
         {"gain -100", [](auto& e) { e.IraInterestRate = "-100"; }, kGain, B::IraInterestRate},
@@ -93,6 +93,62 @@ TEST(Withdrawal72t, EntryChecks)
         EXPECT_EQ(rejection->Message, row.message) << row.what;
         EXPECT_EQ(rejection->Focus, row.focus) << row.what;
         EXPECT_EQ(rejection->Title, "Entry Error") << row.what;
+    }
+}
+
+// Each box is read whole as one figure or refused with its own message: never the number a
+// text begins with ("5,5" is not 5, "100e00" not 100). Rates are percents as typed, "5" for 5 %.
+TEST(Withdrawal72t, TextsAreReadWholeOrRefused)
+{
+    const char* kAge = "Please ReEnter The Number Of Years In Holder's Current Age (Min Is 18, Max Is 59)";
+    const char* kBalance = "Please ReEnter The Current IRA Amount";
+    const char* kRate = "Please ReEnter The Interest Rate(As A Percentage)";
+    const char* kGain = "Please ReEnter Annual Gain of the IRA (As A Percentage)";
+    struct Row {
+        std::string Withdrawal72tEntries::*box;
+        const char* typed;
+        const char* message;  // nullptr: read as `value`
+        float value;
+    };
+    using E = Withdrawal72tEntries;
+    const std::vector<Row> rows = {
+        {&E::InterestRate, "5,5", kRate, 0},
+        {&E::InterestRate, "5%", kRate, 0},
+        {&E::InterestRate, "5e0", kRate, 0},
+        {&E::InterestRate, "(5)", kRate, 0},
+        {&E::InterestRate, "5.5", nullptr, 5.5f},
+        {&E::InterestRate, "-1.5", nullptr, -1.5f},
+        {&E::IraInterestRate, "6,5", kGain, 0},
+        {&E::IraInterestRate, "6.5%", kGain, 0},
+        {&E::IraInterestRate, "6-", kGain, 0},
+        {&E::IraInterestRate, "6.5", nullptr, 6.5f},
+        {&E::IraInterestRate, " -2 ", nullptr, -2.0f},
+        {&E::IRAAmount, "100e00", kBalance, 0},
+        {&E::IRAAmount, "1,00", kBalance, 0},
+        {&E::IRAAmount, "(100)", kBalance, 0},
+        {&E::IRAAmount, "&H64", kBalance, 0},
+        {&E::IRAAmount, "$500,000", nullptr, 500000.0f},
+        {&E::IRAAmount, "$ 1,500.50", nullptr, 1500.5f},
+        {&E::IRAAmount, "-$5,000", nullptr, -5000.0f},
+        {&E::CurrentAgeYrs, "5e1", kAge, 0},
+        {&E::CurrentAgeYrs, "50,5", kAge, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("typed \"") + row.typed + "\"");
+        Withdrawal72tEntries e = Entries("50", "60", "$500,000", "5", "6");
+        e.*row.box = row.typed;
+        Withdrawal72tValues v;
+        const auto rejection = CheckDataEntry4(e, v);
+        if (row.message) {
+            ASSERT_TRUE(rejection);
+            EXPECT_EQ(rejection->Message, row.message);
+            continue;
+        }
+        ASSERT_FALSE(rejection) << rejection->Message;
+        const float read = row.box == &E::InterestRate      ? v.IraDiscountRate
+                           : row.box == &E::IraInterestRate ? v.IraGainRate
+                                                            : v.IraBalance;
+        EXPECT_EQ(read, row.value);
     }
 }
 

@@ -202,13 +202,16 @@ TEST_F(FormBonusCSTest, EntriesThatAreNoBonusAreRefusedAndChangeNothing)
     OpenCase();
     const CaseModel before = TheModel();
     struct Case {
-        const char* typed;
+        std::string typed;
         const char* earned;  // the Other party's wages typed in the income window
     };
     const Case cases[] = {
         {"0", "62000"},   {"-5000", "62000"}, {"letters", "62000"}, {"", "62000"},
-        {"2e30", "62000"},                     // beyond what an income box takes
-        {"2e29", "900000000000000000000000000000"},  // the wages with it would be
+        {"2" + std::string(30, '0'), "62000"},                        // beyond what an income box takes
+        {"2" + std::string(29, '0'), "900000000000000000000000000000"},  // the wages with it would be
+        // No whole figure: never the number the text begins with, nor its digits.
+        {"5e00", "62000"}, {"5,5", "62000"}, {"5,00", "62000"}, {"1e3", "62000"}, {"50%", "62000"},
+        {"&H10", "62000"}, {"(5000)", "62000"}, {"5 000", "62000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -218,7 +221,9 @@ TEST_F(FormBonusCSTest, EntriesThatAreNoBonusAreRefusedAndChangeNothing)
         const CaseModel atStart = TheModel();
         InCalculator([&](FormBonusCS& w) {
             ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
-            Calculate(w, QString::fromLatin1(c.typed));
+            const int beeps = ht::BeepCount();
+            Calculate(w, QString::fromStdString(c.typed));
+            EXPECT_EQ(ht::BeepCount() - beeps, 2) << "the window's beep and the message box's";
             const ht::ShownEntry box = ht::ShownOfKind("Box").back();
             EXPECT_EQ(box.title, "Entry Error");
             EXPECT_EQ(box.text, "Please ReEnter The Other Party's Average Yearly Bonus");
@@ -244,10 +249,15 @@ TEST_F(FormBonusCSTest, TypedCurrencySignsAreIgnored)
     InCalculator([&](FormBonusCS& w) {
         Calculate(w, QStringLiteral("25000"));
         plain = w.ResultPanel().Lines();
-        Calculate(w, QStringLiteral("$25,000"));
-        signs = w.ResultPanel().Lines();
+        for (const char* typed : {"$25,000", " $ 25,000.00 ", "25,000"}) {
+            SCOPED_TRACE(typed);
+            Calculate(w, QString::fromLatin1(typed));
+            signs = w.ResultPanel().Lines();
+            EXPECT_EQ(plain, signs);
+        }
     });
-    EXPECT_EQ(plain, signs);
+    EXPECT_TRUE(ht::ShownOfKind("Box").empty());
+    EXPECT_EQ(TheCSBonusFigures().AvgBonusYr, 25000.0f);
 }
 
 TEST_F(FormBonusCSTest, HelpWindowShowsTheBonusTextAtTheDisplaysSize)
