@@ -10,22 +10,20 @@
 #include "caseentry/Form1.h"
 #include "casefile/EntryCharacters.h"
 #include "model/TheModel.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <initializer_list>
 
 using namespace platform;
+using parentingcalc::kNightsInYear;
+using parentingcalc::kTimeFigureRules;
 
 namespace {
-
-constexpr float kYear = 365.0f;
 
 QString Nights(float v)
 {
@@ -37,8 +35,8 @@ QString Share(float v)
     return runtime::FormatQ(v, ".##0");
 }
 
-// What a child box holds: a number, the start of one (nothing, a point, a minus), or no number.
-// The characters a typed amount may carry ("$", ",", "%", blanks) are read past.
+// What a child box holds, read whole by the one figure rule: a number, the start of one (nothing,
+// a point, a minus, a "$"), or no number.
 enum class Reading { InProgress, Number, NoNumber };
 struct EntryReading {
     Reading kind;
@@ -47,15 +45,36 @@ struct EntryReading {
 
 EntryReading ReadEntryText(const QString& text)
 {
-    QString cleaned = entry::Cleaned(text);
-    if (const qsizetype end = cleaned.indexOf(QChar(0)); end >= 0)
-        cleaned.truncate(end);
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-    if (!number.match(cleaned).hasMatch())
-        return {Reading::NoNumber, 0};
-    if (std::none_of(cleaned.cbegin(), cleaned.cend(), [](QChar c) { return c.isDigit(); }))
+    const runtime::FigureReading read = figures::Read(text, kTimeFigureRules);
+    switch (read.State) {
+    case runtime::FigureState::Whole:
+        return {Reading::Number, read.Value};
+    case runtime::FigureState::Begun:
         return {Reading::InProgress, 0};
-    return {Reading::Number, entry::ValueOf(cleaned)};
+    case runtime::FigureState::NoFigure:
+        break;
+    }
+    return {Reading::NoNumber, 0};
+}
+
+// The refusal of a number out of range names the box and its range.
+QString OutOfRangeMessage(parentingcalc::TimeFigure column)
+{
+    switch (column) {
+    case parentingcalc::TimeFigure::ClaimNights:
+        return QStringLiteral("Please ReEnter The Overnights Per Year That Children Are In Claimant's Possession "
+                              "(From 0 To 365)");
+    case parentingcalc::TimeFigure::PayerNights:
+        return QStringLiteral("Please ReEnter The Overnights Per Year That Children Are In Other Party's Possession "
+                              "(From 0 To 365)");
+    case parentingcalc::TimeFigure::ClaimShare:
+        return QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A "
+                              "Decimal From 0 To 1)");
+    case parentingcalc::TimeFigure::PayerShare:
+        break;
+    }
+    return QStringLiteral("Please ReEnter Percent Of Time That Children Are In Other Party's Possession (As A "
+                          "Decimal From 0 To 1)");
 }
 
 float TextValue(const QString& text)
@@ -76,6 +95,10 @@ Form16::Form16() : Form("Form16")
         (*boxes)[Average].SetTabStop(false);
     WireHandlers();
     casefile::KeepPastedTextToCaseFileCharacters(*this);
+    // An edit that would leave a child box no number is refused as it is made, with a beep.
+    for (ControlArray<TextBox>* boxes : {&ClaimDays, &PercentOfTimeValue, &PayerDays, &PayerPerCent})
+        for (int i = 0; i < Average; ++i)
+            figures::KeepToFigure((*boxes)[i], kTimeFigureRules);
 }
 
 void Form16::BuildFrames()
@@ -121,6 +144,8 @@ int Form16::Minors() const
     return std::clamp(static_cast<int>(TheModel().MinorChildren), 0, 6);
 }
 
+// A box's text as the case file and the averages read it, whoever wrote it: a file's text is
+// taken as it always was (a text that is no number gives 0).
 float Form16::BoxValue(const TextBox& box) const
 {
     const QString cleaned = entry::Cleaned(box.Text());
@@ -154,11 +179,11 @@ void Form16::AssignTierVars()
 void Form16::CalculateAvTime()
 {
     CaseModel& m = TheModel();
-    m.PayerChildNights[Average] = kYear - m.ClaimChildNights[Average];
-    m.PayerChildShare[Average] = m.PayerChildNights[Average] / kYear;
-    m.ClaimChildShare[Average] = m.ClaimChildNights[Average] / kYear;
+    m.PayerChildNights[Average] = kNightsInYear - m.ClaimChildNights[Average];
+    m.PayerChildShare[Average] = m.PayerChildNights[Average] / kNightsInYear;
+    m.ClaimChildShare[Average] = m.ClaimChildNights[Average] / kNightsInYear;
 
-    const QString claimNights = Nights(kYear - m.PayerChildNights[Average]);
+    const QString claimNights = Nights(kNightsInYear - m.PayerChildNights[Average]);
     const QString payerNights = Nights(m.PayerChildNights[Average]);
     const QString payerShare = Share(m.PayerChildShare[Average]);
     const QString claimShare = Share(m.ClaimChildShare[Average]);
@@ -183,7 +208,7 @@ void Form16::CalculateTierTotal()
     for (int k = 1; k <= minors; ++k) {
         sum += m.ClaimChildNights[k - 1];
         m.ClaimTierNights[k] = sum / static_cast<float>(k);
-        m.PayerTierNights[k] = kYear - m.ClaimTierNights[k];
+        m.PayerTierNights[k] = kNightsInYear - m.ClaimTierNights[k];
     }
     if (minors > 0) {
         m.ClaimChildNights[Average] = sum / static_cast<float>(minors);
@@ -243,37 +268,19 @@ void Form16::PercentOfTimeValue_Change(int Index)
     Entry_Change(Column::ClaimShare, Index);
 }
 
-void Form16::ApplyRule(Column column, int Index)
+void Form16::SetChild(int Index, const parentingcalc::TimeSplit& split)
 {
     CaseModel& m = TheModel();
+    m.ClaimChildNights[Index] = split.ClaimNights;
+    m.ClaimChildShare[Index] = split.ClaimShare;
+    m.PayerChildNights[Index] = split.PayerNights;
+    m.PayerChildShare[Index] = split.PayerShare;
+}
+
+void Form16::ApplyRule(Column column, int Index)
+{
     TextBox& box = BoxOf(column, Index);
-    const float value = BoxValue(box);
-    switch (column) {
-    case Column::ClaimNights:
-        m.ClaimChildNights[Index] = value;
-        m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
-        m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
-        m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
-        break;
-    case Column::PayerNights:
-        m.PayerChildNights[Index] = value;
-        m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
-        m.PayerChildShare[Index] = m.PayerChildNights[Index] / kYear;
-        m.ClaimChildShare[Index] = m.ClaimChildNights[Index] / kYear;
-        break;
-    case Column::PayerShare:
-        m.PayerChildShare[Index] = value;
-        m.ClaimChildShare[Index] = 1.0f - m.PayerChildShare[Index];
-        m.ClaimChildNights[Index] = kYear - m.PayerChildShare[Index] * kYear;
-        m.PayerChildNights[Index] = kYear - m.ClaimChildNights[Index];
-        break;
-    case Column::ClaimShare:
-        m.ClaimChildShare[Index] = value;
-        m.PayerChildShare[Index] = 1.0f - m.ClaimChildShare[Index];
-        m.PayerChildNights[Index] = kYear - m.ClaimChildShare[Index] * kYear;
-        m.ClaimChildNights[Index] = kYear - m.PayerChildNights[Index];
-        break;
-    }
+    SetChild(Index, parentingcalc::SplitFrom(column, TextValue(box.Text())));
     writing_ = true;
     WriteChild(Index, &box);
     writing_ = false;
@@ -325,7 +332,7 @@ void Form16::EndEntry()
         return;
     TextBox& box = *entry_.box;
     const EntryReading read = ReadEntryText(box.Text());
-    if (read.kind == Reading::Number && InRange(entry_.column, read.value)) {
+    if (read.kind == Reading::Number && parentingcalc::InRange(entry_.column, read.value)) {
         // Put in without a key of its own (a drop): taken as a typed number is.
         if (box.Text() != entry_.applied) {
             entry_.applied = box.Text();
@@ -346,13 +353,12 @@ bool Form16::TakeEntry(Column column, int Index)
     if (Index == Average)
         return false;  // locked: its text never changes
     EnsureEntry(column, Index);
-    refusingKey_ = false;
     const QString& text = entry_.box->Text();
     if (text == entry_.applied)
         return false;  // Tab, an arrow, Shift, a refused character
     entry_.applied = text;
     const EntryReading read = ReadEntryText(text);
-    if (read.kind == Reading::Number && InRange(column, read.value))
+    if (read.kind == Reading::Number && parentingcalc::InRange(column, read.value))
         return true;
     if (read.kind == Reading::InProgress)
         PutChildBack(entry_.box);  // nothing to take yet: beside the box, the child as it was
@@ -390,20 +396,10 @@ void Form16::RefuseOutOfRange()
     TextBox* box = entry_.box;
     if (box == nullptr)
         return;
+    const Column column = entry_.column;
     RestoreEntry();
-    Try([&] { box->SetFocus(); });
-    Beep();
-    ShowMessage(QStringLiteral("Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A "
-                               "Decimal)"),
-                0, QStringLiteral("Entry Error"));
     // The keyboard comes back to the box the user was typing in, its text ready to be typed over.
-    ReturnToBox(*box);
-}
-
-bool Form16::InRange(Column column, double value)
-{
-    const double top = (column == Column::ClaimNights || column == Column::PayerNights) ? kYear : 1.0;
-    return value >= 0 && value <= top;
+    RefuseEntry(*box, OutOfRangeMessage(column), QStringLiteral("Entry Error"), true);
 }
 
 void Form16::Entry_GotFocus(Column column, int Index)
@@ -420,18 +416,13 @@ void Form16::Entry_LostFocus(Column column, int Index)
 
 void Form16::Entry_KeyDown(Column column, int Index)
 {
-    refusingKey_ = false;  // a new key
     if (Index != Average)
         EnsureEntry(column, Index);
 }
 
-void Form16::RefuseCharacter(int& KeyAscii)
-{
-    KeyAscii = 0;
-    refusingKey_ = true;
-    BeepRefusedCharacter();
-}
-
+// A character that would leave no number is refused by the box itself (KeepToFigure); here, one
+// that makes a number out of range. In a paste each character is judged against the text the
+// ones before it made, and the refusal ends the paste.
 void Form16::Entry_KeyPress(Column column, int Index, int& KeyAscii)
 {
     if (Index == Average)
@@ -439,21 +430,14 @@ void Form16::Entry_KeyPress(Column column, int Index, int& KeyAscii)
     EnsureEntry(column, Index);
     if (KeyAscii < 32)
         return;  // Backspace, Enter and the clipboard's keys
-    if (refusingKey_) {
-        KeyAscii = 0;  // the rest of a paste whose start was refused
-        return;
-    }
     const TextBox& box = BoxOf(column, Index);
     const char32_t typed = static_cast<char32_t>(KeyAscii);
     const QString& text = box.Text();
     const QString after = text.left(box.SelStart()) + QString::fromUcs4(&typed, 1) +
                           text.mid(static_cast<qsizetype>(box.SelStart()) + box.SelLength());
     const EntryReading read = ReadEntryText(after);
-    if (read.kind == Reading::NoNumber) {
-        RefuseCharacter(KeyAscii);
-    } else if (read.kind == Reading::Number && !InRange(column, read.value)) {
+    if (read.kind == Reading::Number && !parentingcalc::InRange(column, read.value)) {
         KeyAscii = 0;
-        refusingKey_ = true;
         RefuseOutOfRange();
     }
 }
@@ -466,7 +450,8 @@ void Form16::Entry_Change(Column column, int Index)
         return;
     TextBox& box = BoxOf(column, Index);
     const EntryReading read = ReadEntryText(box.Text());
-    if (read.kind == Reading::InProgress || (read.kind == Reading::Number && InRange(column, read.value)))
+    if (read.kind == Reading::InProgress ||
+        (read.kind == Reading::Number && parentingcalc::InRange(column, read.value)))
         return;
     if (entry_.box != &box) {
         // Changed before it had the keyboard: the child as the figures kept have it.
@@ -479,10 +464,10 @@ void Form16::Entry_Change(Column column, int Index)
         entry_.texts[c] = (column == Column::ClaimNights || column == Column::PayerNights) ? Nights(kept[c])
                                                                                             : Share(kept[c]);
     }
-    refusingKey_ = true;
     if (read.kind == Reading::NoNumber) {
+        // A text the box took from a file, edited into another that is no number.
         RestoreEntry();
-        Beep();
+        BeepRefusedCharacter();
     } else {
         RefuseOutOfRange();
     }
@@ -496,16 +481,15 @@ void Form16::CopyTime_Click()
         return;
     // Nothing to copy: the other children keep their nights.
     const EntryReading youngest = ReadEntryText(ClaimDays[0].Text());
-    if (youngest.kind != Reading::Number || !InRange(Column::ClaimNights, youngest.value)) {
+    if (youngest.kind != Reading::Number || !parentingcalc::InRange(Column::ClaimNights, youngest.value)) {
         Beep();
         return;
     }
+    const parentingcalc::TimeSplit split =
+        parentingcalc::SplitFrom(Column::ClaimNights, static_cast<float>(youngest.value));
     writing_ = true;
     for (int i = 1; i < Minors(); ++i) {
-        m.ClaimChildNights[i] = BoxValue(ClaimDays[0]);
-        m.PayerChildNights[i] = kYear - m.ClaimChildNights[i];
-        m.PayerChildShare[i] = m.PayerChildNights[i] / kYear;
-        m.ClaimChildShare[i] = m.ClaimChildNights[i] / kYear;
+        SetChild(i, split);
         WriteChild(i, nullptr);
     }
     writing_ = false;

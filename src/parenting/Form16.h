@@ -8,15 +8,18 @@
 // the nights typed stay between openings. It never parses or checks anything of the case window.
 //
 // A slip never reaches the case: each child box takes only a number in its range (nights 0 to
-// 365, shares 0 to 1). A character that makes no number is refused as it is typed, with a beep;
-// a number out of range is refused with the "Entry Error" message. Either way, and when a box is
-// left empty, the child's four boxes and figures go back to what they were when the box took the
-// keyboard, and a key that changes no text changes no figure.
+// 365, shares 0 to 1; parentingcalc/NightsAndShares.h). An edit that would leave no number (a
+// character typed, a paste, a drop) is refused as it is made, with a beep, and changes nothing; a
+// number out of range is refused with an "Entry Error" message naming the box and its range, and
+// the child's four boxes and figures go back to what they were when the box took the keyboard, as
+// they do when a box is left empty. A key that changes no text changes no figure.
 #pragma once
 
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
+
+#include "parentingcalc/NightsAndShares.h"
 
 #include <array>
 #include <span>
@@ -83,16 +86,15 @@ private:
     int Minors() const;             // the minors counted here: MinorChildren, at most 6
     float BoxValue(const TextBox& box) const;
     void WriteChild(int Index, TextBox* skip);  // the boxes of child Index from the arrays
+    void SetChild(int Index, const parentingcalc::TimeSplit& split);  // child Index's four figures
     void RefreshAverage();
     bool keepingWidth_ = false;
 
     // ---- the entry in progress: the box that has the keyboard and its child as they were when
     // it took it, so that a refused entry can put the child back.
-    enum class Column { ClaimNights, ClaimShare, PayerNights, PayerShare };
+    using Column = parentingcalc::TimeFigure;
     static constexpr std::array<Column, 4> kColumns{Column::ClaimNights, Column::ClaimShare, Column::PayerNights,
                                                     Column::PayerShare};
-    // Nights 0 to 365, shares 0 to 1.
-    static bool InRange(Column column, double value);
     struct Entry {
         TextBox* box = nullptr;
         Column column = Column::ClaimNights;
@@ -111,15 +113,13 @@ private:
     void PutChildBack(const TextBox* keep);
     void RestoreEntry();
     void RefuseOutOfRange();
-    void RefuseCharacter(int& KeyAscii);
     void Entry_GotFocus(Column column, int Index);
     void Entry_LostFocus(Column column, int Index);
     void Entry_KeyDown(Column column, int Index);
     void Entry_KeyPress(Column column, int Index, int& KeyAscii);
     void Entry_Change(Column column, int Index);
     Entry entry_;
-    bool writing_ = false;      // the window writes its own boxes
-    bool refusingKey_ = false;  // the rest of a refused key's characters (a paste) go too
+    bool writing_ = false;  // the window writes its own boxes
 
 public:
     // ---- controls: seven frames (six children from the youngest, then the average) ------------

@@ -3,17 +3,17 @@
 // nights boxes that keep to the year, Reset, and the screen image.
 #include "parenting/FormDepends.h"
 
-#include "caseentry/EntryText.h"
 #include "caseentry/Form1.h"
 #include "engineui/ChildSupportRun.h"
 #include "model/TheModel.h"
 #include "parentingcalc/DependsChange.h"
-#include "platform/Errors.h"
+#include "parentingcalc/NightsAndShares.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 
 using namespace platform;
@@ -49,40 +48,16 @@ bool SharedCustody()
     return TheModel().CustodyType == "Shared";
 }
 
-// The value a nights box shows while it is typed into: its number without currency characters,
-// else 0; so is a number beyond what the calculation holds (the check refuses it).
+constexpr const char* kClaimNightsMessage = "Please ReEnter The Revised Overnights For The Claimant";
+constexpr const char* kPayerNightsMessage = "Please ReEnter The Revised Overnights For The Other Party";
+
+// The window beeps before each of its messages.
+constexpr bool kBeepFirst = true;
+
+// The value a nights box shows while it is typed into: its figure, or 0 while it holds none yet.
 float TypedNights(const TextBox& box)
 {
-    const std::optional<double> value = runtime::CDbl(entry::Cleaned(box.Text()).toStdString());
-    if (!value || *value > std::numeric_limits<float>::max() || *value < -std::numeric_limits<float>::max())
-        return 0.0f;
-    return static_cast<float>(*value);
-}
-
-// The other party's nights: the rest of the year, a hair over so that the one-decimal texts of
-// both boxes still add up to 365.
-float RestOfYear(float nights)
-{
-    return static_cast<float>(365.00001 - static_cast<double>(nights));
-}
-
-void Refuse(TextBox& box, const char* message)
-{
-    Try([&] { box.SetFocus(); });
-    Beep();
-    ShowMessage(QString::fromUtf8(message), 0, QStringLiteral("Entry Error"));
-    ReturnToBox(box);
-}
-
-// A warning answered Yes asks to re-enter.
-bool WantsToReEnter(TextBox& box, const char* message)
-{
-    Try([&] { box.SetFocus(); });
-    Beep();
-    if (ShowMessage(QString::fromUtf8(message), 4, QStringLiteral("Entry Warning")) != 6)
-        return false;
-    ReturnToBox(box);
-    return true;
+    return static_cast<float>(figures::Value(box.Text(), parentingcalc::kTimeFigureRules).value_or(0.0));
 }
 
 } // namespace
@@ -100,8 +75,12 @@ void FormDepends::WireHandlers()
     Calculate.Click = [this] { Calculate_Click(); };
     Reset.Click = [this] { Reset_Click(); };
     PrintRevised.Click = [this] { PrintRevised_Click(); };
-    ClaimNights.KeyUp = [this](int& k, int s) { ClaimNights_KeyUp(k, s); };
-    PayerNights.KeyUp = [this](int& k, int s) { PayerNights_KeyUp(k, s); };
+    ClaimNights.Edited = [this] { ClaimNights_Edited(); };
+    PayerNights.Edited = [this] { PayerNights_Edited(); };
+    ClaimNights.GotFocus = [this] { ClaimNights_GotFocus(); };
+    PayerNights.GotFocus = [this] { PayerNights_GotFocus(); };
+    for (TextBox* nights : {&ClaimNights, &PayerNights})
+        figures::KeepToFigure(*nights, parentingcalc::kTimeFigureRules);
 }
 
 // ---- drawing with its record --------------------------------------------------------------------
@@ -162,6 +141,9 @@ void FormDepends::PutCaseValuesInBoxes()
     ClaimDepend17.SetText(Q(runtime::CStr(m.ClaimChildrenUnder17)));
     ClaimNights.SetText(Q(Nights(m.ClaimOvernightsYr)));
     PayerNights.SetText(Q(Nights(m.PayerOvernightsYr)));
+    nightsTaken_ = NightsNow();
+    nightsEntry_ = nightsTaken_;
+    nightsEntryBox_ = nullptr;
 }
 
 void FormDepends::ShowCaseValues()
@@ -222,18 +204,61 @@ void FormDepends::Reset_Click()
 
 // ---- the nights boxes ---------------------------------------------------------------------------
 
-void FormDepends::ClaimNights_KeyUp(int /*KeyCode*/, int /*Shift*/)
+FormDepends::NightsState FormDepends::NightsNow() const
 {
-    NewClaimNights = TypedNights(ClaimNights);
-    NewPayerNights = RestOfYear(NewClaimNights);
-    PayerNights.SetText(Q(runtime::Format(NewPayerNights, "##0.00")));
+    return {ClaimNights.Text(), PayerNights.Text(), NewClaimNights, NewPayerNights};
 }
 
-void FormDepends::PayerNights_KeyUp(int /*KeyCode*/, int /*Shift*/)
+void FormDepends::StartNightsEntry(const TextBox& box, const NightsState& from)
 {
-    NewPayerNights = TypedNights(PayerNights);
-    NewClaimNights = RestOfYear(NewPayerNights);
-    ClaimNights.SetText(Q(runtime::Format(NewClaimNights, "##0.00")));
+    nightsEntryBox_ = &box;
+    nightsEntry_ = from;
+}
+
+void FormDepends::ClaimNights_GotFocus()
+{
+    StartNightsEntry(ClaimNights, NightsNow());
+}
+
+void FormDepends::PayerNights_GotFocus()
+{
+    StartNightsEntry(PayerNights, NightsNow());
+}
+
+void FormDepends::ClaimNights_Edited()
+{
+    NightsEdited(ClaimNights);
+}
+
+void FormDepends::PayerNights_Edited()
+{
+    NightsEdited(PayerNights);
+}
+
+void FormDepends::NightsEdited(TextBox& box)
+{
+    if (nightsEntryBox_ != &box)
+        StartNightsEntry(box, nightsTaken_);  // changed without the keyboard: from the nights as taken
+    const bool claimant = &box == &ClaimNights;
+    const runtime::FigureReading read = figures::Read(box.Text(), parentingcalc::kTimeFigureRules);
+    if (read.State == runtime::FigureState::Whole &&
+        !parentingcalc::InRange(parentingcalc::TimeFigure::ClaimNights, read.Value)) {
+        ClaimNights.SetText(nightsEntry_.claimText);
+        PayerNights.SetText(nightsEntry_.payerText);
+        NewClaimNights = nightsEntry_.claim;
+        NewPayerNights = nightsEntry_.payer;
+        nightsTaken_ = nightsEntry_;
+        RefuseEntry(box, Q(claimant ? kClaimNightsMessage : kPayerNightsMessage), QStringLiteral("Entry Error"),
+                    kBeepFirst);
+        return;
+    }
+    TextBox& other = claimant ? PayerNights : ClaimNights;
+    float& typed = claimant ? NewClaimNights : NewPayerNights;
+    float& rest = claimant ? NewPayerNights : NewClaimNights;
+    typed = TypedNights(box);
+    rest = parentingcalc::RestOfYear(typed);
+    other.SetText(Q(runtime::Format(rest, "##0.00")));
+    nightsTaken_ = NightsNow();
 }
 
 // ---- the calculation ----------------------------------------------------------------------------
@@ -260,7 +285,7 @@ int FormDepends::CheckDependsEntry()
     for (const Count& c : counts) {
         const std::optional<float> value = AcceptedCount(c.box->Text().toStdString());
         if (!value) {
-            Refuse(*c.box, c.message);
+            RefuseEntry(*c.box, Q(c.message), QStringLiteral("Entry Error"), kBeepFirst);
             return 1;
         }
         *c.value = *value;
@@ -271,26 +296,29 @@ int FormDepends::CheckDependsEntry()
     const auto minors = static_cast<float>(TheModel().MinorChildren);
     bool goneOn = false;
     if (NewClaimDepend17 > minors) {
-        if (WantsToReEnter(ClaimDepend17,
-                           "Number Of Children That Are Claimant's Revised Dependents Under Age 17 Should Be Less "
-                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
-                           "With Calculation. Click Yes, To ReEnter."))
+        if (AskToReEnter(ClaimDepend17,
+                         QStringLiteral("Number Of Children That Are Claimant's Revised Dependents Under Age 17 "
+                                        "Should Be Less Than Or Equal To The Total Number Of Minors. Do You Want To "
+                                        "ReEnter? Click No To Continue With Calculation. Click Yes, To ReEnter."),
+                         QStringLiteral("Entry Warning"), kBeepFirst))
             return 1;
         goneOn = true;
     }
     if (NewPayerDepend17 > minors) {
-        if (WantsToReEnter(PayerDepend17,
-                           "Number Of Children That Are Other Party's Revised Dependents Under Age 17 Should Be Less "
-                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
-                           "With Calculation. Click Yes, To ReEnter."))
+        if (AskToReEnter(PayerDepend17,
+                         QStringLiteral("Number Of Children That Are Other Party's Revised Dependents Under Age 17 "
+                                        "Should Be Less Than Or Equal To The Total Number Of Minors. Do You Want To "
+                                        "ReEnter? Click No To Continue With Calculation. Click Yes, To ReEnter."),
+                         QStringLiteral("Entry Warning"), kBeepFirst))
             return 1;
         goneOn = true;
     }
     if (!goneOn && NewClaimDepend17 + NewPayerDepend17 > minors) {
-        if (WantsToReEnter(ClaimDepend17,
-                           "The Sum Of The Children Under Age 17 Declared By Claimant And Other Party Should Be Less "
-                           "Than Or Equal To The Total Number Of Minors. Do You Want To ReEnter? Click No To Continue "
-                           "With Calculation. Click Yes, To ReEnter."))
+        if (AskToReEnter(ClaimDepend17,
+                         QStringLiteral("The Sum Of The Children Under Age 17 Declared By Claimant And Other Party "
+                                        "Should Be Less Than Or Equal To The Total Number Of Minors. Do You Want To "
+                                        "ReEnter? Click No To Continue With Calculation. Click Yes, To ReEnter."),
+                         QStringLiteral("Entry Warning"), kBeepFirst))
             return 1;
     }
 
@@ -298,19 +326,20 @@ int FormDepends::CheckDependsEntry()
         return 0;
     const std::optional<float> claimNights = AcceptedNights(ClaimNights.Text().toStdString());
     if (!claimNights) {
-        Refuse(ClaimNights, "Please ReEnter The Revised Overnights For The Claimant");
+        RefuseEntry(ClaimNights, Q(kClaimNightsMessage), QStringLiteral("Entry Error"), kBeepFirst);
         return 1;
     }
     NewClaimNights = *claimNights;
     const std::optional<float> payerNights = AcceptedNights(PayerNights.Text().toStdString());
     if (!payerNights) {
-        Refuse(PayerNights, "Please ReEnter The Revised Overnights For The Other Party");
+        RefuseEntry(PayerNights, Q(kPayerNightsMessage), QStringLiteral("Entry Error"), kBeepFirst);
         return 1;
     }
     NewPayerNights = *payerNights;
-    if (static_cast<float>(static_cast<double>(NewClaimNights) + NewPayerNights) == 365.0f)
+    if (static_cast<float>(static_cast<double>(NewClaimNights) + NewPayerNights) == parentingcalc::kNightsInYear)
         return 0;
-    Refuse(ClaimNights, "Total Sum Of Claimant's and Other Party's Overnights Must Equal 365");
+    RefuseEntry(ClaimNights, QStringLiteral("Total Sum Of Claimant's and Other Party's Overnights Must Equal 365"),
+                QStringLiteral("Entry Error"), kBeepFirst);
     return 1;
 }
 

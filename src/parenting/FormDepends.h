@@ -11,6 +11,8 @@
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
+#include <QString>
+
 #include <map>
 #include <span>
 #include <string>
@@ -30,9 +32,13 @@ public:
     void Calculate_Click();   // the check, then the comparison
     void Reset_Click();       // the comparison cleared, the case's values back in the boxes
     void PrintRevised_Click();  // "Print Image Of Calculation"
-    // Typing nights for one party shows the rest of the year for the other.
-    void ClaimNights_KeyUp(int KeyCode = 0, int Shift = 0);
-    void PayerNights_KeyUp(int KeyCode = 0, int Shift = 0);
+    // Each change the user makes to one party's nights shows the rest of the year for the other,
+    // however fast the keys go. Nights out of 0 to 365 are refused in the box they were typed in,
+    // and both boxes go back to what they held when it took the keyboard.
+    void ClaimNights_Edited();
+    void PayerNights_Edited();
+    void ClaimNights_GotFocus();
+    void PayerNights_GotFocus();
 
     // The revised values as last accepted (or typed into a nights box), and the monthly transfer
     // before the last comparison.
@@ -63,6 +69,19 @@ private:
     void SetBackgrounds(platform::OleColor color);
     void PutCaseValuesInBoxes();
     void WireHandlers();
+
+    // The nights boxes' texts and figures: as last taken, and as they were when the box being
+    // typed in took the keyboard (or was first changed without it, by a drop).
+    struct NightsState {
+        QString claimText, payerText;
+        float claim = 0.0f, payer = 0.0f;
+    };
+    NightsState NightsNow() const;
+    void StartNightsEntry(const platform::TextBox& box, const NightsState& from);
+    void NightsEdited(platform::TextBox& box);
+    NightsState nightsTaken_;
+    NightsState nightsEntry_;
+    const platform::TextBox* nightsEntryBox_ = nullptr;
 
     // Drawing with a record of the lines.
     void Clear(platform::PictureBox& panel);

@@ -5,10 +5,10 @@
 
 #include "model/TheModel.h"
 #include "parentingcalc/OvernightEstimate.h"
-#include "platform/Errors.h"
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
@@ -25,11 +25,6 @@ namespace {
 std::string S(const TextBox& box)
 {
     return box.Text().toStdString();
-}
-
-void Put(TextBox& box, const std::string& text)
-{
-    box.SetText(QString::fromStdString(text));
 }
 
 VacationShare ShareOf(const OptionButton& continuation, const OptionButton* continuationPlus,
@@ -54,6 +49,10 @@ FormOnight::FormOnight() : Form("FormOnight")
     SetClientSize(11400, 4740);
     ApplyLayout(*this, DesignLayout());
     WireHandlers();
+    // A character, a paste or a drop that would leave an entry no figure is refused as it is made.
+    for (TextBox* box : {&SchoolWeeks, &SchoolNights, &XMassWeeks, &XMassNights, &BreakWeeks, &BreakNights,
+                         &SummerWeeks, &SummerConWeeks, &SummerNights, &OtherNights})
+        figures::KeepToFigure(*box, kOvernightFigureRules);
 }
 
 void FormOnight::WireHandlers()
@@ -90,20 +89,8 @@ void FormOnight::OvernightCalc_Click()
     typed.Summer = ShareOf(SummerCon, &SummerConPlus, SummerHalf, SummerOther);
 
     const OvernightEstimate e = EstimateOvernights(typed);
-    const OvernightEntries& b = e.Boxes;
-    Put(SchoolWeeks, b.SchoolWeeks);
-    Put(SchoolNights, b.SchoolNights);
-    Put(XMassWeeks, b.XMassWeeks);
-    Put(XMassNights, b.XMassNights);
-    Put(BreakWeeks, b.BreakWeeks);
-    Put(BreakNights, b.BreakNights);
-    Put(SummerWeeks, b.SummerWeeks);
-    Put(SummerConWeeks, b.SummerConWeeks);
-    Put(SummerNights, b.SummerNights);
-    Put(OtherNights, b.OtherNights);
-
     if (e.Total) {
-        Put(TotalNights, TotalNightsText(*e.Total));
+        TotalNights.SetText(QString::fromStdString(TotalNightsText(*e.Total)));
         return;
     }
     // The total shown stays as it was.
@@ -111,19 +98,25 @@ void FormOnight::OvernightCalc_Click()
     switch (e.Focus) {
     case OvernightBox::SchoolWeeks: focus = &SchoolWeeks; break;
     case OvernightBox::SchoolNights: focus = &SchoolNights; break;
+    case OvernightBox::XMassWeeks: focus = &XMassWeeks; break;
     case OvernightBox::XMassNights: focus = &XMassNights; break;
+    case OvernightBox::BreakWeeks: focus = &BreakWeeks; break;
     case OvernightBox::BreakNights: focus = &BreakNights; break;
+    case OvernightBox::SummerWeeks: focus = &SummerWeeks; break;
+    case OvernightBox::SummerConWeeks: focus = &SummerConWeeks; break;
     case OvernightBox::SummerNights: focus = &SummerNights; break;
     case OvernightBox::OtherNights: focus = &OtherNights; break;
     case OvernightBox::None: break;
     }
-    if (focus != nullptr)
-        Try([focus] { focus->SetFocus(); });
+    const QString message = QString::fromStdString(e.Message);
+    if (focus != nullptr) {
+        RefuseEntry(*focus, message, QStringLiteral("Entry Error"), e.Beep);
+        return;
+    }
+    // A vacation without an option: the keyboard stays where it is.
     if (e.Beep)
         Beep();
-    ShowMessage(QString::fromStdString(e.Message), 0, QStringLiteral("Entry Error"));
-    if (focus != nullptr)
-        ReturnToBox(*focus);
+    ShowMessage(message, 0, QStringLiteral("Entry Error"));
 }
 
 void FormOnight::Clear_Click()

@@ -1,5 +1,8 @@
 #include "parentingcalc/DependsChange.h"
 
+#include "parentingcalc/NightsAndShares.h"
+#include "runtime/FigureText.h"
+
 #include "runtime/Helpers.h"
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
@@ -204,17 +207,19 @@ DependsComparison LayOutDependsChange(const DependsFigures& figures, const CaseM
 
 std::optional<float> AcceptedCount(std::string_view text)
 {
-    const std::optional<float> value = AcceptedNights(text);
+    // A count of people: digits, a point, thousands commas; no sign, no "$".
+    const std::optional<double> value = runtime::FigureValue(text, {.Point = true, .Currency = false});
     // The computation holds the rounded count in 16 bits.
     if (!value || runtime::RoundHalfEven(*value) > std::numeric_limits<int16_t>::max())
         return std::nullopt;
-    return value;
+    return static_cast<float>(*value);
 }
 
 std::optional<float> AcceptedNights(std::string_view text)
 {
-    const std::optional<double> value = runtime::CDbl(text);
-    if (!value || *value < 0 || *value > std::numeric_limits<float>::max())
+    const std::optional<double> value =
+        parentingcalc::TimeFigureValue(parentingcalc::TimeFigure::ClaimNights, text);
+    if (!value)
         return std::nullopt;
     return static_cast<float>(*value);
 }

@@ -93,8 +93,8 @@ DependsComparison LayOutDependsChange(const DependsFigures& figures, const CaseM
 DependsComparison CompareDependsChange(const CaseModel& m, const ChildSupportInputs& in,
                                        const DependsRevision& revised, bool claimantIsParent1);
 
-// A revised box, read as typed (no currency characters taken out): the value when the whole text
-// is a number, not below 0, that the computation can hold - a count that rounds into 16 bits,
-// overnights within single precision. nullopt: refused.
+// A revised box, read whole by the one figure rule (runtime/FigureText.h): the value when the
+// whole text is a figure, not below 0, that the computation can hold - a count that rounds into
+// 16 bits (no "$"), overnights of a year, 0 to 365. nullopt: refused.
 std::optional<float> AcceptedCount(std::string_view text);
 std::optional<float> AcceptedNights(std::string_view text);

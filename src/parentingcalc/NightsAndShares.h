@@ -6,6 +6,11 @@
 //
 // Plain C++: no Qt, no window.
 
+#include "runtime/FigureText.h"
+
+#include <optional>
+#include <string_view>
+
 namespace parentingcalc {
 
 inline constexpr float kNightsInYear = 365.0f;
@@ -17,6 +22,21 @@ inline bool IsNights(TimeFigure f) { return f == TimeFigure::ClaimNights || f ==
 // Nights 0 to 365, shares 0 to 1.
 inline double RangeTop(TimeFigure f) { return IsNights(f) ? kNightsInYear : 1.0; }
 inline bool InRange(TimeFigure f, double value) { return value >= 0 && value <= RangeTop(f); }
+
+// What a box for one of the four figures holds: digits with one point, a "$" in front as these
+// boxes have always taken it, and a minus in front, so that a negative figure is refused by its
+// range with the box's message rather than as a character.
+inline constexpr runtime::FigureRules kTimeFigureRules{.Negative = true, .Parentheses = false, .Point = true,
+                                                       .Currency = true};
+
+// The box's text read whole: its figure when it is one within the figure's range, else nullopt.
+inline std::optional<double> TimeFigureValue(TimeFigure f, std::string_view text)
+{
+    const std::optional<double> value = runtime::FigureValue(text, kTimeFigureRules);
+    if (!value || !InRange(f, *value))
+        return std::nullopt;
+    return value;
+}
 
 struct TimeSplit {
     float ClaimNights = 0, ClaimShare = 0, PayerNights = 0, PayerShare = 0;

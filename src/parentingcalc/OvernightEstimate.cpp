@@ -1,35 +1,38 @@
 #include "parentingcalc/OvernightEstimate.h"
 
-#include "runtime/Helpers.h"
+#include "parentingcalc/NightsAndShares.h"
 #include "runtime/NumberFormat.h"
-#include "runtime/Runtime.h"
+
+#include <utility>
 
 namespace {
 
 constexpr double kYearWeeks = 52.0;
 constexpr double kFortnightNights = 14.0;
 constexpr double kWeekNights = 7.0;
-constexpr double kYearNights = 365.0;
+constexpr double kYearNights = parentingcalc::kNightsInYear;
 
-// One box read: typed amounts lose their currency characters first. A box that does not read as
-// a number is rewritten (its usual count, or emptied) and counts as that.
+// One box read whole. Empty (or blanks only) counts 0; anything else that is no figure is refused
+// by its box's check.
 struct Reading {
     double value = 0.0;
     bool empty = false;
+    bool figure = true;  // empty or a whole figure
 };
 
-Reading Read(std::string& box, const char* usual = nullptr)
+Reading Read(const std::string& box)
 {
-    std::string cleaned = box;
-    runtime::RemoveCurrencyChars(cleaned);
-    if (const std::optional<double> v = runtime::CDbl(cleaned))
-        return {*v, false};
-    box = usual != nullptr ? usual : "";
-    return {usual != nullptr ? runtime::Val(usual) : 0.0, usual == nullptr};
+    const runtime::FigureReading r = runtime::ReadFigure(box, kOvernightFigureRules);
+    if (r.State == runtime::FigureState::Whole)
+        return {r.Value, false, true};
+    if (box.find_first_not_of(" \t") == std::string::npos)
+        return {0.0, true, true};
+    return {0.0, false, false};
 }
 
-OvernightEstimate Refuse(OvernightEstimate e, const char* message, OvernightBox focus, bool beep = true)
+OvernightEstimate Refuse(const char* message, OvernightBox focus, bool beep = true)
 {
+    OvernightEstimate e;
     e.Message = message;
     e.Focus = focus;
     e.Beep = beep;
@@ -66,18 +69,15 @@ constexpr const char* kTotalMessage =
 
 OvernightEstimate EstimateOvernights(const OvernightEntries& typed)
 {
-    OvernightEstimate e;
-    e.Boxes = typed;
-    OvernightEntries& b = e.Boxes;
-
-    const Reading schoolWeeks = Read(b.SchoolWeeks, "37");
+    const OvernightEntries& b = typed;
+    const Reading schoolWeeks = Read(b.SchoolWeeks);
     const Reading schoolNights = Read(b.SchoolNights);
-    const Reading xmassWeeks = Read(b.XMassWeeks, "2");
+    const Reading xmassWeeks = Read(b.XMassWeeks);
     const Reading xmassNights = Read(b.XMassNights);
-    const Reading breakWeeks = Read(b.BreakWeeks, "2");
+    const Reading breakWeeks = Read(b.BreakWeeks);
     const Reading breakNights = Read(b.BreakNights);
     const Reading uninterrupted = Read(b.SummerConWeeks);
-    const Reading summerWeeks = Read(b.SummerWeeks, "11");
+    const Reading summerWeeks = Read(b.SummerWeeks);
     const Reading summerNights = Read(b.SummerNights);
     const Reading otherNights = Read(b.OtherNights);
 
@@ -87,14 +87,21 @@ OvernightEstimate EstimateOvernights(const OvernightEntries& typed)
     const double UW = uninterrupted.value, VW = summerWeeks.value, VN = summerNights.value;
     const double ON = otherNights.value;
 
+    const std::pair<const Reading*, OvernightBox> periods[] = {{&schoolWeeks, OvernightBox::SchoolWeeks},
+                                                               {&xmassWeeks, OvernightBox::XMassWeeks},
+                                                               {&breakWeeks, OvernightBox::BreakWeeks},
+                                                               {&summerWeeks, OvernightBox::SummerWeeks}};
+    for (const auto& [weeks, box] : periods)
+        if (!weeks->figure)
+            return Refuse(kWeeksMessage, box);
     // A week count below 0 could balance another above its period to make 52.
     if (SW < 0 || XW < 0 || BW < 0 || VW < 0 || SW + XW + BW + VW != kYearWeeks)
-        return Refuse(std::move(e), kWeeksMessage, OvernightBox::SchoolWeeks);
+        return Refuse(kWeeksMessage, OvernightBox::SchoolWeeks);
 
-    if (schoolNights.empty || SN < 0)
-        return Refuse(std::move(e), kSchoolNightsMessage, OvernightBox::SchoolNights);
+    if (schoolNights.empty || !schoolNights.figure || SN < 0)
+        return Refuse(kSchoolNightsMessage, OvernightBox::SchoolNights);
     if (SN > kFortnightNights)
-        return Refuse(std::move(e), kSchoolNightsLimitMessage, OvernightBox::SchoolNights);
+        return Refuse(kSchoolNightsLimitMessage, OvernightBox::SchoolNights);
     const double S = SW / 2 * SN;
 
     double X = 0;
@@ -108,16 +115,16 @@ OvernightEstimate EstimateOvernights(const OvernightEntries& typed)
         break;
     case VacationShare::Other:
         if (xmassNights.empty)
-            return Refuse(std::move(e), kXMassNightsMessage, OvernightBox::XMassNights);
+            return Refuse(kXMassNightsMessage, OvernightBox::XMassNights);
         X = XN;
         break;
     case VacationShare::NotChosen:
-        return Refuse(std::move(e), kXMassOptionMessage, OvernightBox::None);
+        return Refuse(kXMassOptionMessage, OvernightBox::None);
     }
-    if (XN < 0)
-        return Refuse(std::move(e), kXMassNightsMessage, OvernightBox::XMassNights);
+    if (!xmassNights.figure || XN < 0)
+        return Refuse(kXMassNightsMessage, OvernightBox::XMassNights);
     if (XN > kWeekNights * XW)
-        return Refuse(std::move(e), kXMassLimitMessage, OvernightBox::XMassNights);
+        return Refuse(kXMassLimitMessage, OvernightBox::XMassNights);
 
     double B = 0;
     switch (typed.Break) {
@@ -130,16 +137,16 @@ OvernightEstimate EstimateOvernights(const OvernightEntries& typed)
         break;
     case VacationShare::Other:
         if (breakNights.empty)
-            return Refuse(std::move(e), kBreakNightsMessage, OvernightBox::BreakNights);
+            return Refuse(kBreakNightsMessage, OvernightBox::BreakNights);
         B = BN;
         break;
     case VacationShare::NotChosen:
-        return Refuse(std::move(e), kBreakOptionMessage, OvernightBox::None);
+        return Refuse(kBreakOptionMessage, OvernightBox::None);
     }
-    if (BN < 0)
-        return Refuse(std::move(e), kBreakNightsMessage, OvernightBox::BreakNights);
+    if (!breakNights.figure || BN < 0)
+        return Refuse(kBreakNightsMessage, OvernightBox::BreakNights);
     if (BN > kWeekNights * BW)
-        return Refuse(std::move(e), kBreakLimitMessage, OvernightBox::BreakNights);
+        return Refuse(kBreakLimitMessage, OvernightBox::BreakNights);
 
     double V = 0;
     switch (typed.Summer) {
@@ -155,25 +162,26 @@ OvernightEstimate EstimateOvernights(const OvernightEntries& typed)
         break;
     case VacationShare::Other:
         if (summerNights.empty)
-            return Refuse(std::move(e), kSummerNightsMessage, OvernightBox::SummerNights);
+            return Refuse(kSummerNightsMessage, OvernightBox::SummerNights);
         V = VN;
         break;
     case VacationShare::NotChosen:
-        return Refuse(std::move(e), kSummerOptionMessage, OvernightBox::None);
+        return Refuse(kSummerOptionMessage, OvernightBox::None);
     }
-    if (VN < 0)
-        return Refuse(std::move(e), kSummerNightsMessage, OvernightBox::SummerNights);
+    if (!summerNights.figure || VN < 0)
+        return Refuse(kSummerNightsMessage, OvernightBox::SummerNights);
     if (VN > kWeekNights * VW)
-        return Refuse(std::move(e), kSummerLimitMessage, OvernightBox::SummerNights);
-    if (UW < 0 || UW > VW / 2)
-        return Refuse(std::move(e), kUninterruptedMessage, OvernightBox::SummerNights);
+        return Refuse(kSummerLimitMessage, OvernightBox::SummerNights);
+    if (!uninterrupted.figure || UW < 0 || UW > VW / 2)
+        return Refuse(kUninterruptedMessage, OvernightBox::SummerConWeeks);
 
-    if (otherNights.empty || ON < 0)
-        return Refuse(std::move(e), kOtherNightsMessage, OvernightBox::OtherNights);
+    if (otherNights.empty || !otherNights.figure || ON < 0)
+        return Refuse(kOtherNightsMessage, OvernightBox::OtherNights);
 
     const double T = S + X + B + V + ON;
     if (T > kYearNights)
-        return Refuse(std::move(e), kTotalMessage, OvernightBox::OtherNights, false);
+        return Refuse(kTotalMessage, OvernightBox::OtherNights, false);
+    OvernightEstimate e;
     e.Total = T;
     return e;
 }

@@ -276,6 +276,16 @@ protected:
     }
 };
 
+// The message of a number out of range names the box refused and its range.
+const QString kClaimNightsMessage =
+    "Please ReEnter The Overnights Per Year That Children Are In Claimant's Possession (From 0 To 365)";
+const QString kPayerNightsMessage =
+    "Please ReEnter The Overnights Per Year That Children Are In Other Party's Possession (From 0 To 365)";
+const QString kClaimShareMessage =
+    "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal From 0 To 1)";
+const QString kPayerShareMessage =
+    "Please ReEnter Percent Of Time That Children Are In Other Party's Possession (As A Decimal From 0 To 1)";
+
 TEST_F(ParentingSlipTest, ANumberOutOfRangeIsRefusedAndTheChildIsAsItWas)
 {
     // What is typed over the box's text, up to the key that is refused.
@@ -283,15 +293,17 @@ TEST_F(ParentingSlipTest, ANumberOutOfRangeIsRefusedAndTheChildIsAsItWas)
         const char* name;
         TextBox& (*box)(Form16&);
         const char* typed;
+        const QString& message;
     };
     const Case cases[] = {
-        {"share 2", [](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, "2"},
-        {"nights 500", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "500"},
-        {"nights -20", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "-2"},
-        {"other's nights 400", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "400"},
-        {"other's share 2.15", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "2"},
-        {"other's share -0.5", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "-0.5"},
-        {"nights 365.5", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "365.5"},
+        {"share 2", [](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, "2", kClaimShareMessage},
+        {"nights 500", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "500", kClaimNightsMessage},
+        {"nights -20", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "-2", kClaimNightsMessage},
+        {"other's nights 400", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "400", kPayerNightsMessage},
+        {"other's nights 500", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "500", kPayerNightsMessage},
+        {"other's share 2.15", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "2", kPayerShareMessage},
+        {"other's share -0.5", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, "-0.5", kPayerShareMessage},
+        {"nights 365.5", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "365.5", kClaimNightsMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,8 +316,7 @@ TEST_F(ParentingSlipTest, ANumberOutOfRangeIsRefusedAndTheChildIsAsItWas)
         ht::ReplaceText(box, c.typed);
         ASSERT_EQ(ht::ShownOfKind("Box").size(), 1u);
         EXPECT_EQ(ht::ShownOfKind("Box").back().title, "Entry Error");
-        EXPECT_EQ(ht::ShownOfKind("Box").back().text,
-                  "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)");
+        EXPECT_EQ(ht::ShownOfKind("Box").back().text, c.message);
         EXPECT_EQ(ht::BeepCount() - beeps, 2);  // the refusal's and the message's
         ExpectYoungestAsEntered(w);
         // The keyboard stays in the box, its text selected: what is typed next replaces it.
@@ -349,6 +360,84 @@ TEST_F(ParentingSlipTest, ALetterIsRefusedAsItIsTypedWithABeep)
         ht::CloseByUser(w);
         EXPECT_EQ(CaseBoxes(), (QStringList{"150.0", ".411", "215.0", ".589"}));
     }
+}
+
+// A slip in the middle of a new entry costs only the slip: "12" typed over the 150 nights, then a
+// letter, after the text or between its digits; the letter is refused with a beep, the child
+// keeps the 12 nights the entry had so far, also once the box is left.
+TEST_F(ParentingSlipTest, ALetterInTheMiddleOfANewEntryKeepsTheEntry)
+{
+    struct Case {
+        const char* name;
+        int caret;  // where the letter is typed, in "12"
+    };
+    const Case cases[] = {{"after the digits", 2}, {"between the digits", 1}};
+    const QStringList twelve{"12", ".033", "353.0", ".967"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardAllForms();
+        Form16& w = OpenedAt150();
+        ht::ReplaceText(w.ClaimDays[0], "12");
+        ASSERT_EQ(Child(w, 0), twelve);
+        w.ClaimDays[0].SetSelStart(c.caret);
+        const int beeps = ht::BeepCount();
+        ht::TypeInto(w.ClaimDays[0], "x");
+        EXPECT_EQ(ht::BeepCount() - beeps, 1);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+        EXPECT_EQ(Child(w, 0), twelve);
+        EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[0], 12);
+        EXPECT_FLOAT_EQ(TheModel().PayerChildNights[0], 353);
+
+        ht::PressKey(w, keys::Tab);
+        EXPECT_EQ(ht::BeepCount() - beeps, 1);
+        EXPECT_EQ(Child(w, 0), twelve);
+        EXPECT_EQ(CaseBoxes(), (QStringList{"81.0", ".222", "284.0", ".778"}));
+    }
+}
+
+// A paste is taken whole or refused whole with one beep: a paste with a letter in it leaves the
+// box and the child as they were, whichever box it goes to and wherever the letter stands.
+TEST_F(ParentingSlipTest, APasteWithALetterIsRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        TextBox& (*box)(Form16&);
+        const char* pasted;
+    };
+    const Case cases[] = {
+        {"15O over the nights", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "15O"},
+        {"1a2 over the nights", [](Form16& w) -> TextBox& { return w.ClaimDays[0]; }, "1a2"},
+        {"15O over the other's nights", [](Form16& w) -> TextBox& { return w.PayerDays[0]; }, "15O"},
+        {".5x over the share", [](Form16& w) -> TextBox& { return w.PercentOfTimeValue[0]; }, ".5x"},
+        {"50% over the other's share", [](Form16& w) -> TextBox& { return w.PayerPerCent[0]; }, ".50%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardAllForms();
+        Form16& w = OpenedAt150();
+        TextBox& box = c.box(w);
+        const QString before = box.Text();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        box.SetFocus();
+        box.SetSelStart(0);
+        box.SetSelLength(static_cast<int>(before.size()));
+        const int beeps = ht::BeepCount();
+        ht::PressKey(box, 'V', keys::CtrlMask);
+        EXPECT_EQ(ht::BeepCount() - beeps, 1);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+        EXPECT_EQ(box.Text(), before);
+        ExpectYoungestAsEntered(w);
+        ht::PressKey(w, keys::Tab);
+        ExpectYoungestAsEntered(w);
+    }
+
+    // The same digits without the letter are taken.
+    DiscardAllForms();
+    Form16& w = OpenedAt150();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    ht::ReplaceText(w.ClaimDays[0], "");
+    ht::PressKey(w.ClaimDays[0], 'V', keys::CtrlMask);
+    EXPECT_EQ(Child(w, 0), (QStringList{"12", ".033", "353.0", ".967"}));
 }
 
 TEST_F(ParentingSlipTest, ABoxLeftEmptyGoesBackToWhatItWas)

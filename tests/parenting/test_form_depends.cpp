@@ -17,6 +17,9 @@
 #include "shell/DesignStyles.h"
 #include "shell/Form6.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -242,13 +245,26 @@ TEST_F(DependsCalculatorTest, RefusedValuesStopTheCalculation)
          "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Other Party (For The Federal "
          "Child Tax Credit), Or Enter 0 If None",
          [](FormDepends& w) -> TextBox& { return w.PayerDepend17; }},
-        {"letters for the Claimant's nights", true, [](FormDepends& w) { ht::ReplaceText(w.ClaimNights, "abc"); },
+        {"exemptions with a comma for a point", false,
+         [](FormDepends& w) { ht::ReplaceText(w.ClaimDependents, "2,5"); },
+         "Please ReEnter The Revised Total Number Of Claimant's State Tax Exemptions (Including Claimant)",
+         [](FormDepends& w) -> TextBox& { return w.ClaimDependents; }},
+        {"children with an exponent", false, [](FormDepends& w) { ht::ReplaceText(w.ClaimDepend17, "1e1"); },
+         "Please ReEnter The Revised Number Of Children Under Age 17 Declared By The Claimant (For The Federal Child "
+         "Tax Credit), Or Enter 0 If None",
+         [](FormDepends& w) -> TextBox& { return w.ClaimDepend17; }},
+        {"a point alone for the Claimant's nights", true, [](FormDepends& w) { ht::ReplaceText(w.ClaimNights, "."); },
          "Please ReEnter The Revised Overnights For The Claimant",
          [](FormDepends& w) -> TextBox& { return w.ClaimNights; }},
-        {"nights beyond single precision", true, [](FormDepends& w) { ht::ReplaceText(w.ClaimNights, "1e39"); },
+        {"a minus alone for the Other party's nights", true,
+         [](FormDepends& w) { ht::ReplaceText(w.PayerNights, "-"); },
+         "Please ReEnter The Revised Overnights For The Other Party",
+         [](FormDepends& w) -> TextBox& { return w.PayerNights; }},
+        // Put in by the program, not typed: the check refuses it in its own box.
+        {"400 nights for the Claimant", true, [](FormDepends& w) { w.ClaimNights.SetText("400"); },
          "Please ReEnter The Revised Overnights For The Claimant",
          [](FormDepends& w) -> TextBox& { return w.ClaimNights; }},
-        {"400 nights for the Claimant", true, [](FormDepends& w) { ht::ReplaceText(w.ClaimNights, "400"); },
+        {"an exponent for the Other party's nights", true, [](FormDepends& w) { w.PayerNights.SetText("1e2"); },
          "Please ReEnter The Revised Overnights For The Other Party",
          [](FormDepends& w) -> TextBox& { return w.PayerNights; }},
         {"one-decimal values a tenth over the year", true,
@@ -353,27 +369,111 @@ TEST_F(DependsCalculatorTest, NightsBoxesKeepToTheYear)
     struct Case {
         TextBox* typedInto;
         const char* typed;
+        const char* kept;  // what the box holds after the typing
         TextBox* other;
         const char* shown;
+        int beeps;  // a letter is refused as it is typed
     };
     const Case cases[] = {
-        {&w.ClaimNights, "100", &w.PayerNights, "265.00"},
-        {&w.ClaimNights, "abc", &w.PayerNights, "365.00"},
-        {&w.ClaimNights, "400", &w.PayerNights, "-35.00"},
-        {&w.ClaimNights, "$1,00", &w.PayerNights, "265.00"},
-        {&w.PayerNights, "300", &w.ClaimNights, "65.00"},
+        {&w.ClaimNights, "100", "100", &w.PayerNights, "265.00", 0},
+        {&w.ClaimNights, "abc", "100", &w.PayerNights, "265.00", 3},
+        {&w.ClaimNights, "2o0", "20", &w.PayerNights, "345.00", 1},
+        {&w.ClaimNights, "$100", "$100", &w.PayerNights, "265.00", 0},
+        {&w.ClaimNights, "", "", &w.PayerNights, "365.00", 0},
+        {&w.PayerNights, "300", "300", &w.ClaimNights, "65.00", 0},
+        {&w.PayerNights, "1e2", "12", &w.ClaimNights, "353.00", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
+        const int beeps = ht::BeepCount();
         ht::ReplaceText(*c.typedInto, c.typed);
+        EXPECT_EQ(c.typedInto->Text(), c.kept);
         EXPECT_EQ(c.other->Text(), c.shown);
+        EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
     }
+    EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+
+    // The other box follows each change the user makes, not only a key's release: a paste, and
+    // Backspace.
+    QGuiApplication::clipboard()->setText(QStringLiteral("150"));
+    ht::ReplaceText(w.ClaimNights, "");
+    ht::PressKey(w.ClaimNights, 'V', keys::CtrlMask);
+    EXPECT_EQ(w.PayerNights.Text(), "215.00");
+    ht::PressKey(w.ClaimNights, keys::Back);
+    EXPECT_EQ(w.PayerNights.Text(), "350.00");
     // Typed nights and the rest of the year shown add up to the year.
     ht::ReplaceText(w.ClaimNights, "100");
     ht::Click(w.Calculate);
     EXPECT_TRUE(Drawn(w));
     EXPECT_FLOAT_EQ(w.NewClaimNights, 100.0f);
     EXPECT_FLOAT_EQ(w.NewPayerNights, 265.0f);
+}
+
+// Nights beyond the year, typed, pasted or left by a Delete, are refused at once in the box they
+// went into, with that box's message; both boxes go back to what they held when the box took the
+// keyboard, and the keyboard stays in it, its text selected.
+TEST_F(DependsCalculatorTest, NightsBeyondTheYearAreRefusedInTheBoxTheyWentInto)
+{
+    struct Case {
+        const char* what;
+        TextBox& (*box)(FormDepends&);
+        std::function<void(FormDepends&, TextBox&)> enter;
+        const char* message;
+    };
+    const auto typed = [](const char* text) {
+        return [text](FormDepends&, TextBox& box) { ht::ReplaceText(box, text); };
+    };
+    const char* claimant = "Please ReEnter The Revised Overnights For The Claimant";
+    const char* other = "Please ReEnter The Revised Overnights For The Other Party";
+    const Case cases[] = {
+        {"500 for the Claimant", [](FormDepends& w) -> TextBox& { return w.ClaimNights; }, typed("500"), claimant},
+        {"500 for the Other party", [](FormDepends& w) -> TextBox& { return w.PayerNights; }, typed("500"), other},
+        {"365.5 for the Claimant", [](FormDepends& w) -> TextBox& { return w.ClaimNights; }, typed("365.5"),
+         claimant},
+        {"-5 for the Other party", [](FormDepends& w) -> TextBox& { return w.PayerNights; }, typed("-5"), other},
+        {"1000 pasted for the Claimant", [](FormDepends& w) -> TextBox& { return w.ClaimNights; },
+         [](FormDepends&, TextBox& box) {
+             QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
+             ht::ReplaceText(box, "");
+             ht::PressKey(box, 'V', keys::CtrlMask);
+         },
+         claimant},
+        {"a point deleted from 40.5", [](FormDepends& w) -> TextBox& { return w.PayerNights; },
+         [](FormDepends&, TextBox& box) {
+             ht::ReplaceText(box, "40.5");
+             ht::ClickInText(box, 2);
+             ht::PressKey(box, keys::Delete);
+         },
+         other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TheModel().Reset();
+        ht::ClearLog();
+        FormDepends& w = Opened(Shared(182.5f));
+        TextBox& box = c.box(w);
+        const int beeps = ht::BeepCount();
+        ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));
+        c.enter(w, box);
+        const std::vector<ht::ShownEntry> shown = ht::ShownOfKind("Box");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.back().text, c.message);
+        EXPECT_EQ(shown.back().title, "Entry Error");
+        EXPECT_EQ(ht::BeepCount() - beeps, 2);  // the window's and the message's
+        EXPECT_EQ(w.ClaimNights.Text(), "182.5");
+        EXPECT_EQ(w.PayerNights.Text(), "182.5");
+        EXPECT_TRUE(ReadyToRetype(box));
+
+        // Typed again where the keyboard was left: taken, and the calculation runs on it.
+        ht::TypeInto(box, "100");
+        EXPECT_EQ(box.Text(), "100");
+        ht::Click(w.Calculate);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 1u) << "another message";
+        EXPECT_TRUE(Drawn(w));
+        EXPECT_FLOAT_EQ(&box == &w.ClaimNights ? w.NewClaimNights : w.NewPayerNights, 100.0f);
+        EXPECT_FLOAT_EQ(&box == &w.ClaimNights ? w.NewPayerNights : w.NewClaimNights, 265.0f);
+        DiscardAllForms();
+    }
 }
 
 TEST_F(DependsCalculatorTest, ResetClearsTheComparisonAndPutsTheCaseBack)

@@ -11,6 +11,9 @@
 #include "shell/DesignStyles.h"
 #include "shell/Form6.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <functional>
 
 using namespace platform;
@@ -91,17 +94,79 @@ TEST_F(EstimatorTest, EstimatesFromTheScheduleAndTheOptions)
     ht::ChooseOption(w.BreakCon);
     ht::ChooseOption(w.SummerConPlus);
     ht::TypeInto(w.SummerConWeeks, "2");
-    ht::ReplaceText(w.OtherNights, "$1,0");
+    ht::ReplaceText(w.OtherNights, "$10");
     Calculate(w);
     // 74 school nights, 7 at Christmas, 4 in the breaks, 14 + 14 in the summer, 10 others.
     EXPECT_EQ(w.TotalNights.Text(), "123.0");
     EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
 
-    // Letters in a weeks box: its usual count written back and used.
+    // Letters typed over a weeks box are refused as they are typed: the box keeps its weeks.
+    const int beeps = ht::BeepCount();
     ht::ReplaceText(w.SummerWeeks, "eleven");
-    Calculate(w);
+    EXPECT_EQ(ht::BeepCount() - beeps, 6);
     EXPECT_EQ(w.SummerWeeks.Text(), "11");
+    Calculate(w);
     EXPECT_EQ(w.TotalNights.Text(), "123.0");
+    EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+}
+
+// A slip in a weeks box is refused as it is typed, with a beep, and never makes the box another
+// count: what the box keeps is what the estimate uses, an empty box 0 weeks. A paste is taken
+// whole or refused whole with one beep.
+TEST_F(EstimatorTest, ASlipInAWeeksBoxIsRefusedAsItIsTyped)
+{
+    OpenOvernightEstimator(nullptr);
+    FormOnight& w = Estimator();
+    ht::TypeInto(w.SchoolNights, "4");
+    for (OptionButton* o : {&w.XMassHalf, &w.BreakHalf, &w.SummerConPlus})
+        ht::ChooseOption(*o);
+    Calculate(w);
+    // 74 school nights, 7 + 7, and the summer on the schedule: no uninterrupted weeks.
+    ASSERT_EQ(w.TotalNights.Text(), "110.0");
+
+    struct Case {
+        const char* what;
+        std::function<void(TextBox&)> enter;
+        const char* kept;
+        int beeps;
+        const char* total;  // the total the estimate then shows
+    };
+    const auto paste = [](const char* text) {
+        return [text](TextBox& box) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+            ht::ReplaceText(box, "");
+            ht::PressKey(box, 'V', keys::CtrlMask);
+        };
+    };
+    const Case cases[] = {
+        {"2o", [](TextBox& box) { ht::ReplaceText(box, "2o"); }, "2", 1, "116.0"},
+        {"2 wks", [](TextBox& box) { ht::ReplaceText(box, "2 wks"); }, "2 ", 3, "116.0"},
+        {"two", [](TextBox& box) { ht::ReplaceText(box, "two"); }, "", 3, "110.0"},
+        {"2o pasted", paste("2o"), "", 1, "110.0"},
+        {"2 pasted", paste("2"), "2", 0, "116.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.SummerConWeeks.SetText(QString());
+        const int beeps = ht::BeepCount();
+        c.enter(w.SummerConWeeks);
+        EXPECT_EQ(w.SummerConWeeks.Text(), c.kept);
+        EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
+        Calculate(w);
+        EXPECT_EQ(w.TotalNights.Text(), c.total);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u);
+    }
+
+    // "3o" over the 37 school weeks: the 3 is what was typed, so the weeks no longer make a year.
+    const int beeps = ht::BeepCount();
+    ht::ReplaceText(w.SchoolWeeks, "3o");
+    EXPECT_EQ(w.SchoolWeeks.Text(), "3");
+    EXPECT_EQ(ht::BeepCount() - beeps, 1);
+    const ht::ShownEntry refused = Refused(w);
+    EXPECT_EQ(refused.text, "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of "
+                            "School, Break And Vacation Period Weeks.");
+    EXPECT_TRUE(ReadyToRetype(w.SchoolWeeks));
+    EXPECT_EQ(w.TotalNights.Text(), "116.0");
 }
 
 TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
@@ -133,8 +198,13 @@ TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
         {"over a year", &w.OtherNights, "60",
          "Please ReCheck Your Entries. The Total Number Of Calculated Overnights Is Greater Than 365 days.",
          &w.OtherNights, 1},
-        {"other overnights not a number", &w.OtherNights, "some",
-         "Please Enter The Number Of Other Possible Overnights.", &w.OtherNights, 2},
+        // A figure only begun is asked for again in its own box, never taken as 0 or emptied.
+        {"other overnights a point", &w.OtherNights, ".", "Please Enter The Number Of Other Possible Overnights.",
+         &w.OtherNights, 2},
+        {"Christmas weeks a minus", &w.XMassWeeks, "-",
+         "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, Break And "
+         "Vacation Period Weeks.",
+         &w.XMassWeeks, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +219,7 @@ TEST_F(EstimatorTest, ARefusalSaysWhyFocusesTheBoxAndKeepsTheTotal)
         EXPECT_TRUE(ReadyToRetype(*c.focus));
         EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
         EXPECT_EQ(w.TotalNights.Text(), "311.5");
+        EXPECT_EQ(c.box->Text(), c.typed) << "the box was changed";
         c.box->SetText(kept);
     }
     EXPECT_EQ(w.OtherNights.Text(), "0");

@@ -257,11 +257,23 @@ TEST(DependsChange, AcceptedBoxes)
         {"3", 3.0f, 3.0f},
         {"2.5", 2.5f, 2.5f},
         {"0", 0.0f, 0.0f},
-        {"1,000", 1000.0f, 1000.0f},
-        {"32767.4", 32767.4f, 32767.4f},
-        {"32767.5", std::nullopt, 32767.5f},  // rounds to 32768: beyond a 16-bit count
-        {"1e30", std::nullopt, 1e30f},
-        {"1e39", std::nullopt, std::nullopt},  // beyond single precision
+        {" 12 ", 12.0f, 12.0f},
+        {"182.5", 182.5f, 182.5f},
+        {"365", 365.0f, 365.0f},
+        {"365.5", 365.5f, std::nullopt},  // overnights: 0 to 365 a year
+        {"1,000", 1000.0f, std::nullopt},
+        {"32767.4", 32767.4f, std::nullopt},
+        {"32767.5", std::nullopt, std::nullopt},  // rounds to 32768: beyond a 16-bit count
+        {"$3", std::nullopt, 3.0f},               // a count takes no dollar sign
+        // Read whole or refused, never taken as another number.
+        {"1e30", std::nullopt, std::nullopt},
+        {"5e00", std::nullopt, std::nullopt},
+        {"2,5", std::nullopt, std::nullopt},
+        {"0,05", std::nullopt, std::nullopt},
+        {"50%", std::nullopt, std::nullopt},
+        {"&H10", std::nullopt, std::nullopt},
+        {"3-", std::nullopt, std::nullopt},
+        {".", std::nullopt, std::nullopt},
         {"-1", std::nullopt, std::nullopt},
         {"(2)", std::nullopt, std::nullopt},
         {"", std::nullopt, std::nullopt},

@@ -1,5 +1,5 @@
 // The overnight-count estimate: totals worked by hand from the schedule, every check in the
-// order it speaks, negative entries refused, and what reading does to the boxes.
+// order it speaks, negative entries refused, and texts that are no figure refused in their box.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,14 +55,14 @@ TEST(OvernightEstimate, TotalsOfTheSchedules)
              return e;
          },
          74.0 + 4 + 4 + 28, "110.0"},
-        // Typed vacation overnights and other overnights, currency characters taken out.
+        // Typed vacation overnights and other overnights, a "$" in front and blanks around taken.
         {"typed overnights",
          [] {
              OvernightEntries e = Schedule("4", Share::Other, Share::Other, Share::Other);
              e.XMassNights = "10";
              e.BreakNights = "3.5";
              e.SummerNights = "$40";
-             e.OtherNights = " 1,2 ";
+             e.OtherNights = " 12 ";
              return e;
          },
          74.0 + 10 + 3.5 + 40 + 12, "139.5"},
@@ -76,14 +76,26 @@ TEST(OvernightEstimate, TotalsOfTheSchedules)
          365.0, "365.0"},
         {"no nights", [] { return Schedule("0", Share::Continuation, Share::Continuation, Share::Continuation); },
          0.0, ".0"},
-        // Letters in a weeks box: its usual count, used in the same estimate.
-        {"weeks not a number",
+        // An empty weeks box counts 0 weeks: no uninterrupted weeks, the summer on the schedule;
+        // two of them give 6 more.
+        {"uninterrupted weeks left empty",
+         [] { return Schedule("4", Share::Halves, Share::Halves, Share::ContinuationPlus); }, 74.0 + 7 + 7 + 22,
+         "110.0"},
+        {"two uninterrupted weeks",
          [] {
-             OvernightEntries e = Schedule("4", Share::Continuation, Share::Continuation, Share::Continuation);
-             e.SchoolWeeks = "abc";
+             OvernightEntries e = Schedule("4", Share::Halves, Share::Halves, Share::ContinuationPlus);
+             e.SummerConWeeks = "2";
              return e;
          },
-         104.0, "104.0"},
+         74.0 + 7 + 7 + 28, "116.0"},
+        {"no Christmas weeks",
+         [] {
+             OvernightEntries e = Schedule("4", Share::Continuation, Share::Continuation, Share::Continuation);
+             e.SchoolWeeks = "39";
+             e.XMassWeeks = " ";
+             return e;
+         },
+         78.0 + 0 + 4 + 22, "104.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,11 +147,10 @@ TEST(OvernightEstimate, ChecksInOrder)
          [](OvernightEntries& x) { x.Summer = Share::Other; }},
         {"Please Enter The Number Of Overnights Per Summer Vacation Period. It Can Not Be More Than 7 Days Per Week.",
          OvernightBox::SummerNights, true, [](OvernightEntries& x) { x.SummerNights = "77"; }},
-        // The uninterrupted weeks are checked whatever the summer option; the focus goes to the
-        // summer overnights.
+        // The uninterrupted weeks are checked whatever the summer option, in their own box.
         {"Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can Not Be More "
          "Than 1/2 The Number Of Weeks In The Summer Vacation Period.",
-         OvernightBox::SummerNights, true, [](OvernightEntries& x) { x.SummerConWeeks = "5.5"; }},
+         OvernightBox::SummerConWeeks, true, [](OvernightEntries& x) { x.SummerConWeeks = "5.5"; }},
         {"Please Enter The Number Of Other Possible Overnights.", OvernightBox::OtherNights, true,
          [](OvernightEntries& x) { x.OtherNights = "1"; }},
         // 259 + 14 + 14 + 77 + 1 = 365 passes; one more is refused without a beep of its own.
@@ -191,7 +202,7 @@ TEST(OvernightEstimate, NegativeEntriesAreRefusedByTheirOwnCheck)
          [](OvernightEntries& e) { e.Summer = Share::ContinuationPlus; e.SummerConWeeks = "-1"; },
          "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer Vacation. It Can Not Be More "
          "Than 1/2 The Number Of Weeks In The Summer Vacation Period.",
-         OvernightBox::SummerNights},
+         OvernightBox::SummerConWeeks},
         {"other nights", [](OvernightEntries& e) { e.OtherNights = "-20"; },
          "Please Enter The Number Of Other Possible Overnights.", OvernightBox::OtherNights},
     };
@@ -206,28 +217,57 @@ TEST(OvernightEstimate, NegativeEntriesAreRefusedByTheirOwnCheck)
     }
 }
 
-TEST(OvernightEstimate, ReadingRewritesBoxesThatAreNotNumbers)
+// A box that holds no figure, or only the start of one, is never taken as 0 or as its usual
+// count: the estimate stops with its box's message, the focus in that box.
+TEST(OvernightEstimate, TextsThatAreNoFigureAreRefusedInTheirBox)
 {
-    OvernightEntries e = Schedule("4", Share::Continuation, Share::Continuation, Share::Continuation);
-    e.SchoolWeeks = "x";
-    e.XMassWeeks = "";
-    e.BreakWeeks = "two";
-    e.SummerWeeks = "$";
-    e.XMassNights = "some";
-    e.SummerConWeeks = "?";
-    e.OtherNights = "none";
-    const OvernightEstimate r = EstimateOvernights(e);
-    // The weeks boxes hold their usual counts, the others are emptied, the rest stay as typed;
-    // they stay so although the emptied other overnights stop the estimate.
-    EXPECT_EQ(r.Boxes.SchoolWeeks, "37");
-    EXPECT_EQ(r.Boxes.XMassWeeks, "2");
-    EXPECT_EQ(r.Boxes.BreakWeeks, "2");
-    EXPECT_EQ(r.Boxes.SummerWeeks, "11");
-    EXPECT_EQ(r.Boxes.XMassNights, "");
-    EXPECT_EQ(r.Boxes.SummerConWeeks, "");
-    EXPECT_EQ(r.Boxes.OtherNights, "");
-    EXPECT_EQ(r.Boxes.SchoolNights, "4");
-    EXPECT_EQ(r.Message, "Please Enter The Number Of Other Possible Overnights.");
+    const char* weeks = "The Total Number Of Weeks In The Year Does Not Equal 52. Please ReEnter The Number Of School, "
+                        "Break And Vacation Period Weeks.";
+    const char* uninterrupted = "Please ReEnter The Number Of Uninterrupted Weeks For Each Parent During Summer "
+                                "Vacation. It Can Not Be More Than 1/2 The Number Of Weeks In The Summer Vacation "
+                                "Period.";
+    struct Case {
+        const char* what;
+        std::function<void(OvernightEntries&)> set;
+        const char* message;
+        OvernightBox focus;
+    };
+    const Case cases[] = {
+        {"school weeks 3o", [](OvernightEntries& e) { e.SchoolWeeks = "3o"; }, weeks, OvernightBox::SchoolWeeks},
+        {"Christmas weeks a point", [](OvernightEntries& e) { e.XMassWeeks = "."; }, weeks, OvernightBox::XMassWeeks},
+        {"break weeks two", [](OvernightEntries& e) { e.BreakWeeks = "two"; }, weeks, OvernightBox::BreakWeeks},
+        {"summer weeks a dollar sign", [](OvernightEntries& e) { e.SummerWeeks = "$"; }, weeks,
+         OvernightBox::SummerWeeks},
+        {"school nights 4,5", [](OvernightEntries& e) { e.SchoolNights = "4,5"; },
+         "Please Enter The Number Of Overnights Per Two-Week Period During The School Year.",
+         OvernightBox::SchoolNights},
+        {"Christmas nights some", [](OvernightEntries& e) { e.XMassNights = "some"; },
+         "Please Enter The Number Of XMass Vacation Overnights.", OvernightBox::XMassNights},
+        {"break nights 5e00", [](OvernightEntries& e) { e.BreakNights = "5e00"; },
+         "Please Enter The Number Of School Break Overnights.", OvernightBox::BreakNights},
+        {"summer nights a minus", [](OvernightEntries& e) { e.SummerNights = "-"; },
+         "Please Enter The Number Of Summer Vacation Overnights.", OvernightBox::SummerNights},
+        {"uninterrupted weeks 2o",
+         [](OvernightEntries& e) {
+             e.Summer = Share::ContinuationPlus;
+             e.SummerConWeeks = "2o";
+         },
+         uninterrupted, OvernightBox::SummerConWeeks},
+        {"uninterrupted weeks 2 wks", [](OvernightEntries& e) { e.SummerConWeeks = "2 wks"; }, uninterrupted,
+         OvernightBox::SummerConWeeks},
+        {"other nights 50%", [](OvernightEntries& e) { e.OtherNights = "50%"; },
+         "Please Enter The Number Of Other Possible Overnights.", OvernightBox::OtherNights},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OvernightEntries e = Schedule("4", Share::Continuation, Share::Continuation, Share::Continuation);
+        c.set(e);
+        const OvernightEstimate r = EstimateOvernights(e);
+        EXPECT_FALSE(r.Total.has_value());
+        EXPECT_EQ(r.Message, c.message);
+        EXPECT_EQ(r.Focus, c.focus);
+        EXPECT_TRUE(r.Beep);
+    }
 }
 
 } // namespace
