@@ -353,6 +353,20 @@ TEST_F(WheelOverCaseListsTest, TheCountyAndStateUnderTheWheelKeepTheTaxesOfTheCa
         const StateTaxes wheeled = RunChildSupport(*f1);
         EXPECT_EQ(wheeled.claimant, typed.claimant);
         EXPECT_EQ(wheeled.otherParty, typed.otherParty);
+
+        // With the keyboard on the County the wheel picks there, a county a notch, as the arrow
+        // keys do.
+        ClickInto(*f1, f1->ClaimDepend6);
+        XKey(QStringLiteral("Tab"));
+        ASSERT_TRUE(HasKeyboard(*f1, f1->ClaimStateTaxCombo));
+        XKey(QStringLiteral("Tab"));
+        ASSERT_TRUE(HasKeyboard(*f1, f1->ClaimLocalTaxCombo));
+        WheelOver(f1->ClaimLocalTaxCombo, 4);
+        EXPECT_TRUE(WaitFor([f1] {
+            return f1->ClaimLocalTaxCombo.Text() == QStringLiteral("Baltimore County") &&
+                   TheModel().ClaimCountyCode == "5R";
+        }, 3000)) << "the County shows " << OnGui([f1] { return f1->ClaimLocalTaxCombo.Text(); }).toStdString();
+        EXPECT_TRUE(HasKeyboard(*f1, f1->ClaimLocalTaxCombo));
     });
 }
 
