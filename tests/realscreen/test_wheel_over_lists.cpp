@@ -309,9 +309,10 @@ void TypeWages(Form1& f1, const WindowOpening& incomeWindow, const QString& amou
     ASSERT_NE(WaitForActive<Form1>(), nullptr);
 }
 
-// One notch over the Claimant's County ("Select County") used to pick Allegany County (three more,
-// Baltimore County) and take the keyboard there; one over the State, "Other": the county row gone
-// and an entered $0 taxing the Claimant instead of Maryland's and the county's tax.
+// The slip that costs most: a notch over the Claimant's County ("Select County") picking Allegany
+// County (three more, Baltimore County) and taking the keyboard there, one over the State picking
+// "Other": the county row gone and an entered $0 taxing the Claimant instead of Maryland's and the
+// county's tax. None of it may happen while the keyboard is in the case name.
 class WheelOverCaseListsTest : public RealScreenTest {};
 
 TEST_F(WheelOverCaseListsTest, TheCountyAndStateUnderTheWheelKeepTheTaxesOfTheCase)
