@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -66,6 +67,18 @@ protected:
         QComboBox::keyReleaseEvent(e);
     }
 
+    // The wheel steps through the choices only of the list the keyboard is on, as the arrow keys
+    // do; over any other list it changes nothing and goes on to what lies under the list (a
+    // window that scrolls), so that the mouse merely resting on a list never picks unseen.
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (!HasKeyboard()) {
+            e->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(e);
+    }
+
     // A list the keyboard is on shows its choice selected in a dotted frame, as lists do on
     // Windows, so that a letter typed there never changes the choice unseen. The style marks such
     // a list only after Qt's own Tab handling, which the window's Tab replaces; a list the user
@@ -94,6 +107,13 @@ protected:
     }
 
 private:
+    // The keys typed now go to this list and may pick from it: it is the control of the active
+    // window that has the focus (the list that shows the keyboard's mark), and it is not locked.
+    bool HasKeyboard() const
+    {
+        return combo_->HasFocus() && combo_->ParentForm() == ActiveForm() && !combo_->Locked();
+    }
+
     ComboBox* combo_;
 };
 } // namespace
