@@ -115,7 +115,7 @@ void BM_PrintWorksheetWithComments(benchmark::State& state)
 BENCHMARK(BM_PrintWorksheetWithComments)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Ctrl+V in the first sheet's comments box, empty, of state.range(0) characters in lines of about
-// 80; per_char is the time a character.
+// 80, up to the box shown again; per_char is the time a character.
 void BM_PasteIntoComments(benchmark::State& state)
 {
     platform::DiscardAllForms();
@@ -136,6 +136,7 @@ void BM_PasteIntoComments(benchmark::State& state)
         box.SetText(QString());
         state.ResumeTiming();
         platform::testing::PressKey(box, 'V', platform::keys::CtrlMask);
+        QApplication::processEvents();  // the box shown again
     }
     if (box.Text().count(QLatin1Char('\n')) != text.count(QLatin1Char('\n')) || box.Text().size() < size)
         state.SkipWithError("the paste was not taken whole");

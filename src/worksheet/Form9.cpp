@@ -262,7 +262,8 @@ void Form9::EndEntry()
     TextBox& box = *entry_.box;
     const QString held = entry_.held;
     entry_ = Entry{};
-    const worksheetcalc::EntryReading read = worksheetcalc::ReadEntryText(box.Text().toStdString(), entryKinds_.at(&box));
+    const worksheetcalc::EntryReading read =
+        worksheetcalc::ReadEntryText(box.Text().toStdString(), entryKinds_.at(&box));
     if (read.State != worksheetcalc::EntryState::NoFigure || box.Text() == held)
         return;
     box.SetText(held);

@@ -63,7 +63,8 @@ std::vector<KindedLine> EntryLinesOf(int member)
     const IncomeEntries& income = member == kSharedCopy ? kFirstFamilyIncome : kSheetA[member].Income;
     const ExpenseEntries& expenses = member == kSharedCopy ? kSharedExpenses : kSheetA[member].Expenses;
     std::vector<KindedLine> lines;
-    for (const EntryLine* line : {&income.Income, &income.ChildSupportPaid, &income.AlimonyPaid, &income.AlimonyAwarded})
+    for (const EntryLine* line :
+         {&income.Income, &income.ChildSupportPaid, &income.AlimonyPaid, &income.AlimonyAwarded})
         lines.push_back({line, EntryKind::Amount});
     if (member == kSharedCopy)
         lines.push_back({&kSharedOvernights, EntryKind::Overnights});

@@ -75,8 +75,9 @@ struct WorksheetRun {
 
 // One run, in order: the money pattern from "WSRounding"; the derived cells of Worksheet A (and
 // of the second family under split custody) set to 0; the entry boxes read (AssignWSVars), the
-// first box whose text is no figure stopping the run (Error->Box); the children check (MinChild, or "0" when NumChild is exactly "0", must be a number of 0 or more
-// that fits a 16-bit count, and so must the split counts); the income check (line 1 of both
+// first box whose text is no figure stopping the run (Error->Box); the children check
+// (MinChild, or "0" when NumChild is exactly "0", must be a number of 0 or more that fits a
+// 16-bit count, and so must the split counts); the income check (line 1 of both
 // parents 0 stops the run); then Worksheet A for copy 0 (and copy 1 under split custody) or,
 // for shared custody, Worksheets B and C in copy 2. Every derived value is written into its box
 // with the money pattern, the shares with "##.#0%". Nothing is rounded in the cells.

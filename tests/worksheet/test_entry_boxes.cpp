@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 using namespace platform;
 using namespace platform::testing;
@@ -112,26 +113,30 @@ TEST_F(EntryBoxTest, APasteIsTakenWholeOrRefusedWhole)
 }
 
 // A box left holding a figure only begun goes back to what it held when the keyboard came to
-// it, with a beep, whether the keyboard leaves by Tab or the calculation reads the box while
-// the keyboard is still in it; a box left blank is blank, without a beep.
+// it, with a beep, whether the keyboard leaves by Tab or a command reads the box while the
+// keyboard is still in it (Calculate, saving the case); a box left blank is blank, without a beep.
 TEST_F(EntryBoxTest, ABoxLeftWithAFigureOnlyBegunGoesBackToWhatItHeld)
 {
+    enum class Leaving { Tab, Calculate, Save };
     const struct {
         const char* name;
         const char* typed;
-        bool tabbed;  // else Calculate with the keyboard still in the box
+        Leaving leaving;
         const char* shown;
         int beeps;
         double cell;
     } cases[] = {
-        {"a lone minus, Tab", "-", true, "$5,000", 1, 5000},
-        {"a group begun, Tab", "1,5", true, "$5,000", 1, 5000},
-        {"parentheses open, Calculate", "(30", false, "$5,000", 1, 5000},
-        {"a point alone, Calculate", ".", false, "$5,000", 1, 5000},
-        {"a dollar sign alone, Tab", "$", true, "$", 0, 0},
-        {"nothing, Calculate", "", false, "$", 0, 0},
-        {"a figure, Calculate", "4200", false, "$4,200", 0, 4200},
+        {"a lone minus, Tab", "-", Leaving::Tab, "$5,000", 1, 5000},
+        {"a group begun, Tab", "1,5", Leaving::Tab, "$5,000", 1, 5000},
+        {"parentheses open, Calculate", "(30", Leaving::Calculate, "$5,000", 1, 5000},
+        {"a point alone, Calculate", ".", Leaving::Calculate, "$5,000", 1, 5000},
+        {"a lone minus, saved", "-", Leaving::Save, "$5,000", 1, 5000},
+        {"a dollar sign alone, Tab", "$", Leaving::Tab, "$", 0, 0},
+        {"nothing, Calculate", "", Leaving::Calculate, "$", 0, 0},
+        {"a figure, Calculate", "4200", Leaving::Calculate, "$4,200", 0, 4200},
     };
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         DiscardAllForms();
@@ -143,9 +148,13 @@ TEST_F(EntryBoxTest, ABoxLeftWithAFigureOnlyBegunGoesBackToWhatItHeld)
         ReplaceText(box, QString::fromLatin1(c.typed));
         ASSERT_EQ(box.Text(), QString::fromLatin1(c.typed));
         const int beeps = BeepCount();
-        if (c.tabbed) {
+        if (c.leaving == Leaving::Tab) {
             PressKey(box, keys::Tab);
             EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << "on leaving";
+        } else if (c.leaving == Leaving::Save) {
+            AnswerNextFileDialog(files.filePath(QStringLiteral("case.QDX")));
+            ChooseMenu(Page().SaveWorksheet);
+            EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown)) << "as saved";
         }
         Calculate();
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown));

@@ -190,7 +190,8 @@ TEST(AssignWSVars, TheEntryBoxesAreTheBoxesRead)
     for (const EntryBox& e : EntryBoxes()) {
         EXPECT_TRUE(listed.insert(e.Box).second) << e.Box.Array << "(" << e.Box.Member << ") twice";
         const bool nights = e.Box.Member == kSharedCopy && (e.Box.Array == "m9" || e.Box.Array == "f9");
-        EXPECT_EQ(e.Kind, nights ? EntryKind::Overnights : EntryKind::Amount) << e.Box.Array << "(" << e.Box.Member << ")";
+        EXPECT_EQ(e.Kind, nights ? EntryKind::Overnights : EntryKind::Amount)
+            << e.Box.Array << "(" << e.Box.Member << ")";
     }
     std::set<BoxId> expected;
     for (const Entry& e : kEntries)

@@ -282,7 +282,8 @@ TEST_F(CalculateWSTest, EntryChecks)
         {"both incomes 0", "1", "1", Custodial, "", "", "$", "0", IncomeError, 1},
         {"an income that is no figure", "1", "1", Shared, "", "", "abc", "", BoxRefused, {}},
         {"an income with an exponent", "1", "1", Custodial, "", "", "1e3", "2000", BoxRefused, {}},
-        {"an income beyond the amount limit", "1", "1", Custodial, "", "", "1" + std::string(31, '0'), "", BoxRefused, {}},
+        {"an income beyond the amount limit", "1", "1", Custodial, "", "", "1" + std::string(31, '0'), "", BoxRefused,
+         {}},
         {"an income only begun", "1", "1", Split, "1", "1", "-", "2000", BoxRefused, {}},
         {"a negative income is an income", "1", "1", Custodial, "", "", "-100", "", Runs, 1},
     };
