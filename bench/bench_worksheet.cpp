@@ -1,8 +1,10 @@
 // The court worksheet, offscreen: "Get Data From Express Form" followed by "Calculate WorkSheet"
 // on a shared-custody case (both income windows switched to monthly and back, every value box
 // of the three sheets written, Worksheets B and C computed and shown), against one frame of
-// 16 ms; building the worksheet page and its frame as start-up does; and the print command with
-// 10, 100 and 1,000 comment lines in each sheet's comments box, up to the preview shown.
+// 16 ms; building the worksheet page and its frame as start-up does; the print command with
+// 10, 100 and 1,000 comment lines in each sheet's comments box, up to the preview shown; and a
+// paste of 1,000 to 30,000 characters into a comments box with Ctrl+V, whose cost a character
+// must not grow with the paste's length.
 //
 //   build/<dir>/bench/bench_worksheet            (QT_QPA_PLATFORM defaults to offscreen here)
 #include "caseentry/Form1.h"
@@ -17,6 +19,8 @@
 #include "worksheetprint/WorksheetPrintCommand.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -109,6 +113,38 @@ void BM_PrintWorksheetWithComments(benchmark::State& state)
         state.SkipWithError("comment lines missing");
 }
 BENCHMARK(BM_PrintWorksheetWithComments)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Ctrl+V in the first sheet's comments box, empty, of state.range(0) characters in lines of about
+// 80, up to the box shown again; per_char is the time a character.
+void BM_PasteIntoComments(benchmark::State& state)
+{
+    platform::DiscardAllForms();
+    LayOutWorksheetWindows();
+    platform::FormInstance<Form1>().CustodialOption.SetValue(true);
+    platform::FormInstance<Form1>().RunWaWs_Click();
+    Form9& page = platform::FormInstance<Form9>();
+    platform::TextBox& box = page.Comments[0];
+    const auto size = static_cast<qsizetype>(state.range(0));
+    const QString line = QStringLiteral("The parties share the cost of the children's summer camp and school trips. ");
+    QString text;
+    while (text.size() < size)
+        text += QString::number(text.size()) + QLatin1Char(' ') + line + QLatin1Char('\n');
+    text.truncate(size);
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.SetText(QString());
+        state.ResumeTiming();
+        platform::testing::PressKey(box, 'V', platform::keys::CtrlMask);
+        QApplication::processEvents();  // the box shown again
+    }
+    if (box.Text().count(QLatin1Char('\n')) != text.count(QLatin1Char('\n')) || box.Text().size() < size)
+        state.SkipWithError("the paste was not taken whole");
+    state.counters["per_char"] =
+        benchmark::Counter(static_cast<double>(size), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PasteIntoComments)->Arg(1000)->Arg(3000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

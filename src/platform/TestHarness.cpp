@@ -50,6 +50,7 @@ struct HarnessState {
     std::vector<testing::TestPlace> acting;  // the test's actions under way, innermost last
     testing::TestPlace failurePlace;
     int beeps = 0;
+    int linesLayouts = 0;
 };
 
 HarnessState& H()
@@ -285,6 +286,8 @@ void ResetHarness()
 
 int BeepCount() { return H().beeps; }
 void CountBeep() { ++H().beeps; }
+int LinesLayoutCount() { return H().linesLayouts; }
+void CountLinesLayout() { ++H().linesLayouts; }
 
 void AnswerModal(Form& form)
 {

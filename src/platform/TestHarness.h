@@ -132,6 +132,9 @@ void ClearAnswers();
 void ResetHarness();
 
 int BeepCount();
+// How often text boxes have laid their text out in display lines (TextBox::DisplayLines), for
+// tests of how often a command does it.
+int LinesLayoutCount();
 
 // ---- used by the platform ---------------------------------------------------------------------
 // Answers a modal showing of `form` from the script; reports a failure and closes the window
@@ -152,6 +155,7 @@ struct DialogAnswer {
 // another kind.
 DialogAnswer TakeDialogAnswer(const QString& kind, const QString& what);
 void CountBeep();
+void CountLinesLayout();
 
 // ---- user actions -----------------------------------------------------------------------------
 // The user's keyboard and mouse, through Qt's event delivery as the real ones: a key's press

@@ -798,6 +798,7 @@ QStringList TextBox::DisplayLines() const
         kept.twipsPerPixelX == screen.twipsPerPixelX && kept.twipsPerPixelY == screen.twipsPerPixelY)
         return kept.lines;
 
+    testing::CountLinesLayout();
     QStringList out;
     const QFont font = ToQFont(font_);
     const QStringList paragraphs = SplitVbLines(text_);

@@ -26,7 +26,7 @@ FigureReading ReadFigure(std::string_view text, FigureRules rules)
         text = text.substr(0, nul);
 
     Phase phase = Phase::Lead;
-    bool minus = false, dollar = false, open = false, closed = false;
+    bool minus = false, plus = false, dollar = false, open = false, closed = false;
     bool commas = false;  // a thousands comma has been given
     int group = 0;        // digits since the last comma, or since the start
     bool digit = false;
@@ -44,11 +44,15 @@ FigureReading ReadFigure(std::string_view text, FigureRules rules)
                 dollar = true;
                 continue;
             }
-            if (c == '-' && rules.Negative && !minus && !open) {
+            if (c == '-' && rules.Negative && !minus && !plus && !open) {
                 minus = true;
                 continue;
             }
-            if (c == '(' && rules.Parentheses && !open && !minus) {
+            if (c == '+' && rules.Plus && !plus && !minus && !open) {
+                plus = true;
+                continue;
+            }
+            if (c == '(' && rules.Parentheses && !open && !minus && !plus) {
                 open = true;
                 continue;
             }

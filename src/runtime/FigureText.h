@@ -21,6 +21,7 @@ struct FigureRules {
     bool Parentheses = false;  // "(3000)" for -3000
     bool Point = true;         // a decimal point (off for whole counts)
     bool Currency = true;      // "$" in front (off for counts, nights and rates)
+    bool Plus = false;         // "+" in front, as the worksheet marks an amount received ("+$ 500")
 };
 
 enum class FigureState {

@@ -11,11 +11,14 @@
 #include "platform/ScreenMetrics.h"
 #include "shell/DesignStyles.h"
 #include "shell/Form14.h"
+#include "shell/FigureEntry.h"
 #include "shell/FormVS.h"
+#include "shell/MessageBox.h"
 #include "shell/Prefs.h"
 #include "shell/WheelHook.h"
 #include "worksheet/Form9Design.h"
 #include "worksheet/MDIForm1.h"
+#include "worksheetcalc/WorksheetReading.h"
 #include "worksheetprint/WorksheetPrintCommand.h"
 
 #include <QImage>
@@ -179,9 +182,14 @@ void Form9::WireHandlers()
     // as far as their text prints whole at full size on every form.
     for (ControlArray<TextBox>* boxes :
          {&CaseName, &CaseAdd, &CaseCity, &CasePhone, &CaseNumber, &County, &CourtAddress, &Dated}) {
-        boxes->KeyDown = [this, boxes](int Index, int&, int) { CaptionEditBegins((*boxes)[Index]); };
+        boxes->KeyDown = [this, boxes](int Index, int& KeyCode, int Shift) {
+            CaptionEditBegins((*boxes)[Index], KeyCode, Shift);
+        };
         boxes->KeyPress = [this, boxes](int Index, int& KeyAscii) { RefuseOverfill((*boxes)[Index], KeyAscii); };
+        boxes->KeyUp = [this, boxes](int Index, int&, int) { CaptionKeyUp((*boxes)[Index]); };
+        boxes->Click = [this, boxes](int Index) { CaptionClick((*boxes)[Index]); };
     }
+    WireEntryBoxes();
 }
 
 // ---- the value boxes ------------------------------------------------------------------------------
@@ -217,6 +225,51 @@ void Form9::WriteValueBoxes(const worksheetcalc::BoxWrites& writes)
 {
     for (const worksheetcalc::BoxWrite& w : writes)
         ValueBox(w.Box.Array, w.Box.Member).SetText(QString::fromStdString(w.Text));
+}
+
+void Form9::WireEntryBoxes()
+{
+    for (const worksheetcalc::EntryBox& entry : worksheetcalc::EntryBoxes()) {
+        TextBox& box = ValueBox(entry.Box.Array, entry.Box.Member);
+        entryKinds_[&box] = entry.Kind;
+        figures::KeepToFigure(box, worksheetcalc::EntryRules(entry.Kind));
+    }
+    for (auto& [name, boxes] : valueArrays_) {
+        ControlArray<TextBox>* array = boxes.get();
+        array->GotFocus = [this, array](int Index) { EntryBox_GotFocus((*array)[Index]); };
+        array->LostFocus = [this, array](int Index) {
+            if (entry_.box == &(*array)[Index])
+                EndEntry();
+        };
+        array->KeyDown = [this, array](int Index, int&, int) {
+            if (entry_.box != &(*array)[Index])
+                EntryBox_GotFocus((*array)[Index]);
+        };
+    }
+}
+
+void Form9::EntryBox_GotFocus(TextBox& Box)
+{
+    EndEntry();
+    if (entryKinds_.count(&Box) != 0)
+        entry_ = Entry{&Box, Box.Text()};
+}
+
+void Form9::EndEntry()
+{
+    if (entry_.box == nullptr)
+        return;
+    TextBox& box = *entry_.box;
+    const QString held = entry_.held;
+    entry_ = Entry{};
+    const worksheetcalc::EntryReading read =
+        worksheetcalc::ReadEntryText(box.Text().toStdString(), entryKinds_.at(&box));
+    if (read.State != worksheetcalc::EntryState::NoFigure || box.Text() == held)
+        return;
+    box.SetText(held);
+    if (box.HasFocus())
+        ReturnToBox(box);  // what is typed next replaces it
+    Beep();
 }
 
 std::vector<TextBox*> Form9::ValueBoxes() const

@@ -14,6 +14,7 @@
 #include "platform/Form.h"
 #include "platform/Layout.h"
 #include "worksheetcalc/WorksheetBoxes.h"
+#include "worksheetcalc/WorksheetFormats.h"
 
 #include <QImage>
 #include <QString>
@@ -40,6 +41,12 @@ public:
     void WriteValueBoxes(const worksheetcalc::BoxWrites& writes);
     // Every value box in the page's order.
     std::vector<platform::TextBox*> ValueBoxes() const;
+
+    // The entry box being typed in is left (its LostFocus, or a command that reads the boxes
+    // while the keyboard is still in it): a text that reads as no figure ("-", "1,5", "(30") goes
+    // back to what the box held when the keyboard came to it, with a beep. A text the user has not
+    // changed stays as it came.
+    void EndEntry();
 
     // ---- menu commands -----------------------------------------------------------------------
     // "Save Worksheet To File" and "Open Worksheet From File": the whole case, as the case
@@ -102,33 +109,55 @@ private:
     void BuildControls();
     void FinishControls();
     void WireHandlers();
+    // The entry boxes (amounts and overnights) take only a figure or the start of one, as typed.
+    void WireEntryBoxes();
+    void EntryBox_GotFocus(platform::TextBox& Box);
     platform::ControlArray<platform::TextBox>& TextArray(const std::string& name);
     void ReduceWorksheet();
     void RewrapComments();
     // The width of a text in the printed font (twips).
     float CaptionTextWidth(const QString& text);
     // A key pressed in a caption or date box begins an edit: one typed character, or a paste of
-    // many.
-    void CaptionEditBegins(platform::TextBox& Box);
-    // A character typed or pasted into a caption or date box is refused, with one beep for the
-    // edit, when it would leave the text too long to print whole (CaptionTextFits) and no
-    // narrower than before the edit began; after the first character of a paste refused, the
-    // rest of it is refused too. Edits that leave the text fitting, or that shorten a text too
-    // long from a case file, are taken; deleting and cutting are always taken.
+    // many. A key that deletes or moves the caret ends a refusal at the caret.
+    void CaptionEditBegins(platform::TextBox& Box, int KeyCode, int Shift);
+    // A character typed or pasted into a caption or date box is refused, with a beep, when it
+    // would leave the text too long to print whole (CaptionTextFits) and no narrower than before
+    // the edit began (a paste or a drop is then refused whole, with one beep). Once a typed
+    // character is refused, every character typed on at the same place is refused too, even one
+    // narrow enough to fit, so that no later letter slips in for the one left out. Edits that
+    // leave the text fitting, or that shorten a text too long from a case file, are taken;
+    // deleting and cutting are always taken.
     void RefuseOverfill(platform::TextBox& Box, int& KeyAscii);
-    // Text dropped into a caption or date box keeps to what fits after its text, with a beep
-    // when part of it is left out.
 
     std::map<std::string, std::unique_ptr<platform::ControlArray<platform::TextBox>>, std::less<>> valueArrays_;
     std::map<const platform::Control*, float> fullSizeFonts_;  // kept while the sheet is reduced
     // The edit a caption or date box is taking: its text when the edit began and as the edit
-    // has left it so far, and whether part of it was refused.
+    // has left it so far, and whether its character comes from a key typed.
     struct CaptionEdit {
         QString before;
         QString now;
-        bool refused = false;
+        bool typing = false;  // a key is down whose character has not come yet
     };
     std::map<const platform::TextBox*, CaptionEdit> captionEdits_;
+    // Where a typed character was refused in a caption box: the text and the selection then.
+    // Typing on there is refused too, until the user deletes, selects or moves the caret.
+    struct RefusedAt {
+        QString text;
+        int selStart = 0;
+        int selLength = 0;
+    };
+    std::map<const platform::TextBox*, RefusedAt> captionRefusals_;
+    void CaptionKeyUp(platform::TextBox& Box);
+    void CaptionClick(platform::TextBox& Box);
+
+    // The entry boxes' kinds, and the entry being typed: its box and what the box held when the
+    // keyboard came to it.
+    std::map<const platform::TextBox*, worksheetcalc::EntryKind> entryKinds_;
+    struct Entry {
+        platform::TextBox* box = nullptr;
+        QString held;
+    };
+    Entry entry_;
 
 public:
     using Frame = platform::Frame;

@@ -8,6 +8,7 @@
 
 void Form9::SaveWorksheet_Click()
 {
+    EndEntry();  // the file keeps what the boxes hold as left
     if (const std::optional<QString> path = casefile::ChooseFileToSave(CommonDialog1))
         platform::FormInstance<Form1>().SaveData(*path);
 }

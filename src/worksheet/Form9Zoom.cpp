@@ -14,6 +14,7 @@
 #include "worksheetprint/WorksheetPrintout.h"
 
 #include <stdexcept>
+#include <utility>
 
 using namespace platform;
 
@@ -219,33 +220,62 @@ bool Form9::CaptionTextFits(const TextBox& Box, const QString& text)
     return CaptionTextPrintsWhole(field, text, QString::fromStdString(m.WorksheetFontName), forms);
 }
 
-void Form9::CaptionEditBegins(TextBox& Box)
+namespace {
+
+// A key that deletes, or moves the caret or the selection: after it, typing is judged afresh.
+bool MovesOrDeletes(int KeyCode)
 {
-    captionEdits_[&Box] = CaptionEdit{Box.Text(), Box.Text(), false};
+    return KeyCode == keys::Back || KeyCode == keys::Delete || (KeyCode >= keys::PageUp && KeyCode <= keys::Down);
+}
+
+} // namespace
+
+void Form9::CaptionEditBegins(TextBox& Box, int KeyCode, int Shift)
+{
+    // Ctrl with a key (not AltGr) and Shift+Insert paste, cut or select: no character is typed.
+    const bool control = (Shift & keys::CtrlMask) != 0 && (Shift & keys::AltMask) == 0;
+    captionEdits_[&Box] = CaptionEdit{Box.Text(), Box.Text(), !control && KeyCode != keys::Insert};
+    if (MovesOrDeletes(KeyCode))
+        captionRefusals_.erase(&Box);
+}
+
+void Form9::CaptionKeyUp(TextBox& Box)
+{
+    if (const auto edit = captionEdits_.find(&Box); edit != captionEdits_.end())
+        edit->second.typing = false;
+}
+
+void Form9::CaptionClick(TextBox& Box)
+{
+    captionRefusals_.erase(&Box);  // the mouse puts the caret or a selection anew
 }
 
 void Form9::RefuseOverfill(TextBox& Box, int& KeyAscii)
 {
-    if (KeyAscii < 32)
-        return;  // Backspace, Enter and the clipboard's keys
     // A paste made without a key (none began the edit), or a text changed since the edit's last
     // character, begins an edit of its own.
     auto edit = captionEdits_.find(&Box);
     if (edit == captionEdits_.end() || edit->second.now != Box.Text())
         edit = captionEdits_.insert_or_assign(&Box, CaptionEdit{Box.Text(), Box.Text(), false}).first;
-    const char32_t typed = static_cast<char32_t>(KeyAscii);
+    const bool typed = std::exchange(edit->second.typing, false);
+    if (KeyAscii < 32)
+        return;  // Backspace, Enter and the clipboard's keys
+    const char32_t character = static_cast<char32_t>(KeyAscii);
     const QString& text = Box.Text();
-    const QString after = text.left(Box.SelStart()) + QString::fromUcs4(&typed, 1) +
+    const QString after = text.left(Box.SelStart()) + QString::fromUcs4(&character, 1) +
                           text.mid(static_cast<qsizetype>(Box.SelStart()) + Box.SelLength());
-    // Once a character of a paste is refused, the rest of it goes no further: what is taken is
-    // the start of it.
-    if (!edit->second.refused &&
+    const RefusedAt here{text, Box.SelStart(), Box.SelLength()};
+    const auto refusal = captionRefusals_.find(&Box);
+    const bool refusedHere = typed && refusal != captionRefusals_.end() && refusal->second.text == here.text &&
+                             refusal->second.selStart == here.selStart &&
+                             refusal->second.selLength == here.selLength;
+    if (!refusedHere &&
         (CaptionTextFits(Box, after) || CaptionTextWidth(after) < CaptionTextWidth(edit->second.before))) {
         edit->second.now = after;
         return;
     }
     KeyAscii = 0;
-    if (!edit->second.refused)
-        BeepRefusedCharacter();
-    edit->second.refused = true;
+    BeepRefusedCharacter();
+    if (typed)
+        captionRefusals_[&Box] = here;
 }

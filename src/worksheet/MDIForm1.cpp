@@ -205,11 +205,12 @@ void MDIForm1::CalculateWSCommand_Click()
     CalculateWS();
 }
 
-bool MDIForm1::CalculateWS()
+MDIForm1::RunEnd MDIForm1::CalculateWS()
 {
     Form1& f1 = FormInstance<Form1>();
     Form9& f9 = FormInstance<Form9>();
     CaseModel& m = TheModel();
+    f9.EndEntry();  // the box still being typed in is read as if left
 
     worksheetcalc::WorksheetRunInputs in;
     in.WSRounding = prefs::Get(prefs::AppMd, "WSRounding");
@@ -237,18 +238,21 @@ bool MDIForm1::CalculateWS()
         if (run.Marks[static_cast<std::size_t>(k)])
             f9.ExText2[k].SetVisible(*run.Marks[static_cast<std::size_t>(k)]);
 
-    if (run.Error) {
-        if (run.Error->ShowCaseWindow) {
-            f1.Show();
-            Try([&f1] { f1.MinChild.SetFocus(); });
-            Beep();
-        }
-        ShowMessage(QString::fromStdString(run.Error->Text), 0, QString::fromStdString(run.Error->Title));
-        if (run.Error->ShowCaseWindow)
-            ReturnToBox(f1.MinChild);
-        return false;
+    if (!run.Error)
+        return RunEnd::Calculated;
+    const QString text = QString::fromStdString(run.Error->Text);
+    const QString title = QString::fromStdString(run.Error->Title);
+    if (run.Error->ShowCaseWindow) {
+        f1.Show();
+        RefuseEntry(f1.MinChild, text, title, true);
+        return RunEnd::Stopped;
     }
-    return true;
+    if (run.Error->Box) {
+        RefuseEntry(f9.ValueBox(run.Error->Box->Array, run.Error->Box->Member), text, title);
+        return RunEnd::EntryRefused;
+    }
+    ShowMessage(text, 0, title);
+    return RunEnd::Stopped;
 }
 
 // ---- leaving ----------------------------------------------------------------------------------------

@@ -24,9 +24,12 @@ public:
     // entry); computes nothing.
     void GetDataFrom();
     void CalculateWSCommand_Click();
-    // Reads the boxes and computes every line of the sheet copies the custody uses; false when
-    // an entry error stopped the run (its message has been shown).
-    bool CalculateWS();
+    // How a calculation ended: every line computed; stopped by an entry error, its message
+    // shown; or stopped at an entry box whose text is no figure, the keyboard in it.
+    enum class RunEnd { Calculated, Stopped, EntryRefused };
+    // Reads the boxes (the box being typed in first ends its entry) and computes every line of
+    // the sheet copies the custody uses.
+    RunEnd CalculateWS();
     // Reads the entry boxes of those copies into the cells and rewrites them as read.
     void AssignWSVars();
 

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "runtime/Helpers.h"
-#include "runtime/Runtime.h"
-
 namespace worksheetcalc {
 
 std::string_view MoneyPattern(std::string_view wsRounding)
@@ -12,14 +9,27 @@ std::string_view MoneyPattern(std::string_view wsRounding)
     return wsRounding == "ShowCents" ? kMoneyCentsPattern : kMoneyWholePattern;
 }
 
+EntryReading ReadEntryText(std::string_view text, EntryKind kind)
+{
+    const std::size_t nul = text.find('\0');
+    const std::string_view shown = text.substr(0, nul);
+    const std::size_t first = shown.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {EntryState::Blank, 0.0};
+    if (shown[first] == '$' && shown.find_first_not_of(" \t", first + 1) == std::string_view::npos)
+        return {EntryState::Blank, 0.0};
+    const std::optional<double> value = runtime::FigureValue(shown, EntryRules(kind));
+    if (!value || std::fabs(*value) > kAmountLimit)
+        return {EntryState::NoFigure, 0.0};
+    return {EntryState::Figure, *value};
+}
+
 std::optional<double> ReadAmountText(std::string_view text)
 {
-    std::string cleaned(text);
-    runtime::RemoveCurrencyChars(cleaned);
-    const std::optional<double> value = runtime::CDbl(runtime::UntilNul(cleaned));
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > kAmountLimit)
+    const EntryReading r = ReadEntryText(text, EntryKind::Amount);
+    if (r.State != EntryState::Figure)
         return std::nullopt;
-    return value;
+    return r.Value;
 }
 
 }  // namespace worksheetcalc

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/FigureText.h"
+
 namespace worksheetcalc {
 
 // Computed amounts: cents only when the setting "WSRounding" is exactly "ShowCents".
@@ -23,13 +25,37 @@ inline constexpr std::string_view kEntryCentsPattern = "$###,##0.00";
 // Worksheet B's overnights boxes after they are read.
 inline constexpr std::string_view kOvernightsPattern = "###,###.#0";
 
-// The largest amount a box may hold; beyond it, or not finite, a text is not a number, so that
-// no infinity or NaN reaches the form.
+// The largest amount a box may hold; beyond it a text is not a number, so that no infinity
+// reaches the form.
 inline constexpr double kAmountLimit = 1e30;
 
-// A box text as an amount: every ",", "$", "%" and blank removed, then a number as the program
-// reads one (sign, digits, point, exponent; the forms runtime::CDbl takes), finite and within
-// kAmountLimit. nullopt for anything else.
+// The two kinds of entry box: an amount, and Worksheet B's overnights.
+enum class EntryKind { Amount, Overnights };
+
+// What an entry box takes, by the one figure rule (runtime/FigureText.h): an amount a "$", a
+// minus or "(3000)" for a negative figure, and the "+" the import marks an amount received with
+// ("+$ 500"); overnights digits, one point and commas only.
+inline constexpr runtime::FigureRules kAmountRules{.Negative = true, .Parentheses = true, .Plus = true};
+inline constexpr runtime::FigureRules kOvernightsRules{.Currency = false};
+inline constexpr runtime::FigureRules EntryRules(EntryKind kind)
+{
+    return kind == EntryKind::Amount ? kAmountRules : kOvernightsRules;
+}
+
+// An entry box's text, read whole.
+enum class EntryState {
+    Figure,    // a whole figure within kAmountLimit
+    Blank,     // nothing, blanks, or the placeholder "$" alone: counted 0
+    NoFigure,  // anything else, a figure only begun ("-", "1,5", "(30") included: not counted
+};
+struct EntryReading {
+    EntryState State = EntryState::NoFigure;
+    double Value = 0.0;  // a figure's value, else 0
+};
+EntryReading ReadEntryText(std::string_view text, EntryKind kind);
+
+// A box text as an amount: a whole figure by the amount rules, within kAmountLimit; nullopt for
+// anything else.
 std::optional<double> ReadAmountText(std::string_view text);
 
 }  // namespace worksheetcalc

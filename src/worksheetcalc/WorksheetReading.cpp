@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/NumberFormat.h"
 #include "worksheetcalc/WorksheetFormats.h"
@@ -11,8 +12,6 @@
 namespace worksheetcalc {
 
 namespace {
-
-enum class EntryKind { Amount, Overnights };
 
 // The text an entry box shows after it is read, and the value that text stands for.
 struct ShownEntry {
@@ -41,44 +40,66 @@ void ReadLine(WorksheetReading& r, const WorksheetBoxTexts& texts, int member, c
 {
     for (std::size_t p = 0; p < 2; ++p) {
         const BoxId box{line.Boxes[p], member};
-        const ShownEntry shown = Show(ReadAmountText(TextOf(texts, box)), kind);
+        const EntryReading read = ReadEntryText(TextOf(texts, box), kind);
+        if (read.State == EntryState::NoFigure) {
+            r.Unread.push_back(box);  // neither counted nor rewritten
+            continue;
+        }
+        const ShownEntry shown =
+            Show(read.State == EntryState::Figure ? std::optional<double>(read.Value) : std::nullopt, kind);
         r.Cells.*line.Cells[p] = shown.Value;
         r.Writes.push_back({box, shown.Text});
     }
 }
 
-void ReadIncome(WorksheetReading& r, const WorksheetBoxTexts& texts, int member, const IncomeEntries& e)
-{
-    for (const EntryLine* line : {&e.Income, &e.ChildSupportPaid, &e.AlimonyPaid, &e.AlimonyAwarded})
-        ReadLine(r, texts, member, *line, EntryKind::Amount);
-}
+struct KindedLine {
+    const EntryLine* Line;
+    EntryKind Kind;
+};
 
-void ReadExpenses(WorksheetReading& r, const WorksheetBoxTexts& texts, int member, const ExpenseEntries& e)
+// The entry lines of a sheet copy, in reading order.
+std::vector<KindedLine> EntryLinesOf(int member)
 {
+    const IncomeEntries& income = member == kSharedCopy ? kFirstFamilyIncome : kSheetA[member].Income;
+    const ExpenseEntries& expenses = member == kSharedCopy ? kSharedExpenses : kSheetA[member].Expenses;
+    std::vector<KindedLine> lines;
     for (const EntryLine* line :
-         {&e.ChildCare, &e.HealthInsurance, &e.ExtraordMedical, &e.Additional, &e.CashMedical})
-        ReadLine(r, texts, member, *line, EntryKind::Amount);
+         {&income.Income, &income.ChildSupportPaid, &income.AlimonyPaid, &income.AlimonyAwarded})
+        lines.push_back({line, EntryKind::Amount});
+    if (member == kSharedCopy)
+        lines.push_back({&kSharedOvernights, EntryKind::Overnights});
+    for (const EntryLine* line : {&expenses.ChildCare, &expenses.HealthInsurance, &expenses.ExtraordMedical,
+                                  &expenses.Additional, &expenses.CashMedical})
+        lines.push_back({line, EntryKind::Amount});
+    return lines;
 }
 
 }  // namespace
 
 WorksheetReading AssignWSVars(const WorksheetCells& cells, const WorksheetBoxTexts& texts, Custody custody)
 {
-    WorksheetReading r{cells, {}};
-    if (custody != Custody::Shared) {
-        ReadIncome(r, texts, kFirstFamilyCopy, kSheetA[0].Income);
-        ReadExpenses(r, texts, kFirstFamilyCopy, kSheetA[0].Expenses);
-    }
-    if (custody == Custody::Split) {
-        ReadIncome(r, texts, kSecondFamilyCopy, kSheetA[1].Income);
-        ReadExpenses(r, texts, kSecondFamilyCopy, kSheetA[1].Expenses);
-    }
-    if (custody == Custody::Shared) {
-        ReadIncome(r, texts, kSharedCopy, kFirstFamilyIncome);
-        ReadLine(r, texts, kSharedCopy, kSharedOvernights, EntryKind::Overnights);
-        ReadExpenses(r, texts, kSharedCopy, kSharedExpenses);
-    }
+    WorksheetReading r{cells, {}, {}};
+    std::vector<int> members;
+    if (custody == Custody::Shared)
+        members = {kSharedCopy};
+    else if (custody == Custody::Split)
+        members = {kFirstFamilyCopy, kSecondFamilyCopy};
+    else
+        members = {kFirstFamilyCopy};
+    for (const int member : members)
+        for (const KindedLine& line : EntryLinesOf(member))
+            ReadLine(r, texts, member, *line.Line, line.Kind);
     return r;
+}
+
+std::vector<EntryBox> EntryBoxes()
+{
+    std::vector<EntryBox> boxes;
+    for (int member = 0; member < kSheetCopies; ++member)
+        for (const KindedLine& line : EntryLinesOf(member))
+            for (const std::string_view array : line.Line->Boxes)
+                boxes.push_back({{array, member}, line.Kind});
+    return boxes;
 }
 
 }  // namespace worksheetcalc

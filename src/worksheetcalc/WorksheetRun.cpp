@@ -225,7 +225,7 @@ std::optional<int16_t> MinorChildrenCount(const WorksheetRunInputs& in)
 
 EntryError ChildrenError()
 {
-    return {std::string(kEntryErrorTitle), std::string(kChildrenErrorText), true};
+    return {std::string(kEntryErrorTitle), std::string(kChildrenErrorText), true, {}};
 }
 
 }  // namespace
@@ -244,6 +244,14 @@ WorksheetRun CalculateWS(const WorksheetCells& cells, const WorksheetBoxTexts& t
     WorksheetReading reading = AssignWSVars(start, texts, in.CustodyOption);
     run.Cells = reading.Cells;
     run.Writes = std::move(reading.Writes);
+    if (!reading.Unread.empty()) {
+        const BoxId box = reading.Unread.front();
+        const bool nights = box.Member == kSharedCopy && (box.Array == kSharedOvernights.Boxes[0] ||
+                                                          box.Array == kSharedOvernights.Boxes[1]);
+        run.Error = EntryError{std::string(kEntryErrorTitle),
+                               std::string(nights ? kOvernightsErrorText : kAmountErrorText), false, box};
+        return run;
+    }
 
     const std::optional<int16_t> minors = MinorChildrenCount(in);
     std::optional<int16_t> claimSplit;
@@ -259,7 +267,7 @@ WorksheetRun CalculateWS(const WorksheetCells& cells, const WorksheetBoxTexts& t
     run.MinorChildren = minors;
 
     if (run.Cells.WsAB1Parent1.Number() == 0.0 && run.Cells.WsAB1Parent2.Number() == 0.0) {
-        run.Error = EntryError{std::string(kEntryErrorTitle), std::string(kIncomeErrorText), false};
+        run.Error = EntryError{std::string(kEntryErrorTitle), std::string(kIncomeErrorText), false, {}};
         return run;
     }
 

@@ -16,8 +16,9 @@
 //   6. Show or hide each extrapolation mark (ExText2 member k) where Marks[k] is set; leave the
 //      others as they are.
 //   7. When Error is set: if ShowCaseWindow, show the case window, put the focus into its
-//      MinChild box and beep; then show the message Error->Text titled Error->Title with one
-//      OK button. The run has ended; nothing else follows.
+//      MinChild box and beep; if Box is set, put the focus into that entry box; then show the
+//      message Error->Text titled Error->Title with one OK button, and give the keyboard back to
+//      the box with its text selected. The run has ended; nothing else follows.
 // The worksheet writes nothing else back into the case.
 
 #include <array>
@@ -47,12 +48,15 @@ struct WorksheetRunInputs {
 inline constexpr std::string_view kEntryErrorTitle = "Entry Error";
 inline constexpr std::string_view kChildrenErrorText = "Please ReEnter Number Of Minor Children Remaining From Marriage";
 inline constexpr std::string_view kIncomeErrorText = "Please Enter The Parent's Incomes";
+inline constexpr std::string_view kAmountErrorText = "Please ReEnter This Amount";
+inline constexpr std::string_view kOvernightsErrorText = "Please ReEnter This Number Of Overnights";
 
 // A check that stopped the run.
 struct EntryError {
     std::string Title;
     std::string Text;
     bool ShowCaseWindow = false;  // bring up the case window at MinChild (and beep) first
+    std::optional<BoxId> Box;     // the entry box whose text is no figure
 
     bool operator==(const EntryError&) const = default;
 };
@@ -70,9 +74,10 @@ struct WorksheetRun {
 };
 
 // One run, in order: the money pattern from "WSRounding"; the derived cells of Worksheet A (and
-// of the second family under split custody) set to 0; the entry boxes read (AssignWSVars); the
-// children check (MinChild, or "0" when NumChild is exactly "0", must be a number of 0 or more
-// that fits a 16-bit count, and so must the split counts); the income check (line 1 of both
+// of the second family under split custody) set to 0; the entry boxes read (AssignWSVars), the
+// first box whose text is no figure stopping the run (Error->Box); the children check
+// (MinChild, or "0" when NumChild is exactly "0", must be a number of 0 or more that fits a
+// 16-bit count, and so must the split counts); the income check (line 1 of both
 // parents 0 stops the run); then Worksheet A for copy 0 (and copy 1 under split custody) or,
 // for shared custody, Worksheets B and C in copy 2. Every derived value is written into its box
 // with the money pattern, the shares with "##.#0%". Nothing is rounded in the cells.

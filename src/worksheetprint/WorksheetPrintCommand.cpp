@@ -81,12 +81,14 @@ WorksheetPrintInputs ReadWorksheetPrintInputs()
 void PrintWorksheetCommand()
 {
     MDIForm1& frame = FormInstance<MDIForm1>();
-    const bool calculated = frame.CalculateWS();
+    const MDIForm1::RunEnd end = frame.CalculateWS();
+    if (end == MDIForm1::RunEnd::EntryRefused)
+        return;  // the keyboard waits in the box for the figure
 
     FormInstance<Form9>().Hide();
     FormVS& preview = OpenPreview("Form9");
     WorksheetPrintInputs in = ReadWorksheetPrintInputs();
-    in.ComputedLinesBlank = !calculated;
+    in.ComputedLinesBlank = end != MDIForm1::RunEnd::Calculated;
     ResetPrinterFont();
     if (FormInstance<Form1>().SharedOption.Value())
         MakeWorksheetB(preview.VS, frame.Cells, in);

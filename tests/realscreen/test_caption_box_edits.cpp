@@ -90,5 +90,32 @@ TEST_F(CaptionBoxTest, AFullCourtAddressTakesEveryEditThatLeavesItFitting)
     });
 }
 
+// The whole address typed at the X server's keyboard, key after key, past what the box takes:
+// once a key is refused, every key typed on is refused too, so the box holds the start of the
+// address, never a narrow letter that came after a wide one refused ("...Upper Marlborol").
+TEST_F(CaptionBoxTest, KeysTypedOnAfterARefusedOneAreRefusedToo)
+{
+    const QString address = QStringLiteral(
+        "Circuit Court for Prince George's County, Courthouse, 14735 Main Street, Upper Marlboro, Maryland "
+        "20772-9987, Room 1");
+    RunScenario([&] {
+        Form1* f1 = StartAtCaseWindow();
+        ASSERT_NE(f1, nullptr);
+        auto* f9 = static_cast<Form9*>(Worksheet().open(*f1));
+        ASSERT_NE(f9, nullptr);
+        TextBox& box = f9->CourtAddress[0];
+        ClickOn(box);
+        ASSERT_TRUE(WaitFor([f9, &box] { return QtFocusedControl(*f9) == &box; })) << "the box did not take the focus";
+        OnGui([&box] { box.SetText(QString()); });
+        XType(address);
+        // Ctrl+A after the last key: once the whole text is selected, every key typed has come.
+        XKey(QStringLiteral("ctrl+a"));
+        ASSERT_TRUE(WaitFor([&box] { return !box.Text().isEmpty() && box.SelLength() == box.Text().size(); }));
+        const QString took = OnGui([&box] { return box.Text(); });
+        EXPECT_LT(took.size(), address.size()) << "the box took the whole address";
+        EXPECT_TRUE(address.startsWith(took)) << "the box holds \"" << took.toStdString() << "\"";
+    });
+}
+
 } // namespace
 } // namespace realscreen

@@ -14,7 +14,7 @@ namespace {
 
 constexpr FigureRules kAmount{};                           // "$", commas, a point
 constexpr FigureRules kSigned{.Negative = true};           // and a minus in front
-constexpr FigureRules kWorksheet{.Negative = true, .Parentheses = true};
+constexpr FigureRules kWorksheet{.Negative = true, .Parentheses = true, .Plus = true};
 constexpr FigureRules kCount{.Point = false, .Currency = false};
 
 struct Case {
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{" .00", kAmount, W, 0}, Case{"-$ 5,001", kSigned, W, -5001},
                       Case{"$1,234,567.89", kAmount, W, 1234567.89}, Case{"182.9", kAmount, W, 182.9},
                       Case{".411", kAmount, W, 0.411}, Case{"(3000)", kWorksheet, W, -3000},
-                      Case{"$(3,000)", kWorksheet, W, -3000}, Case{"37", kCount, W, 37}));
+                      Case{"$(3,000)", kWorksheet, W, -3000}, Case{"+$ 1250", kWorksheet, W, 1250},
+                      Case{"37", kCount, W, 37}));
 
 INSTANTIATE_TEST_SUITE_P(
     WhatUsersMean, ReadFigureTest,
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"", kAmount, B, 0}, Case{"$", kAmount, B, 0}, Case{"$ ", kAmount, B, 0},
                       Case{".", kAmount, B, 0}, Case{"-", kSigned, B, 0}, Case{"-$", kSigned, B, 0},
                       Case{"1,5", kAmount, B, 0}, Case{"1,500,0", kAmount, B, 0}, Case{"2,5", kAmount, B, 0},
-                      Case{"5,00", kAmount, B, 0}, Case{"(30", kWorksheet, B, 0}, Case{"(30 ", kWorksheet, B, 0}));
+                      Case{"5,00", kAmount, B, 0}, Case{"(30", kWorksheet, B, 0}, Case{"(30 ", kWorksheet, B, 0},
+                      Case{"+$", kWorksheet, B, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, ReadFigureTest,
@@ -78,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"50%", kAmount, N, 0}, Case{"&H10", kAmount, N, 0}, Case{"2.5", kCount, N, 0},
                       Case{"2 wks", kCount, N, 0}, Case{"two", kCount, N, 0}, Case{"$1", kCount, N, 0}, Case{"(3000))", kWorksheet, N, 0},
                       Case{"-(3000)", kWorksheet, N, 0}, Case{"5)", kWorksheet, N, 0},
+                      Case{"+5", kSigned, N, 0}, Case{"+-5", kWorksheet, N, 0}, Case{"-+5", kWorksheet, N, 0},
+                      Case{"+(5)", kWorksheet, N, 0}, Case{"++5", kWorksheet, N, 0}, Case{"5+", kWorksheet, N, 0},
                       Case{"\xef\xbc\x93", kAmount, N, 0}));  // a full-width 3
 
 TEST(ReadFigure, AFigureBeyondADoubleIsNone)

@@ -4,8 +4,14 @@
 // Ctrl+X and Backspace alike.
 #include "WorksheetWindowTest.h"
 
+#include "worksheetprint/WorksheetPrintout.h"
+
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
 
 #include <functional>
 
@@ -23,6 +29,20 @@ void Paste(TextBox& box, const QString& text)
     PressKey(box, 'V', keys::CtrlMask);
 }
 
+// Text dragged in with the mouse and dropped in the middle of the box.
+void Drop(TextBox& box, const QString& text)
+{
+    QMimeData dragged;
+    dragged.setText(text);
+    QWidget* editor = box.Widget();
+    ASSERT_NE(editor, nullptr);
+    const QPointF at(editor->width() / 2.0, editor->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &drop);
+}
+
 void SelectAll(TextBox& box)
 {
     PressKey(box, 'A', keys::CtrlMask);
@@ -35,9 +55,17 @@ void SelectLeft(TextBox& box, int count)
         PressKey(box, keys::Left, keys::ShiftMask);
 }
 
+// The court's address and a party's, as typed in full.
+const QString kCourtAddress = QStringLiteral(
+    "Circuit Court for Prince George's County, Courthouse, 14735 Main Street, Upper Marlboro, Maryland "
+    "20772-9987, Room 1");
+const QString kPartyAddress = QStringLiteral(
+    "Apartment 12B, The Worthington Residences at Lake Montclair, 4410 Montclair Boulevard West");
+
 struct BoxCase {
     const char* name;
     TextBox& (*box)(Form9&);
+    QString typedOn = kCourtAddress;  // a text longer than the box takes
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os)
@@ -160,16 +188,149 @@ TEST_P(CaptionEditTest, AnEditThatWouldOverfillIsRefusedWithABeep)
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
 
+// Typed on after a key refused, every key is refused too, a letter narrow enough to fit
+// included: what the box takes is the start of what was typed, never a later letter in place of
+// the one left out; one beep a key refused.
+TEST_P(CaptionEditTest, KeysTypedOnAfterARefusedOneAreRefusedToo)
+{
+    const QString typed = GetParam().typedOn;
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    TextBox& box = GetParam().box(f9);
+    ReplaceText(box, QString());
+    const int beeps = BeepCount();
+    TypeInto(box, typed);
+    const QString took = box.Text();
+    ASSERT_LT(took.size(), typed.size()) << "the box took all of it";
+    EXPECT_EQ(took, typed.left(took.size())) << "a letter slipped in after one refused";
+    EXPECT_EQ(BeepCount(), beeps + typed.size() - took.size());
+}
+
+// After a wide letter refused, a narrow one that would fit is refused too, until the user
+// deletes, moves the caret or selects; then it is judged afresh.
+TEST_P(CaptionEditTest, DeletingMovingOrSelectingEndsARefusal)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    TextBox& box = GetParam().box(f9);
+    // A text with room for an "i" and none for a "W".
+    QString room = QStringLiteral("W");
+    while (f9.CaptionTextFits(box, room + QStringLiteral("W")))
+        room += QLatin1Char('W');
+    room.chop(1);
+    while (f9.CaptionTextFits(box, room + QStringLiteral("W")))
+        room += QLatin1Char('i');
+    ASSERT_TRUE(f9.CaptionTextFits(box, room + QStringLiteral("i")));
+    const struct {
+        const char* name;
+        std::function<void(TextBox&)> act;
+        QString before;  // the text the "i" is typed into, at its end
+    } ends[] = {
+        {"Backspace", [](TextBox& b) { TypeInto(b, QStringLiteral("\b")); }, room.chopped(1)},
+        {"Left, then Right", [](TextBox& b) {
+             PressKey(b, keys::Left);
+             PressKey(b, keys::Right);
+         },
+         room},
+        {"Shift+Left, then Right", [](TextBox& b) {
+             PressKey(b, keys::Left, keys::ShiftMask);
+             PressKey(b, keys::Right);
+         },
+         room},
+        {"a click", [](TextBox& b) {
+             ClickInText(b, static_cast<int>(b.Text().size()));
+         },
+         room},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        ReplaceText(box, room);
+        PressKey(box, keys::End);
+        int beeps = BeepCount();
+        TypeInto(box, QStringLiteral("Wii"));
+        EXPECT_EQ(box.Text(), room) << "a narrow letter slipped in after a wide one refused";
+        EXPECT_EQ(BeepCount(), beeps + 3);
+        e.act(box);
+        ASSERT_EQ(box.Text(), e.before);
+        beeps = BeepCount();
+        TypeInto(box, QStringLiteral("i"));
+        EXPECT_EQ(box.Text(), e.before + QLatin1Char('i'));
+        EXPECT_EQ(BeepCount(), beeps);
+    }
+}
+
+// A paste or a drop that does not fit whole is refused whole with one beep, a character the case
+// file cannot hold among its characters or not.
+TEST_P(CaptionEditTest, APasteOrADropThatDoesNotFitBeepsOnce)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    TextBox& box = GetParam().box(f9);
+    const QString full = Fill(box);
+    for (const QString& given : {QString(u'\u0141') + QString(300, QLatin1Char('x')), QString(300, QLatin1Char('x'))}) {
+        SCOPED_TRACE(given.left(3).toStdString());
+        PressKey(box, keys::End);
+        int beeps = BeepCount();
+        Paste(box, given);
+        EXPECT_EQ(box.Text(), full);
+        EXPECT_EQ(BeepCount(), beeps + 1) << "pasted";
+        beeps = BeepCount();
+        Drop(box, given);
+        EXPECT_EQ(box.Text(), full);
+        EXPECT_EQ(BeepCount(), beeps + 1) << "dropped";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachKind, CaptionEditTest,
     ::testing::Values(BoxCase{"County", [](Form9& f9) -> TextBox& { return f9.County[0]; }},
                       BoxCase{"CaseNumber", [](Form9& f9) -> TextBox& { return f9.CaseNumber[0]; }},
                       BoxCase{"CourtAddress", [](Form9& f9) -> TextBox& { return f9.CourtAddress[0]; }},
                       BoxCase{"CaseName", [](Form9& f9) -> TextBox& { return f9.CaseName[0]; }},
-                      BoxCase{"CaseAdd", [](Form9& f9) -> TextBox& { return f9.CaseAdd[1]; }},
+                      BoxCase{"CaseAdd", [](Form9& f9) -> TextBox& { return f9.CaseAdd[1]; }, kPartyAddress},
                       BoxCase{"CaseCity", [](Form9& f9) -> TextBox& { return f9.CaseCity[0]; }},
                       BoxCase{"CasePhone", [](Form9& f9) -> TextBox& { return f9.CasePhone[1]; }},
-                      BoxCase{"Dated", [](Form9& f9) -> TextBox& { return f9.Dated[0]; }}),
+                      BoxCase{"Dated", [](Form9& f9) -> TextBox& { return f9.Dated[0]; },
+                              QStringLiteral("Tuesday, the fifteenth day of October, in the year 2024")}),
     [](const ::testing::TestParamInfo<BoxCase>& p) { return std::string(p.param.name); });
+
+// The date prints on its own sheet's form only, and is measured there: a date that fits the
+// field of Worksheets B and C but not Worksheet A's is taken whole in the shared sheet's box and
+// refused, at the letter that would not print whole, in either family's Worksheet A box.
+TEST_F(WorksheetWindowTest, ADateIsMeasuredOnItsOwnSheetsForm)
+{
+    const QString sentence = QStringLiteral("Tuesday, the fifteenth day of October, in the year 2024");
+    Case(CaseCustody::Shared, true);
+    Form9& f9 = OpenWorksheet();
+
+    // The longest start of the sentence that prints whole on Worksheets B and C.
+    const QString font = QString::fromStdString(TheModel().WorksheetFontName);
+    const auto printsWhole = [&font](const QString& text, PrintedOn form) {
+        return CaptionTextPrintsWhole(CaptionField::Date, text, font, form);
+    };
+    QString date;
+    while (date.size() < sentence.size() && printsWhole(sentence.left(date.size() + 1), PrintedOn::WorksheetsBAndC))
+        date = sentence.left(date.size() + 1);
+    ASSERT_LT(date.size(), sentence.size());
+    ASSERT_FALSE(printsWhole(date, PrintedOn::WorksheetA)) << "Worksheet A's field holds as much";
+
+    int beeps = BeepCount();
+    TypeInto(f9.Dated[2], date);
+    EXPECT_EQ(f9.Dated[2].Text(), date) << "Worksheets B and C";
+    EXPECT_EQ(BeepCount(), beeps);
+
+    DiscardAllForms();
+    Case(CaseCustody::Split, true);
+    OpenWorksheet();
+    for (const int copy : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "Worksheet A, family " << copy + 1);
+        TextBox& box = Page().Dated[copy];
+        beeps = BeepCount();
+        const QString took = TypeUntilRefused(box, date);
+        EXPECT_LT(took.size(), date.size());
+        EXPECT_EQ(took, date.left(took.size()));
+        EXPECT_EQ(BeepCount(), beeps + 1);
+    }
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 // custody arrangement, what a box text counts as, and what the box shows afterwards.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,60 +96,107 @@ TEST(AssignWSVars, EachCustodyReadsItsSheetCopiesIntoTheirCells)
     }
 }
 
+// A row's box is read into its cell and rewritten as shown; a text that is no figure is
+// neither: its cell keeps what it held, the box its text, and the box is listed as unread.
+struct TextRow {
+    std::string typed;
+    std::optional<double> value;  // nullopt: not read
+    std::string shown;
+};
+
+void ExpectRead(const std::vector<TextRow>& rows, BoxId box, std::string_view cell, Custody custody)
+{
+    for (const TextRow& r : rows) {
+        SCOPED_TRACE(testing::Message() << '"' << r.typed << '"');
+        const WorksheetBoxTexts texts = Boxes({{box.Array, box.Member, r.typed}});
+        const WorksheetReading reading = AssignWSVars(AllCells(kUntouched), texts, custody);
+        if (r.value) {
+            EXPECT_EQ(Value(reading.Cells, cell), *r.value);
+            EXPECT_EQ(Written(reading.Writes, box), r.shown);
+            EXPECT_TRUE(reading.Unread.empty());
+        } else {
+            EXPECT_EQ(Value(reading.Cells, cell), kUntouched) << "a text that is no figure counted";
+            EXPECT_EQ(Written(reading.Writes, box), std::nullopt) << "a text that is no figure rewritten";
+            EXPECT_EQ(reading.Unread, std::vector<BoxId>{box});
+        }
+    }
+}
+
 TEST(AssignWSVars, AmountTexts)
 {
-    struct Row {
-        std::string typed;
-        double value;
-        std::string shown;
-    };
-    const std::vector<Row> rows = {
-        {"$", 0, "$"},
-        {"", 0, "$"},
-        {"abc", 0, "$"},
-        {"0", 0, "$"},
-        {"2,500", 2500, "$2,500"},
-        {"$ 2,500", 2500, "$2,500"},
-        {"$12.6", 12.6, "$12.60"},
-        {"-350", -350, "-$350"},
-        {"-$1,234.50", -1234.5, "-$1,234.50"},
-        {"0.5", 0.5, "$0.50"},
-        {"12.999", 13, "$13"},    // to the cent first
-        {"12.605", 12.61, "$12.61"},
-        {"-0.004", 0, "$"},
-        {"1e3", 1000, "$1,000"},
-        {"1e30", 1e30, "$1,000,000,000,000,000,000,000,000,000,000"},
-        {"1e31", 0, "$"},         // beyond the amount limit
-        {"1e308", 0, "$"},
-        {"1e999", 0, "$"},
-        {"12.6.1", 0, "$"},
-    };
-    for (const Row& r : rows) {
-        const WorksheetBoxTexts texts = Boxes({{"m3", 0, r.typed}});
-        const WorksheetReading reading = AssignWSVars({}, texts, Custody::Custodial);
-        EXPECT_EQ(Value(reading.Cells, "WsAB1bParent1"), r.value) << '"' << r.typed << '"';
-        EXPECT_EQ(Written(reading.Writes, {"m3", 0}), r.shown) << '"' << r.typed << '"';
-    }
+    const std::string beyondTheLimit = "1" + std::string(31, '0');
+    ExpectRead(
+        {
+            {"$", 0, "$"},
+            {"", 0, "$"},
+            {" $ ", 0, "$"},
+            {"0", 0, "$"},
+            {"2,500", 2500, "$2,500"},
+            {"$ 2,500", 2500, "$2,500"},
+            {"$12.6", 12.6, "$12.60"},
+            {"-350", -350, "-$350"},
+            {"-$1,234.50", -1234.5, "-$1,234.50"},
+            {"(3000)", -3000, "-$3,000"},
+            {"$(3,000.50)", -3000.5, "-$3,000.50"},
+            {"+$ 1250", 1250, "$1,250"},  // the import's alimony received
+            {"-$ 1250", -1250, "-$1,250"},
+            {"0.5", 0.5, "$0.50"},
+            {"12.999", 13, "$13"},  // to the cent first
+            {"12.605", 12.61, "$12.61"},
+            {"-0.004", 0, "$"},
+            {"1" + std::string(30, '0'), 1e30, "$1,000,000,000,000,000,000,000,000,000,000"},
+            {beyondTheLimit, std::nullopt, ""},
+            {"3OOO", std::nullopt, ""},
+            {"30o0", std::nullopt, ""},
+            {"abc", std::nullopt, ""},
+            {"1e3", std::nullopt, ""},
+            {"1e308", std::nullopt, ""},
+            {"&H10", std::nullopt, ""},
+            {"50%", std::nullopt, ""},
+            {"3000-", std::nullopt, ""},
+            {"12.6.1", std::nullopt, ""},
+            {"0,05", std::nullopt, ""},
+            {"-", std::nullopt, ""},  // a figure only begun
+            {"1,5", std::nullopt, ""},
+            {"(30", std::nullopt, ""},
+        },
+        {"m3", 0}, "WsAB1bParent1", Custody::Custodial);
 }
 
 TEST(AssignWSVars, OvernightsTexts)
 {
-    struct Row {
-        std::string typed;
-        double value;
-        std::string shown;
-    };
-    const std::vector<Row> rows = {
-        {"182.5", 182.5, "182.50"}, {"100", 100, "100.00"}, {"1,000", 1000, "1,000.00"},
-        {"94.004", 94, "94.00"},    {"", 0, ""},            {"nights", 0, ""},
-        {"$", 0, ""},               {"0", 0, ".00"},
-    };
-    for (const Row& r : rows) {
-        const WorksheetBoxTexts texts = Boxes({{"f9", 2, r.typed}});
-        const WorksheetReading reading = AssignWSVars({}, texts, Custody::Shared);
-        EXPECT_EQ(Value(reading.Cells, "WsA4bB6Parent2"), r.value) << '"' << r.typed << '"';
-        EXPECT_EQ(Written(reading.Writes, {"f9", 2}), r.shown) << '"' << r.typed << '"';
+    ExpectRead(
+        {
+            {"182.5", 182.5, "182.50"},
+            {"100", 100, "100.00"},
+            {"1,000", 1000, "1,000.00"},
+            {"94.004", 94, "94.00"},
+            {"", 0, ""},
+            {"$", 0, ""},
+            {"0", 0, ".00"},
+            {"nights", std::nullopt, ""},
+            {"2OO", std::nullopt, ""},
+            {"-5", std::nullopt, ""},
+            {"$180", std::nullopt, ""},
+            {"1e2", std::nullopt, ""},
+        },
+        {"f9", 2}, "WsA4bB6Parent2", Custody::Shared);
+}
+
+// The boxes the window keeps to figures are the boxes the reading reads, each with its kind.
+TEST(AssignWSVars, TheEntryBoxesAreTheBoxesRead)
+{
+    std::set<BoxId> listed;
+    for (const EntryBox& e : EntryBoxes()) {
+        EXPECT_TRUE(listed.insert(e.Box).second) << e.Box.Array << "(" << e.Box.Member << ") twice";
+        const bool nights = e.Box.Member == kSharedCopy && (e.Box.Array == "m9" || e.Box.Array == "f9");
+        EXPECT_EQ(e.Kind, nights ? EntryKind::Overnights : EntryKind::Amount)
+            << e.Box.Array << "(" << e.Box.Member << ")";
     }
+    std::set<BoxId> expected;
+    for (const Entry& e : kEntries)
+        expected.insert({e.array, e.member});
+    EXPECT_EQ(listed, expected);
 }
 
 // The box shows what the cell holds, so reading the boxes a second time (a second calculation,

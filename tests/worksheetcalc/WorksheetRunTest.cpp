@@ -255,7 +255,7 @@ TEST_F(CalculateWSTest, SharedCustodyBandWithoutAnAmount)
 
 TEST_F(CalculateWSTest, EntryChecks)
 {
-    enum Outcome { Runs, ChildrenError, IncomeError };
+    enum Outcome { Runs, ChildrenError, IncomeError, BoxRefused };
     struct Row {
         std::string name;
         std::string minChild, numChild;
@@ -280,8 +280,11 @@ TEST_F(CalculateWSTest, EntryChecks)
         {"split counts", "3", "3", Split, "2", "1", "3000", "", Runs, 3},
         {"split count beyond a 16-bit count", "3", "3", Split, "70000", "1", "3000", "", ChildrenError, {}},
         {"both incomes 0", "1", "1", Custodial, "", "", "$", "0", IncomeError, 1},
-        {"incomes that are not numbers", "1", "1", Shared, "", "", "abc", "", IncomeError, 1},
-        {"incomes beyond the amount limit", "1", "1", Custodial, "", "", "1e308", "1e999", IncomeError, 1},
+        {"an income that is no figure", "1", "1", Shared, "", "", "abc", "", BoxRefused, {}},
+        {"an income with an exponent", "1", "1", Custodial, "", "", "1e3", "2000", BoxRefused, {}},
+        {"an income beyond the amount limit", "1", "1", Custodial, "", "", "1" + std::string(31, '0'), "", BoxRefused,
+         {}},
+        {"an income only begun", "1", "1", Split, "1", "1", "-", "2000", BoxRefused, {}},
         {"a negative income is an income", "1", "1", Custodial, "", "", "-100", "", Runs, 1},
     };
     for (const Row& r : rows) {
@@ -303,19 +306,62 @@ TEST_F(CalculateWSTest, EntryChecks)
             EXPECT_NE(Box("m5", member), "$ 1,234");
             break;
         case ChildrenError:
-            EXPECT_EQ(run.Error, (EntryError{"Entry Error", std::string(kChildrenErrorText), true}));
+            EXPECT_EQ(run.Error, (EntryError{"Entry Error", std::string(kChildrenErrorText), true, {}}));
             break;
         case IncomeError:
-            EXPECT_EQ(run.Error, (EntryError{"Entry Error", "Please Enter The Parent's Incomes", false}));
+            EXPECT_EQ(run.Error, (EntryError{"Entry Error", "Please Enter The Parent's Incomes", false, {}}));
+            break;
+        case BoxRefused:
+            EXPECT_EQ(run.Error, (EntryError{"Entry Error", "Please ReEnter This Amount", false, BoxId{"m1", member}}));
             break;
         }
         if (r.outcome != Runs) {
-            // The boxes were read and rewritten; the derived lines and the marks were not touched.
-            EXPECT_EQ(Box("m1", member), r.m1 == "-100" ? "-$100" : r.m1 == "3000" ? "$3,000" : "$");
+            // The boxes were read and rewritten, but the one refused; the derived lines and the
+            // marks were not touched.
+            EXPECT_EQ(Box("m1", member), r.outcome == BoxRefused ? r.m1
+                                         : r.m1 == "-100"        ? "-$100"
+                                         : r.m1 == "3000"        ? "$3,000"
+                                                                 : "$");
             EXPECT_EQ(Box("m5", member), "$ 1,234");
             EXPECT_EQ(run.Marks, (std::array<std::optional<bool>, 3>{}));
             EXPECT_FALSE(run.ClaimSplitChildren);
         }
+    }
+}
+
+// A box whose text is no figure stops the run at the first such box in reading order (the
+// boxes of a sheet line by line), with the message for its kind, and is neither counted nor
+// rewritten.
+TEST_F(CalculateWSTest, AnEntryThatIsNoFigureStopsTheRunAtItsBox)
+{
+    const struct {
+        const char* name;
+        Custody custody;
+        std::vector<test::BoxText> typed;
+        BoxId refused;
+        std::string_view message;
+    } cases[] = {
+        {"Worksheet A line 1", Custody::Custodial, {{"m1", 0, "3OOO"}, {"f1", 0, "2000"}}, {"m1", 0}, kAmountErrorText},
+        {"the first of two", Custody::Custodial, {{"m1", 0, "3000"}, {"f10", 0, "5O"}, {"m11", 0, "x"}}, {"f10", 0},
+         kAmountErrorText},
+        {"the second family's", Custody::Split, {{"m1", 0, "3000"}, {"f8", 1, "(1"}}, {"f8", 1}, kAmountErrorText},
+        {"Worksheet B overnights", Custody::Shared, {{"m1", 2, "3000"}, {"m9", 2, "2OO"}, {"f9", 2, "165"}},
+         {"m9", 2}, kOvernightsErrorText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplyWrites(boxes, ClearData1());
+        cells = AllCells(777);
+        in.CustodyOption = c.custody;
+        in.MinChild = in.NumChild = c.custody == Custody::Split ? "2" : "1";
+        in.ClaimantPossessionSplit = in.OtherPossessionSplit = "1";
+        Type(c.typed);
+        const std::string typed = Box(c.refused.Array, c.refused.Member);
+        Run();
+        EXPECT_EQ(run.Error, (EntryError{"Entry Error", std::string(c.message), false, c.refused}));
+        EXPECT_EQ(Box(c.refused.Array, c.refused.Member), typed);
+        EXPECT_EQ(test::Written(run.Writes, c.refused), std::nullopt);
+        EXPECT_FALSE(run.MinorChildren) << "the run went on";
     }
 }
 

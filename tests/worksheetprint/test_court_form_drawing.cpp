@@ -406,4 +406,29 @@ TEST_F(CommentsBoxTest, EachSheetPrintsItsOwnBoxsLinesBrokenAsTheBoxBreaksThem)
     }
 }
 
+// One print lays each comments box out once, however many lines it prints: the lines are asked
+// for one by one, and each must not lay the whole text out again.
+TEST_F(CommentsBoxTest, OnePrintLaysEachCommentsBoxOutOnce)
+{
+    Case(CaseCustody::Split, true);
+    OpenWorksheet();
+    platform::testing::ReplaceText(Page().ValueBox("m1", 0), QStringLiteral("4000"));
+    platform::testing::ReplaceText(Page().ValueBox("f1", 0), QStringLiteral("8000"));
+    platform::testing::ReplaceText(Page().ValueBox("m1", 1), QStringLiteral("3000"));
+    platform::testing::ReplaceText(Page().ValueBox("f1", 1), QStringLiteral("6000"));
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("%1. The parties share the cost of the children's summer camp equally.").arg(i);
+    for (int copy = 0; copy < worksheetcalc::kSheetCopies; ++copy)
+        Page().Comments[copy].SetText(lines.join(QLatin1String("\r\n")));
+
+    const int before = platform::testing::LinesLayoutCount();
+    platform::testing::ChooseMenu(Page().PReviewPrint);
+    FormVS& preview = FormInstance<FormVS>();
+    const int layouts = platform::testing::LinesLayoutCount() - before;
+    EXPECT_GE(ReadWorksheetPrintInputs().Sheets[1].CommentLines.size(), 120) << "every line printed";
+    EXPECT_LE(layouts, worksheetcalc::kSheetCopies) << "a comments box laid out again for its lines";
+    platform::testing::ChooseMenu(preview.Exit);
+}
+
 }  // namespace
