@@ -3,6 +3,7 @@
 #include "incomecalc/IncomeTotals.h"
 #include "platform/Controls.h"
 #include "platform/Wait.h"
+#include "runtime/NumberFormat.h"
 #include "shell/MessageBox.h"
 
 #include <utility>
@@ -31,6 +32,12 @@ void AmountEntry::Start(platform::TextBox& box, float& member, std::function<Inc
     member_ = &member;
     period_ = std::move(period);
     Restart();
+}
+
+void AmountEntry::StartAfterEdit(platform::TextBox& box, float& member, std::function<IncomePeriod()> period)
+{
+    Start(box, member, std::move(period));
+    text_ = QString::fromStdString(runtime::Format(static_cast<double>(member), "$ ###,###.#0"));
 }
 
 void AmountEntry::Edited(const platform::TextBox& box)

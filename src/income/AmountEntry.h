@@ -30,7 +30,10 @@ class AmountEntry {
 public:
     // From the box's GotFocus: the box, its figure and the period the figure is held in.
     void Start(platform::TextBox& box, float& member, std::function<IncomePeriod()> period);
-    // Whether the entry is the box's: a key in a box whose entry has not started starts it.
+    // From the Edited of a box the user changed without giving it the keyboard (a drop), before
+    // its figure follows the edit: what the box held is the figure, written as the window writes it.
+    void StartAfterEdit(platform::TextBox& box, float& member, std::function<IncomePeriod()> period);
+    // Whether the entry is the box's.
     bool Holds(const platform::TextBox& box) const { return box_ == &box; }
     // From the box's Edited, once its figure has followed the edit: the text the user left.
     void Edited(const platform::TextBox& box);

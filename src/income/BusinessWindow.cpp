@@ -302,7 +302,6 @@ void BusinessWindow::WireHandlers()
         for (int item = 0; item < 2; ++item)
             KeepToAmount(array.At(item), [this] { return CheckedPeriod(); });
         array.GotFocus = [this, i](int Index) { Amount_GotFocus(i, Index); };
-        array.KeyDown = [this, i](int Index, int&, int) { Amount_KeyDown(i, Index); };
         array.KeyPress = [this, &array](int Index, int& KeyAscii) { Amount_KeyPress(array.At(Index), KeyAscii); };
         array.Edited = [this, i](int Index) { Amount_Edited(i, Index); };
         array.KeyUp = [this, i](int Index, int& KeyCode, int Shift) { Amount_KeyUp(i, Index, KeyCode, Shift); };
@@ -522,12 +521,6 @@ void BusinessWindow::Amount_GotFocus(std::size_t array, int Index)
     StartEntry(array, Index);
 }
 
-void BusinessWindow::Amount_KeyDown(std::size_t array, int Index)
-{
-    if (!entry_.Holds(amountArrays_[array]->At(Index)))
-        StartEntry(array, Index);
-}
-
 void BusinessWindow::Amount_KeyPress(TextBox& box, int& KeyAscii)
 {
     if (KeyAscii == 13)
@@ -542,7 +535,7 @@ void BusinessWindow::Amount_Edited(std::size_t array, int Index)
 {
     TextBox& box = amountArrays_[array]->At(Index);
     if (!entry_.Holds(box))
-        StartEntry(array, Index);
+        entry_.StartAfterEdit(box, MemberOf(array, Index), [this] { return CheckedPeriod(); });
     FollowEditedAmount(box, MemberOf(array, Index), CheckedPeriod());
     entry_.Edited(box);
 }

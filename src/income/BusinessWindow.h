@@ -110,7 +110,6 @@ private:
 
     // The handlers of every amount box; `array` is its array's place in AmountArrays().
     void Amount_GotFocus(std::size_t array, int Index);
-    void Amount_KeyDown(std::size_t array, int Index);
     void Amount_KeyPress(TextBox& box, int& KeyAscii);
     void Amount_Edited(std::size_t array, int Index);
     void Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int Shift);

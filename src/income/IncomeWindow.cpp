@@ -445,7 +445,6 @@ void IncomeWindow::WireHandlers()
         TextBox* box = a.Box;
         KeepToAmount(*box, [this, member = a.Member] { return PeriodOf(member); });
         box->GotFocus = [this, &a] { AmountBox_GotFocus(a); };
-        box->KeyDown = [this, &a](int&, int) { AmountBox_KeyDown(a); };
         box->KeyPress = [this, box](int& KeyAscii) { AmountKeyPress(*box, KeyAscii); };
         box->Edited = [this, &a] { AmountBox_Edited(a); };
         box->KeyUp = [this, &a](int& KeyCode, int) { AmountBox_KeyUp(a, KeyCode); };
@@ -652,7 +651,7 @@ void IncomeWindow::AmountKeyPress(TextBox& box, int& KeyAscii)
 void IncomeWindow::AmountBox_Edited(const AmountBox& a)
 {
     if (!entry_.Holds(*a.Box))
-        StartEntry(a);
+        entry_.StartAfterEdit(*a.Box, MemberOf(a), [this, member = a.Member] { return PeriodOf(member); });
     FollowEditedAmount(*a.Box, MemberOf(a), PeriodOf(a.Member));
     entry_.Edited(*a.Box);
 }
@@ -675,12 +674,6 @@ void IncomeWindow::AmountBox_GotFocus(const AmountBox& a)
     PlaceAmountCaret(*a.Box);
     zeroEntry_.BoxEntered(*a.Box);
     StartEntry(a);
-}
-
-void IncomeWindow::AmountBox_KeyDown(const AmountBox& a)
-{
-    if (!entry_.Holds(*a.Box))
-        StartEntry(a);
 }
 
 void IncomeWindow::StartEntry(const AmountBox& a)

@@ -121,7 +121,6 @@ private:
     void AmountBox_KeyUp(const AmountBox& a, int KeyCode);
     void AmountBox_LostFocus(const AmountBox& a);
     void AmountBox_GotFocus(const AmountBox& a);
-    void AmountBox_KeyDown(const AmountBox& a);
     void StartEntry(const AmountBox& a);
     // Enter in an amount box: the totals refreshed after an income box, the focus moved on.
     void EnterPressed(const AmountBox& a);

@@ -15,7 +15,11 @@
 #include "WindowTest.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -285,6 +289,36 @@ TEST_F(AmountSlipTest, EnterAPeriodChangeAndClosingSettleTheBoxAsLeavingItDoes)
     CloseByUser(b);
     EXPECT_EQ(m.ClaimBusiness[0].AWages, 60000.0f);
     EXPECT_EQ(m.ClaimIncome.SelfAmt, 60000.0f);
+    EXPECT_EQ(BeepCount(), beeps + 1);
+}
+
+// Text dropped with the mouse into a box that has not the keyboard, leaving the start of an
+// amount ("$5" and a comma): the box goes back to its 5 when the window reads it, as a box left
+// holding it does, never to 0.
+TEST_F(AmountSlipTest, ADropLeavingTheStartOfAnAmountGoesBackToo)
+{
+    Form12& w = Shown<Form12>();
+    SelectTab(w.SSTab1, 3);
+    ReplaceText(w.ClaimPriorChildSupport, QStringLiteral("5"));
+    PressKey(w.ClaimPriorChildSupport, keys::Tab);
+    ASSERT_EQ(w.ActiveControl(), &w.ClaimPriorMaintPaid);
+    ASSERT_EQ(w.ClaimPriorChildSupport.Text(), QStringLiteral("$5"));
+
+    QMimeData dragged;
+    dragged.setText(QStringLiteral(","));
+    QWidget* editor = w.ClaimPriorChildSupport.Widget();
+    ASSERT_NE(editor, nullptr);
+    const QPointF at(editor->width() - 2.0, editor->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &drop);
+    ASSERT_EQ(w.ClaimPriorChildSupport.Text(), QStringLiteral("$5,"));
+
+    const int beeps = BeepCount();
+    w.AssignDeductVars();
+    EXPECT_EQ(TheModel().ClaimIncome.PriorChildSupportAmt, 5.0f);
+    EXPECT_EQ(w.ClaimPriorChildSupport.Text(), QStringLiteral("$ 5.00"));
     EXPECT_EQ(BeepCount(), beeps + 1);
 }
 
