@@ -299,10 +299,13 @@ void BusinessWindow::WireHandlers()
 {
     for (std::size_t i = 0; i < amountArrays_.size(); ++i) {
         ControlArray<TextBox>& array = *amountArrays_[i];
-        array.GotFocus = [this, &array](int Index) { Amount_GotFocus(array.At(Index)); };
+        for (int item = 0; item < 2; ++item)
+            KeepToAmount(array.At(item), [this] { return CheckedPeriod(); });
+        array.GotFocus = [this, i](int Index) { Amount_GotFocus(i, Index); };
         array.KeyPress = [this, &array](int Index, int& KeyAscii) { Amount_KeyPress(array.At(Index), KeyAscii); };
+        array.Edited = [this, i](int Index) { Amount_Edited(i, Index); };
         array.KeyUp = [this, i](int Index, int& KeyCode, int Shift) { Amount_KeyUp(i, Index, KeyCode, Shift); };
-        array.LostFocus = [this](int Index) { Amount_LostFocus(Index); };
+        array.LostFocus = [this, i](int Index) { Amount_LostFocus(i, Index); };
     }
     Yearly.Click = [this] { Yearly_Click(); };
     Monthly.Click = [this] { Monthly_Click(); };
@@ -332,6 +335,7 @@ void BusinessWindow::Form_Unload(int& Cancel)
     if (TheModel().QuitFlag == 1)
         return;
     Cancel = 1;
+    entry_.End();
     Yearly_Click();
     TellIncomeWindowYearly();
     Income().SelfAmt = Columns()[0].GrandTotal;
@@ -381,6 +385,7 @@ void BusinessWindow::HideNewSpouseColumn()
 
 void BusinessWindow::AssignBusinessVars(int Index)
 {
+    entry_.Settle();
     BusinessIncome& column = Columns()[Index == 0 ? 0 : 1];
     const int item = Index == 0 ? 0 : 1;
     for (std::size_t i = 0; i < kBusinessAmountBoxes.size(); ++i) {
@@ -392,19 +397,21 @@ void BusinessWindow::AssignBusinessVars(int Index)
 
 void BusinessWindow::AddBusinessVars(int Index)
 {
+    entry_.Settle();
     const int item = Index == 0 ? 0 : 1;
     BusinessIncome& column = Columns()[static_cast<std::size_t>(item)];
     for (std::size_t i = 0; i < kBusinessAmountBoxes.size(); ++i) {
         TextBox& box = amountArrays_[i]->At(item);
         float& member = column.*(kBusinessAmountBoxes[i].Member);
         // Only whether the text is an amount matters here: the box shows the stored value.
-        if (ZeroUnlessNumeric(Utf8(box.Text()), member, CheckedPeriod()))
+        if (KeepsAmount(Utf8(box.Text()), member, CheckedPeriod()))
             box.SetText(BusinessAmountText(member));
         else
             box.SetText(QString());
     }
     AddBusinessTotals(Columns(), Income());
     ShowTotals();
+    entry_.Restart();
 }
 
 void BusinessWindow::ShowTotals()
@@ -460,6 +467,7 @@ IncomePeriod BusinessWindow::CheckedPeriod() const
 
 void BusinessWindow::PeriodClick(IncomePeriod chosen)
 {
+    entry_.Settle();
     AddBusinessVars(0);
     AddBusinessVars(1);
     Menu& item = PeriodItem(chosen);
@@ -474,6 +482,7 @@ void BusinessWindow::PeriodClick(IncomePeriod chosen)
                                                 static_cast<qsizetype>(IncomePeriodLabel(chosen).size())));
     }
     BusinessTimeAdjust();
+    entry_.Restart();  // the box with the keyboard holds its amount in the new period
 }
 
 void BusinessWindow::BusinessTimeAdjust()
@@ -494,10 +503,22 @@ void BusinessWindow::Weekly_Click() { PeriodClick(IncomePeriod::Weekly); }
 
 // ---- typing in the amount boxes ------------------------------------------------------------------
 
-void BusinessWindow::Amount_GotFocus(TextBox& box)
+float& BusinessWindow::MemberOf(std::size_t array, int Index) const
 {
+    return Columns()[Index == 0 ? 0 : 1].*(kBusinessAmountBoxes[array].Member);
+}
+
+void BusinessWindow::StartEntry(std::size_t array, int Index)
+{
+    entry_.Start(amountArrays_[array]->At(Index), MemberOf(array, Index), [this] { return CheckedPeriod(); });
+}
+
+void BusinessWindow::Amount_GotFocus(std::size_t array, int Index)
+{
+    TextBox& box = amountArrays_[array]->At(Index);
     PlaceAmountCaret(box);
     zeroEntry_.BoxEntered(box);
+    StartEntry(array, Index);
 }
 
 void BusinessWindow::Amount_KeyPress(TextBox& box, int& KeyAscii)
@@ -508,18 +529,26 @@ void BusinessWindow::Amount_KeyPress(TextBox& box, int& KeyAscii)
     zeroEntry_.KeyPress(box, KeyAscii);
 }
 
-void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int)
+// The figure follows every change the user makes to the text, as it is made: a key's release may
+// come when the keyboard is already in the next box.
+void BusinessWindow::Amount_Edited(std::size_t array, int Index)
 {
-    const int item = Index == 0 ? 0 : 1;
-    float value = 0.0f;
-    if (ParseAmount(Utf8(amountArrays_[array]->At(item).Text()), value, CheckedPeriod()))
-        Columns()[static_cast<std::size_t>(item)].*(kBusinessAmountBoxes[array].Member) = value;
-    if (KeyCode == 13)
-        EnterTarget(array).At(item).SetFocus();
+    TextBox& box = amountArrays_[array]->At(Index);
+    if (!entry_.Holds(box))
+        entry_.StartAfterEdit(box, MemberOf(array, Index), [this] { return CheckedPeriod(); });
+    FollowEditedAmount(box, MemberOf(array, Index), CheckedPeriod());
+    entry_.Edited(box);
 }
 
-void BusinessWindow::Amount_LostFocus(int Index)
+void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int)
 {
+    if (KeyCode == 13)
+        EnterTarget(array).At(Index == 0 ? 0 : 1).SetFocus();
+}
+
+void BusinessWindow::Amount_LostFocus(std::size_t array, int Index)
+{
+    entry_.Leave(amountArrays_[array]->At(Index));
     AddBusinessVars(Index);
 }
 

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "income/AmountCaret.h"
+#include "income/AmountEntry.h"
 #include "incomecalc/BusinessTotals.h"
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
@@ -69,9 +70,10 @@ public:
     void AssignBusinessVars(int Index);
     // Multiplies the 38 period-dependent values by BusinessPeriodFactor and rewrites their boxes.
     void BusinessTimeAdjust();
-    // Rewrites the amount boxes of column Index from the record (a box that is not a number is
-    // emptied and its member set to 0), totals both columns, shows the totals and sets the
-    // party's SelfAmt to column 0's grand total.
+    // Rewrites the amount boxes of column Index from the record (an empty box, or a text that is
+    // no amount, is emptied and its member set to 0), totals both columns, shows the totals and
+    // sets the party's SelfAmt to column 0's grand total. The box the keyboard is in is settled
+    // first (AmountEntry).
     void AddBusinessVars(int Index);
     // The party's SEIncome, STPassThru and FicaWages from column 0 (call while yearly).
     void AssignNewVars();
@@ -106,11 +108,15 @@ private:
     void PeriodClick(IncomePeriod chosen);
     Menu& PeriodItem(IncomePeriod period);
 
-    // The handlers of every amount box.
-    void Amount_GotFocus(TextBox& box);
+    // The handlers of every amount box; `array` is its array's place in AmountArrays().
+    void Amount_GotFocus(std::size_t array, int Index);
     void Amount_KeyPress(TextBox& box, int& KeyAscii);
+    void Amount_Edited(std::size_t array, int Index);
     void Amount_KeyUp(std::size_t array, int Index, int& KeyCode, int Shift);
-    void Amount_LostFocus(int Index);
+    void Amount_LostFocus(std::size_t array, int Index);
+    // The figure of an amount box: the member of its array in its column.
+    float& MemberOf(std::size_t array, int Index) const;
+    void StartEntry(std::size_t array, int Index);
 
     void Layout();
     void WireHandlers();
@@ -121,6 +127,7 @@ private:
     const BusinessWindowDesign design_;
     std::array<ControlArray<TextBox>*, 17> amountArrays_{};
     ZeroAmountEntry zeroEntry_;
+    AmountEntry entry_;
 
 public:
     // ---- controls, in the window's control order -------------------------------------------

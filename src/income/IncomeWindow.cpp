@@ -195,8 +195,8 @@ IncomeWindow::IncomeWindow(IncomeParty party)
     BuildTab3();
     BuildMenus();
 
-    // The boxes with key handlers and where Enter takes the focus from each.
-    keyBoxes_ = {{
+    // The amount boxes, their members and where Enter takes the focus from each.
+    amountBoxes_ = {{
         {&Earned, &PartyIncome::EarnedAmt, true, &EarnedExempt},
         {&EarnedExempt, &PartyIncome::EarnedExemptAmt, true, &Self},
         {&Self, &PartyIncome::SelfAmt, true, &ST},
@@ -214,6 +214,11 @@ IncomeWindow::IncomeWindow(IncomeParty party)
         {&PriorChildSupport, &PartyIncome::PriorChildSupportAmt, false, &PriorMaintPaid},
         {&PriorMaintPaid, &PartyIncome::PriorMaintPaidAmt, false, &PriorMaintPaid2},
         {&PriorMaintPaid2, &PartyIncome::PriorMaintPaid2Amt, false, &PriorChildSupport},
+        {&SelfRetirementDeduct, &PartyIncome::SelfRetirementDeductAmt, false, nullptr},
+        {&SelfHealthDeduct, &PartyIncome::SelfHealthDeductAmt, false, nullptr},
+        {&ItemizedAmount, &PartyIncome::ItemizedAmt, false, nullptr},
+        {&StateItemizedAmount, &PartyIncome::StateItemizedAmt, false, nullptr},
+        {&OtherCredits, &PartyIncome::OtherCreditsAmt, false, nullptr},
     }};
 
     ApplyLayout(*this, DesignLayout(party_));
@@ -436,18 +441,21 @@ void IncomeWindow::WireHandlers()
     StandardDeduction.Click = [this] { StandardDeduction_Click(); };
     EICCheck.Click = [this] { EICCheck_Click(); };
 
-    for (const AmountBox& a : keyBoxes_) {
+    for (const AmountBox& a : amountBoxes_) {
         TextBox* box = a.Box;
-        box->KeyUp = [this, box](int& KeyCode, int) { AmountKeyUp(*box, KeyCode); };
-        if (a.Income)
-            box->LostFocus = [this] { IncomeBox_LostFocus(); };
-    }
-    for (TextBox* box : {&Earned, &EarnedExempt, &Self, &ST, &LT, &PT, &Pension, &Gov, &OSMuni, &Free, &PriorMaint,
-                         &SS, &IRADeduct, &OtherDeduct, &SelfRetirementDeduct, &SelfHealthDeduct, &ItemizedAmount,
-                         &StateItemizedAmount, &OtherCredits, &PriorChildSupport, &PriorMaintPaid, &PriorMaintPaid2}) {
-        box->GotFocus = [this, box] { AmountBox_GotFocus(*box); };
+        KeepToAmount(*box, [this, member = a.Member] { return PeriodOf(member); });
+        box->GotFocus = [this, &a] { AmountBox_GotFocus(a); };
         box->KeyPress = [this, box](int& KeyAscii) { AmountKeyPress(*box, KeyAscii); };
+        box->Edited = [this, &a] { AmountBox_Edited(a); };
+        box->KeyUp = [this, &a](int& KeyCode, int) { AmountBox_KeyUp(a, KeyCode); };
+        box->LostFocus = [this, &a] { AmountBox_LostFocus(a); };
     }
+    // The business income box is locked: the business window writes it.
+    Self.GotFocus = [this] {
+        PlaceAmountCaret(Self);
+        zeroEntry_.BoxEntered(Self);
+    };
+    Self.KeyPress = [this](int& KeyAscii) { AmountKeyPress(Self, KeyAscii); };
 }
 
 // ---- window events --------------------------------------------------------------------------------
@@ -478,6 +486,7 @@ void IncomeWindow::Form_Unload(int& Cancel)
     if (TheModel().QuitFlag == 1)
         return;
     Cancel = 1;
+    entry_.End();
     AddIncomeVars();
     Yearly_Click();
     AssignDeductVars();
@@ -545,6 +554,7 @@ void IncomeWindow::ButtonPlus1_Click()
 
 void IncomeWindow::Impute_Click()
 {
+    entry_.Settle();  // the dialog may set the wages: no entry of the user's left to settle over them
     CaseModel& m = TheModel();
     ImputedParty = TextsOf(party_).ImputedParty;
     Form23& dialog = FormInstance<Form23>();
@@ -605,7 +615,7 @@ void IncomeWindow::EICCheck_Click()
 
 const IncomeWindow::AmountBox* IncomeWindow::FindAmountBox(const TextBox& box) const
 {
-    for (const AmountBox& a : keyBoxes_)
+    for (const AmountBox& a : amountBoxes_)
         if (a.Box == &box)
             return &a;
     return nullptr;
@@ -616,14 +626,17 @@ void IncomeWindow::AmountKeyUp(TextBox& box, int KeyCode)
     const AmountBox* a = FindAmountBox(box);
     if (a == nullptr)
         return;
-    // The box keeps its text as typed; the member follows it whenever it reads as an amount.
-    ParseAmount(BoxText(box), Income().*(a->Member), PeriodOf(a->Member));
-    if (KeyCode != 13)
-        return;
-    if (a->Income)
+    ParseAmount(BoxText(box), MemberOf(*a), PeriodOf(a->Member));
+    if (KeyCode == 13)
+        EnterPressed(*a);
+}
+
+void IncomeWindow::EnterPressed(const AmountBox& a)
+{
+    if (a.Income)
         AddIncomeVars();
-    if (a->Enter != nullptr)
-        a->Enter->SetFocus();
+    if (a.Enter != nullptr)
+        a.Enter->SetFocus();
 }
 
 void IncomeWindow::AmountKeyPress(TextBox& box, int& KeyAscii)
@@ -633,15 +646,39 @@ void IncomeWindow::AmountKeyPress(TextBox& box, int& KeyAscii)
     zeroEntry_.KeyPress(box, KeyAscii);
 }
 
-void IncomeWindow::IncomeBox_LostFocus()
+// The figure follows every change the user makes to the text, as it is made: a key's release may
+// come when the keyboard is already in the next box.
+void IncomeWindow::AmountBox_Edited(const AmountBox& a)
 {
-    AddIncomeVars();
+    if (!entry_.Holds(*a.Box))
+        entry_.StartAfterEdit(*a.Box, MemberOf(a), [this, member = a.Member] { return PeriodOf(member); });
+    FollowEditedAmount(*a.Box, MemberOf(a), PeriodOf(a.Member));
+    entry_.Edited(*a.Box);
 }
 
-void IncomeWindow::AmountBox_GotFocus(TextBox& box)
+void IncomeWindow::AmountBox_KeyUp(const AmountBox& a, int KeyCode)
 {
-    PlaceAmountCaret(box);
-    zeroEntry_.BoxEntered(box);
+    if (KeyCode == 13)
+        EnterPressed(a);
+}
+
+void IncomeWindow::AmountBox_LostFocus(const AmountBox& a)
+{
+    entry_.Leave(*a.Box);
+    if (a.Income)
+        AddIncomeVars();
+}
+
+void IncomeWindow::AmountBox_GotFocus(const AmountBox& a)
+{
+    PlaceAmountCaret(*a.Box);
+    zeroEntry_.BoxEntered(*a.Box);
+    StartEntry(a);
+}
+
+void IncomeWindow::StartEntry(const AmountBox& a)
+{
+    entry_.Start(*a.Box, MemberOf(a), [this, member = a.Member] { return PeriodOf(member); });
 }
 
 IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const
@@ -653,6 +690,7 @@ IncomePeriod IncomeWindow::PeriodOf(float PartyIncome::*member) const
 
 void IncomeWindow::AssignPopUpVars()
 {
+    entry_.Settle();
     PartyIncome& in = Income();
     TextBox* boxes[] = {&Earned, &EarnedExempt, &Self, &ST, &LT, &PT, &Pension, &Gov, &OSMuni, &Free, &PriorMaint, &SS,
                         &PriorChildSupport, &PriorMaintPaid, &PriorMaintPaid2, &IRADeduct, &OtherDeduct,
@@ -676,11 +714,12 @@ void IncomeWindow::AssignPopUpVars()
 
 void IncomeWindow::AddIncomeVars()
 {
+    entry_.Settle();
     PartyIncome& in = Income();
     const std::array<TextBox*, 12> boxes = IncomeBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         float& member = in.*(kIncomeSourceBoxes[i].Member);
-        if (ZeroUnlessNumeric(BoxText(*boxes[i]), member, CheckedPeriod()))
+        if (KeepsAmount(BoxText(*boxes[i]), member, CheckedPeriod()))
             boxes[i]->SetText(Formatted(member, kIncomePattern));
         else
             boxes[i]->SetText(QString());
@@ -688,15 +727,17 @@ void IncomeWindow::AddIncomeVars()
     const double monthly = AddIncomeTotals(in, CheckedPeriod());
     Total.SetText(Formatted(in.TotalAmt, kIncomePattern));
     CaseGrossInc(party_).SetText(Formatted(monthly, kWholePattern));
+    entry_.Restart();
 }
 
 void IncomeWindow::AssignDeductVars()
 {
+    entry_.Settle();
     PartyIncome& in = Income();
 
-    // Re-read boxes: a number is stored and shown again, anything else shows "$" and counts 0.
+    // Re-read boxes: an amount is stored and shown again, anything else shows "$" and counts 0.
     auto reread = [&](TextBox& box, float& member) {
-        if (ReadOrZero(BoxText(box), member))
+        if (ReadsAmount(BoxText(box), member))
             box.SetText(Formatted(member, kWholePattern));
         else
             box.SetText(QStringLiteral("$"));
@@ -704,9 +745,9 @@ void IncomeWindow::AssignDeductVars()
     reread(ItemizedAmount, in.ItemizedAmt);
     reread(StateItemizedAmount, in.StateItemizedAmt);
 
-    // Prior support paid: the members are kept by the key handlers; the boxes show them again.
+    // Prior support paid: the members follow what the user types; the boxes show them again.
     auto showKept = [&](TextBox& box, float& member, const char* pattern, const QString& blank) {
-        if (ZeroUnlessNumeric(BoxText(box), member, CheckedPeriod()))
+        if (KeepsAmount(BoxText(box), member, CheckedPeriod()))
             box.SetText(Formatted(member, pattern));
         else
             box.SetText(blank);
@@ -733,6 +774,7 @@ void IncomeWindow::AssignDeductVars()
     CheckBox& selfCheck = CaseSelfCheck(party_);
     selfCheck.SetVisible(outcome.SelfCheck);
     selfCheck.SetValue(outcome.SelfCheck ? 1 : 0);
+    entry_.Restart();
 }
 
 // ---- entry periods -----------------------------------------------------------------------------------
@@ -754,6 +796,7 @@ IncomePeriod IncomeWindow::CheckedPeriod() const
 
 void IncomeWindow::ChoosePeriod(IncomePeriod period)
 {
+    entry_.Settle();
     AddIncomeVars();
     AssignDeductVars();
     IncomePeriod checked = CheckedPeriod();
@@ -771,6 +814,7 @@ void IncomeWindow::ChoosePeriod(IncomePeriod period)
         TimeLabel2.SetCaption(label);
     }
     WriteConvertedBoxes();
+    entry_.Restart();  // the box with the keyboard holds its amount in the new period
 }
 
 void IncomeWindow::WriteConvertedBoxes()

@@ -1,6 +1,6 @@
 // The income window of one party: the Claimant's Form12 and the Other party's Form13 are one
 // design built here. Each box holds an amount as text; the party's PartyIncome record holds it
-// as a number (the key handlers and the three refresh methods keep the two in step).
+// as a number (every edit of the user's and the three refresh methods keep the two in step).
 //
 // The twins differ only where the party matters: the names of their boxes (Claim... / Payer...,
 // ClaimantAge65 / OtherAge65), the texts naming the party, the self-employed frame's caption, the
@@ -11,6 +11,7 @@
 #pragma once
 
 #include "income/AmountCaret.h"
+#include "income/AmountEntry.h"
 #include "incomecalc/IncomePeriods.h"
 #include "model/TheModel.h"
 #include "platform/Form.h"
@@ -40,10 +41,11 @@ public:
     static std::span<const platform::LayoutRow> DesignLayout(IncomeParty party);
 
     // ---- refresh procedures ----------------------------------------------------------------
-    // Every amount box into its member (a box that is not a number leaves its member alone).
+    // Every amount box into its member (a box that is not a whole amount leaves its member alone).
     void AssignPopUpVars();
-    // The twelve income boxes rewritten from their members (a box that is not a number is
-    // emptied and its member set to 0), the total, GrossIncYr and the case window's monthly gross.
+    // The twelve income boxes rewritten from their members (an empty box, or a text that is no
+    // amount, is emptied and its member set to 0), the total, GrossIncYr and the case window's
+    // monthly gross. The box the keyboard is in is settled first (AmountEntry).
     void AddIncomeVars();
     // Adjustment, deduction, credit and prior-support boxes and members, the case window's
     // business box, the adjustments total, the three bases and the two age flags.
@@ -76,7 +78,8 @@ protected:
     // Typing keeps to what the case file holds (casefile/EntryCharacters.h).
     void Form_KeyPress(int& KeyAscii) override;
 
-    // The public key handlers of the twins forward here.
+    // The public key handlers of the twins forward here: the box's text, put there by their
+    // caller, is read into its member; KeyCode 13 is Enter.
     void AmountKeyUp(TextBox& box, int KeyCode);
 
 private:
@@ -98,6 +101,7 @@ private:
     void BuildMenus();
     void WireHandlers();
     const AmountBox* FindAmountBox(const TextBox& box) const;
+    float& MemberOf(const AmountBox& a) const { return Income().*(a.Member); }
     void WriteConvertedBoxes();
     // The period a member's amount is held in: the checked one, or yearly for one that never
     // converts.
@@ -113,12 +117,18 @@ private:
     void StandardDeduction_Click();
     void EICCheck_Click();
     void AmountKeyPress(TextBox& box, int& KeyAscii);
-    void IncomeBox_LostFocus();
-    void AmountBox_GotFocus(TextBox& box);
+    void AmountBox_Edited(const AmountBox& a);
+    void AmountBox_KeyUp(const AmountBox& a, int KeyCode);
+    void AmountBox_LostFocus(const AmountBox& a);
+    void AmountBox_GotFocus(const AmountBox& a);
+    void StartEntry(const AmountBox& a);
+    // Enter in an amount box: the totals refreshed after an income box, the focus moved on.
+    void EnterPressed(const AmountBox& a);
 
     const IncomeParty party_;
-    std::array<AmountBox, 17> keyBoxes_{};
+    std::array<AmountBox, 22> amountBoxes_{};
     ZeroAmountEntry zeroEntry_;
+    AmountEntry entry_;
 
 public:
     // ---- controls, in the window's control order (Form12.h / Form13.h name them per party) ----

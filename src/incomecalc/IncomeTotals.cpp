@@ -4,10 +4,19 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "incomecalc/TaxTables2024.h"
+#include "runtime/FigureText.h"
 #include "runtime/Helpers.h"
+
+namespace {
+
+// Losses may be entered in any amount box; no parentheses.
+constexpr runtime::FigureRules kAmountRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = true};
+
+}  // namespace
 
 std::string CleanAmountText(std::string_view text) {
     std::string cleaned(text);
@@ -58,27 +67,43 @@ bool FitsEveryPeriod(float amount, IncomePeriod period) {
 }
 
 bool ParseAmount(std::string_view text, float& out, IncomePeriod period) {
-    double value = 0.0;
+    const std::optional<double> value = runtime::FigureValue(text, kAmountRules);
     // The double bound first: only a value within the single range may be narrowed.
-    if (!ParseNumber(text, value) || std::fabs(value) > kMaxAmount) return false;
-    const float stored = static_cast<float>(value);
+    if (!value || std::fabs(*value) > kMaxAmount) return false;
+    const float stored = static_cast<float>(*value);
     if (!FitsEveryPeriod(stored, period)) return false;
     out = stored;
     return true;
 }
 
-bool ZeroUnlessNumeric(std::string_view text, float& member, IncomePeriod period) {
+bool MayBecomeAmount(std::string_view text, IncomePeriod period) {
+    const runtime::FigureReading read = runtime::ReadFigure(text, kAmountRules);
+    if (read.State != runtime::FigureState::Whole) return read.State == runtime::FigureState::Begun;
+    float ignored = 0.0f;
+    return ParseAmount(text, ignored, period);
+}
+
+bool IsBlankAmountText(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+bool SettlesAsAmount(std::string_view text, IncomePeriod period) {
+    if (IsBlankAmountText(text)) return true;
+    float ignored = 0.0f;
+    return ParseAmount(text, ignored, period);
+}
+
+bool KeepsAmount(std::string_view text, float& member, IncomePeriod period) {
     float ignored = 0.0f;
     if (ParseAmount(text, ignored, period)) return true;
-    double shown = 0.0;
-    if (ParseNumber(text, shown) && std::fabs(shown) <= std::numeric_limits<float>::max() &&
-        static_cast<float>(shown) == member)
+    const std::optional<double> shown = runtime::FigureValue(text, kAmountRules);
+    if (shown && std::fabs(*shown) <= std::numeric_limits<float>::max() && static_cast<float>(*shown) == member)
         return true;
     member = 0.0f;
     return false;
 }
 
-bool ReadOrZero(std::string_view text, float& member) {
+bool ReadsAmount(std::string_view text, float& member) {
     if (ParseAmount(text, member)) return true;
     member = 0.0f;
     return false;

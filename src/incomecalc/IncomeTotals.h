@@ -19,7 +19,7 @@
 inline constexpr double kMaxAmount = 1.0e30;
 
 // The currency cleaning of a box text: every ",", "$", "%" and blank removed; the text ends at
-// the first character of code 0.
+// the first character of code 0. (The imputation's figures; amount boxes read by the figure rule.)
 std::string CleanAmountText(std::string_view text);
 
 // Whether an already cleaned text is a plain decimal number: an optional sign, at least one
@@ -30,24 +30,42 @@ bool IsNumericText(std::string_view cleaned);
 // entry period, each conversion done as a period change does it.
 bool FitsEveryPeriod(float amount, IncomePeriod period);
 
-// A box text read as an amount held in `period` (a box that never converts holds a yearly
-// amount): cleaned, tested as a whole, converted to single precision. Returns false, leaving out
-// untouched, when the text is not a number or the stored single fails FitsEveryPeriod (such
-// input is refused like any other non-number).
+// An amount box of the income and business windows holds a figure by the one figure rule
+// (runtime/FigureText.h): digits, one point, thousands commas between groups of three, a "$"
+// and a minus in front, blanks around. Every text the windows write ("$ 5,000.00", "-$ 800.00",
+// "$ .00", "$ 1,235") reads as the figure it shows.
+//
+// A box text read whole as an amount held in `period` (a box that never converts holds a yearly
+// amount), converted to single precision. Returns false, leaving out untouched, when the text is
+// not a whole figure (empty, begun as "$" or "1,5", or no figure at all) or the stored single
+// fails FitsEveryPeriod.
 bool ParseAmount(std::string_view text, float& out, IncomePeriod period = IncomePeriod::Yearly);
 
-// The same in double precision, for figures read as numbers rather than stored amounts.
+// The imputation's figures: the text cleaned by CleanAmountText, read in double precision.
 bool ParseNumber(std::string_view text, double& out);
 
-// The refresh rule for one box: a text ParseAmount accepts in `period`, or one that reads as the
-// member itself (the program wrote it, and period changes may since have carried it past the
-// limit), keeps the member as stored (true); any other text sets it to 0 (false; the window
-// empties the box).
-bool ZeroUnlessNumeric(std::string_view text, float& member, IncomePeriod period = IncomePeriod::Yearly);
+// What typing may leave in an amount box held in `period`: a figure begun, or a whole one that
+// ParseAmount takes. A figure past the limit is refused as typed, as a letter is.
+bool MayBecomeAmount(std::string_view text, IncomePeriod period = IncomePeriod::Yearly);
 
-// AssignDeductVars' rule for one re-read yearly box: a numeric text is stored into the member
-// (true); any other text sets it to 0 (false; the window shows "$").
-bool ReadOrZero(std::string_view text, float& member);
+// An empty box, or one of blanks only: it counts 0.
+bool IsBlankAmountText(std::string_view text);
+
+// What the box held when it took the keyboard and what it holds when the keyboard leaves it:
+// a whole amount ParseAmount takes, or an empty box (which counts 0), stands; anything else
+// ("$", ".", "1,5", a figure past the limit) is no amount to keep.
+bool SettlesAsAmount(std::string_view text, IncomePeriod period = IncomePeriod::Yearly);
+
+// The refresh rule for one box whose member follows what the user types: a text ParseAmount
+// takes in `period`, or one that reads whole as the member itself (the program wrote it, and
+// period changes may since have carried it past the limit), keeps the member as stored (true);
+// any other text, which never comes from the keyboard (the window settles a box the keyboard
+// leaves before it refreshes), sets it to 0 (false; the window shows the box blank).
+bool KeepsAmount(std::string_view text, float& member, IncomePeriod period = IncomePeriod::Yearly);
+
+// The refresh rule for a yearly box the window reads again: a whole amount is stored into the
+// member (true); any other text sets it to 0 (false; the window shows "$").
+bool ReadsAmount(std::string_view text, float& member);
 
 // Whether a box text is an amount of zero ("$ .00", "$ 0", "0"): a box showing one selects it
 // when it takes the focus, so that typing replaces it.

@@ -9,6 +9,7 @@
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "runtime/NumberFormat.h"
 #include "WindowTest.h"
 
 #include <QClipboard>
@@ -308,7 +309,7 @@ TEST_F(AmountEntryTest, AZeroBoxIsSelectedWhenItTakesTheFocus)
         {"$ .00", 1, 4, "$7"},
         {"$ 0", 1, 2, "$7"},
         {"0", 0, 1, "7"},
-        {"$ 1,200.00", 1, 0, "$7 1,200.00"},
+        {"$ 1,200.00", 1, 0, "$ 1,200.00"},  // "$7 1,200.00" is no amount: the 7 is refused
         {"$", 1, 0, "$7"},
         {"", 0, 0, "7"},
     };
@@ -328,9 +329,10 @@ TEST_F(AmountEntryTest, AZeroBoxIsSelectedWhenItTakesTheFocus)
     }
 }
 
-// A typed amount is refused, as a text that is not a number is, when its single or its
-// conversion to any entry period passes 1e30: the member keeps the last amount taken and leaving
-// the box empties it. From hourly the year is 2,085.7 times larger, from weekly 52.14 times.
+// A typed amount is refused as it is typed, as a letter is, when its single or its conversion to
+// any entry period passes 1e30: the digit that would carry it past beeps and changes nothing, so
+// the box and its member keep the last amount taken, which leaving the box keeps. From hourly the
+// year is 2,085.7 times larger, from weekly 52.14 times.
 TEST_F(AmountEntryTest, AmountsAConversionWouldCarryPastTheLimitAreRefusedAtEntry)
 {
     struct Case {
@@ -361,11 +363,16 @@ TEST_F(AmountEntryTest, AmountsAConversionWouldCarryPastTheLimitAreRefusedAtEntr
         DiscardAllForms();
         TheModel().Reset();
         c.choosePeriod();
+        const int beeps = BeepCount();
         ReplaceText(c.box(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(BeepCount(), beeps + 1);
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(c.box().Text(), QStringLiteral("$") + typed.left(typed.size() - 1));  // after the zero's "$"
         EXPECT_FLOAT_EQ(c.stored(), c.lastTaken);
         c.leave();
-        EXPECT_EQ(c.box().Text(), QString());
-        EXPECT_EQ(c.stored(), 0.0f);
+        EXPECT_EQ(c.box().Text(), QString::fromStdString(runtime::Format(static_cast<double>(c.stored()),
+                                                                         "$ ###,###.#0")));
+        EXPECT_FLOAT_EQ(c.stored(), c.lastTaken);
     }
 }
 

@@ -51,11 +51,12 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
     TextBox& box = w.AWages[0];
     ReplaceText(box, QString());  // the window opens with "$ .00" in every box
 
-    // "$1,250" one key at a time: nothing after the dollar sign, then the number so far.
+    // "$1,250" one key at a time: nothing after the dollar sign, then the number so far; a
+    // thousands group begun ("$1,25") is no number yet.
     const struct {
         QChar key;
         float stored;
-    } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 12.0f}, {'5', 125.0f}, {'0', 1250.0f}};
+    } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 1.0f}, {'5', 1.0f}, {'0', 1250.0f}};
     for (const auto& s : steps) {
         TypeInto(box, QString(s.key));
         EXPECT_EQ(m.ClaimBusiness[0].AWages, s.stored) << "after " << QString(s.key).toStdString();
@@ -86,33 +87,44 @@ TEST_F(BusinessWindowTest, TypingStoresKeyByKeyAndLeavingRewritesAndTotals)
     EXPECT_EQ(m.PayerBusiness[0].AWages, 0.0f);  // the twin's record is untouched
 }
 
-TEST_F(BusinessWindowTest, TextsThatAreNotAmountsStoreNothingAndLeavingSettlesThem)
+// Over "$ 7.00": a character that would leave the box no amount is refused as it is typed, with a
+// beep; a box left holding the start of an amount goes back to what it held, with a beep; an
+// empty box counts 0.
+TEST_F(BusinessWindowTest, TextsThatAreNotAmountsAreRefusedAndLeavingSettlesThem)
 {
     Form26& w = Shown<Form26>();
     ChooseMenu(w.Yearly);  // amounts typed are yearly: the limit's last amount is 1e29
     const struct {
         const char* typed;
+        const char* kept;   // the box once typed
         float whileTyping;  // the stored value after the last key (7 = unchanged)
-        const char* shown;  // the box once left
+        int beeps;
+        std::string shown;  // the box once left
         float settled;
     } cases[] = {
-        {"12%", 12.0f, "$ 12.00", 12.0f},
-        {"-800", -800.0f, "-$ 800.00", -800.0f},
-        {"-", 7.0f, "", 0.0f},
-        {"abc", 7.0f, "", 0.0f},
-        {"1e5", 1.0f, "", 0.0f},  // the "1" was stored as it was typed
-        {"", 7.0f, "", 0.0f},
-        // refused like any other non-number once its single passes 1e30
-        {"1000000000000000000000000000000000000000", 1.0e29f, "", 0.0f},
+        {"12%", "12", 12.0f, 1, "$ 12.00", 12.0f},
+        {"-800", "-800", -800.0f, 0, "-$ 800.00", -800.0f},
+        {"-", "-", 7.0f, 1, "$ 7.00", 7.0f},  // the beep of leaving it
+        {"1,5", "1,5", 1.0f, 1, "$ 7.00", 7.0f},
+        {"abc", "$ 7.00", 7.0f, 3, "$ 7.00", 7.0f},
+        {"1e5", "15", 15.0f, 1, "$ 15.00", 15.0f},
+        {"", "", 0.0f, 0, "", 0.0f},
+        // the digits that would carry it past 1e30 refused as typed, as a letter is
+        {"1000000000000000000000000000000000000000", "100000000000000000000000000000", 1.0e29f, 10,
+         BusinessAmountText(1.0e29f).toStdString(), 1.0e29f},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         TheModel().ClaimBusiness[0].DPass = 7.0f;
         w.DPass[0].SetText("$ 7.00");
+        const int beeps = BeepCount();
         ReplaceText(w.DPass[0], QString::fromLatin1(c.typed));
-        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.whileTyping) << c.typed;
+        EXPECT_EQ(w.DPass[0].Text(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.whileTyping);
         Leave(w);
-        EXPECT_EQ(w.DPass[0].Text(), QString::fromLatin1(c.shown)) << c.typed;
-        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.settled) << c.typed;
+        EXPECT_EQ(BeepCount(), beeps + c.beeps);
+        EXPECT_EQ(w.DPass[0].Text(), QString::fromStdString(c.shown));
+        EXPECT_EQ(TheModel().ClaimBusiness[0].DPass, c.settled);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "income/IncomeButtons.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "runtime/NumberFormat.h"
 #include "shell/ScaleTheme.h"
 #include "WindowTest.h"
 #include "model/TheModel.h"
@@ -50,18 +51,20 @@ TEST_F(IncomeWindowTest, TypingStoresKeyByKeyAndEnterTotalsAndMovesOn)
     Form12& w = Shown<Form12>();
     Form1& f1 = FormInstance<Form1>();
     ReplaceText(w.ClaimEarned, QString());  // the window opens with "$ .00" in every box
+    // A thousands group begun ("$1,2") is no amount yet: the figure stays the last whole one.
     const struct {
         QChar key;
         float stored;
-    } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 12.0f}, {'3', 123.0f}, {'4', 1234.0f},
+    } steps[] = {{'$', 0.0f}, {'1', 1.0f}, {',', 1.0f}, {'2', 1.0f}, {'3', 1.0f}, {'4', 1234.0f},
                  {'.', 1234.0f}, {'4', 1234.4f}, {'a', 1234.4f}};
+    const int beeps = BeepCount();
     for (const auto& s : steps) {
         TypeInto(w.ClaimEarned, QString(s.key));
         EXPECT_FLOAT_EQ(TheModel().ClaimIncome.EarnedAmt, s.stored) << "after " << QString(s.key).toStdString();
     }
-    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$1,234.4a"));  // the box keeps what was typed
+    EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$1,234.4"));  // the letter refused as typed
+    EXPECT_EQ(BeepCount(), beeps + 1);
 
-    TypeInto(w.ClaimEarned, QStringLiteral("\b"));  // "$1,234.4": a number again
     PressEnter(w.ClaimEarned);
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 1,234.40"));
     EXPECT_EQ(w.ClaimTotal.Text(), QStringLiteral("$ 1,234.40"));
@@ -88,16 +91,21 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
     Form13& w = Shown<Form13>();
     Form1& f1 = FormInstance<Form1>();
 
-    // A number too large for single precision is refused like any other non-number.
+    // A number too large for single precision is refused as it is typed, as a letter is: the
+    // digits that would carry it past the limit beep and leave the box as it was.
     ReplaceText(w.PayerST, QStringLiteral("500"));
+    const int beeps = BeepCount();
     TypeInto(w.PayerST, QStringLiteral("0000000000000000000000000000000000000000"));
     // The last text still in range once converted: 5e28 a month is 6e29 a year.
+    EXPECT_EQ(w.PayerST.Text(), QStringLiteral("$5") + QString(28, QLatin1Char('0')));
+    EXPECT_EQ(BeepCount(), beeps + 40 - 26);
     EXPECT_FLOAT_EQ(m.PayerIncome.STAmt, 5e28f);
-    w.PayerLT.SetFocus();                 // leaving runs the totals: the box is not a number
-    EXPECT_EQ(w.PayerST.Text(), QString());
-    EXPECT_EQ(m.PayerIncome.STAmt, 0.0f);
+    w.PayerLT.SetFocus();  // leaving runs the totals: the amount stands
+    EXPECT_EQ(w.PayerST.Text(), QString::fromStdString(runtime::Format(static_cast<double>(5e28f), "$ ###,###.#0")));
+    EXPECT_FLOAT_EQ(m.PayerIncome.STAmt, 5e28f);
 
-    // Text that is not a number: the gathering keeps the member, the totals clear it.
+    // A text that is not a number, put there by the program: the gathering keeps the member,
+    // the totals clear it.
     ReplaceText(w.PayerLT, QStringLiteral("-250"));
     EXPECT_FLOAT_EQ(m.PayerIncome.LTAmt, -250.0f);
     w.PayerLT.SetText(QStringLiteral("abc"));
@@ -106,11 +114,12 @@ TEST_F(IncomeWindowTest, LeavingAnIncomeBoxRefreshesAndRefusesWhatIsNotANumber)
     w.AddIncomeVars();
     EXPECT_EQ(w.PayerLT.Text(), QString());
     EXPECT_EQ(m.PayerIncome.LTAmt, 0.0f);
-    EXPECT_EQ(f1.PayGrossInc.Text(), QStringLiteral("$ 0"));
+    // The short-term 5e28 a month stands in the gross income; the long-term gains count 0.
+    EXPECT_EQ(f1.PayGrossInc.Text(), QString::fromStdString(runtime::Format(static_cast<double>(5e28f), "$ ###,##0")));
 
-    // A typed double quote arrives as an apostrophe.
+    // A typed double quote arrives as an apostrophe, which is no amount: refused.
     ReplaceText(w.PayerGov, QStringLiteral("\""));
-    EXPECT_EQ(w.PayerGov.Text(), QStringLiteral("'"));
+    EXPECT_EQ(w.PayerGov.Text(), QStringLiteral("$ .00"));
 }
 
 TEST_F(IncomeWindowTest, PeriodChangesConvertTheAmountsWithSinglePrecisionDrift)

@@ -12,26 +12,32 @@ struct ParseCase {
     float value;
 };
 
-TEST(ParseAmount, ReadsBoxTextsByTheNumericRules) {
+TEST(ParseAmount, ReadsBoxTextsWholeByTheFigureRule) {
     const ParseCase cases[] = {
         {"$ 1,234.40", true, 1234.4f},
         {"1234.40", true, 1234.4f},
         {"$ 10,000", true, 10000.0f},
         {"-2,500", true, -2500.0f},
-        {"+7", true, 7.0f},
+        {"-$ 800.00", true, -800.0f},  // the window's own text for a loss
         {".5", true, 0.5f},
         {"5.", true, 5.0f},
         {"$ .00", true, 0.0f},
-        {"1 000", true, 1000.0f},  // blanks inside are cleaned away
-        {"12%", true, 12.0f},
+        {"  $5000 ", true, 5000.0f},
         {std::string("12\0" "34", 5), true, 12.0f},  // the text ends at a code-0 character
         {"", false, 0.0f},
         {"   ", false, 0.0f},
         {"$", false, 0.0f},
         {"-", false, 0.0f},
         {".", false, 0.0f},
+        {"1,5", false, 0.0f},  // a decimal comma, or a thousands group begun: no amount
+        {"0,05", false, 0.0f},
+        {"1 000", false, 0.0f},
+        {"+7", false, 0.0f},
+        {"12%", false, 0.0f},
+        {"(3000)", false, 0.0f},
         {"abc", false, 0.0f},
         {"12a", false, 0.0f},
+        {"6O000", false, 0.0f},
         {"1.2.3", false, 0.0f},
         {"1e5", false, 0.0f},
         {"--5", false, 0.0f},
@@ -39,6 +45,7 @@ TEST(ParseAmount, ReadsBoxTextsByTheNumericRules) {
         {"inf", false, 0.0f},
         {"nan", false, 0.0f},
         {"0x10", false, 0.0f},
+        {"&H10", false, 0.0f},
         // Magnitudes beyond any amount are refused like any other non-number.
         {std::string(31, '9'), false, 0.0f},
         {"-" + std::string(31, '9'), false, 0.0f},
@@ -65,25 +72,66 @@ TEST(ParseAmount, CleaningRemovesOnlyCurrencyCharacters) {
     EXPECT_EQ(CleanAmountText(""), "");
 }
 
+// What typing may leave in a box, what the box may be left holding, and what counts 0.
+TEST(ParseAmount, TypingLeavingAndBlankBoxes) {
+    const struct {
+        const char* text;
+        bool mayBecome;  // typing may leave it
+        bool settles;    // the keyboard may leave it
+        bool blank;
+    } cases[] = {
+        {"", true, true, true},
+        {"  ", true, true, true},
+        {"$", true, false, false},
+        {"-", true, false, false},
+        {"$-", true, false, false},
+        {".", true, false, false},
+        {"1,", true, false, false},
+        {"1,5", true, false, false},
+        {"$5,000", true, true, false},
+        {"-$ 800.00", true, true, false},
+        {"6O", false, false, false},
+        {"6e", false, false, false},
+        {"6000-", false, false, false},
+        {"6.000.", false, false, false},
+        {"12%", false, false, false},
+        {"(3", false, false, false},
+        {"100000000000000000000000000000", true, true, false},   // 1e29
+        {"1000000000000000000000000000000", false, false, false},  // 1e30 stores above the limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("text: \"") + c.text + "\"");
+        EXPECT_EQ(MayBecomeAmount(c.text), c.mayBecome);
+        EXPECT_EQ(SettlesAsAmount(c.text), c.settles);
+        EXPECT_EQ(IsBlankAmountText(c.text), c.blank);
+    }
+    // The limit of the period the box enters in: 5e26 an hour is 1.04e30 a year.
+    EXPECT_TRUE(MayBecomeAmount("500000000000000000000000000", IncomePeriod::Weekly));
+    EXPECT_FALSE(MayBecomeAmount("500000000000000000000000000", IncomePeriod::Hourly));
+}
+
 TEST(ParseAmount, BoxRulesOfTheRefreshProcedures) {
     float member = 500.0f;
-    EXPECT_TRUE(ZeroUnlessNumeric("$ 9,999.00", member));
+    EXPECT_TRUE(KeepsAmount("$ 9,999.00", member));
     EXPECT_EQ(member, 500.0f);  // the stored value wins over the text
-    EXPECT_FALSE(ZeroUnlessNumeric("abc", member));
+    EXPECT_FALSE(KeepsAmount("abc", member));
+    EXPECT_EQ(member, 0.0f);
+    member = 500.0f;
+    EXPECT_FALSE(KeepsAmount("", member));
     EXPECT_EQ(member, 0.0f);
 
     // A box the program wrote from its member stays, even when period changes have since
     // carried the member a hair past the limit; a typed amount past it is refused.
     member = 1.00000006e30f;
-    EXPECT_TRUE(ZeroUnlessNumeric("$ 1,000,000,060,000,000,000,000,000,000,000.00", member));
+    EXPECT_TRUE(KeepsAmount("$ 1,000,000,060,000,000,000,000,000,000,000.00", member));
     EXPECT_EQ(member, 1.00000006e30f);
-    EXPECT_FALSE(ZeroUnlessNumeric("$ 2,000,000,000,000,000,000,000,000,000,000.00", member));
+    EXPECT_FALSE(KeepsAmount("$ 2,000,000,000,000,000,000,000,000,000,000.00", member));
     EXPECT_EQ(member, 0.0f);
 
     member = 500.0f;
-    EXPECT_TRUE(ReadOrZero("$ 1,200", member));
+    EXPECT_TRUE(ReadsAmount("$ 1,200", member));
     EXPECT_EQ(member, 1200.0f);
-    EXPECT_FALSE(ReadOrZero("$", member));
+    EXPECT_FALSE(ReadsAmount("$", member));
     EXPECT_EQ(member, 0.0f);
 }
 
@@ -109,7 +157,7 @@ TEST(ParseAmount, RefusesWhatAPeriodChangeWouldCarryPastTheLimit) {
         EXPECT_EQ(ParseAmount(c.text, out, c.period), c.taken);
         EXPECT_EQ(out != -42.0f, c.taken);
         float member = 3.0f;
-        EXPECT_EQ(ZeroUnlessNumeric(c.text, member, c.period), c.taken);  // leaving the box settles it
+        EXPECT_EQ(KeepsAmount(c.text, member, c.period), c.taken);
         EXPECT_EQ(member, c.taken ? 3.0f : 0.0f);
     }
 }
