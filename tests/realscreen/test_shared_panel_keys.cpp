@@ -14,10 +14,13 @@ using namespace platform;
 namespace realscreen {
 namespace {
 
-QStringList PanelShown(Form1& f)
+// The panel's four texts, the Claimant's nights and share, then the Other party's.
+std::string PanelShown(Form1& f)
 {
     return OnGui([&f] {
-        return QStringList{f.ClaimDays.Text(), f.PercentOfTimeValue.Text(), f.PayerDays.Text(), f.PayerPerCent.Text()};
+        return QStringList{f.ClaimDays.Text(), f.PercentOfTimeValue.Text(), f.PayerDays.Text(), f.PayerPerCent.Text()}
+            .join(QLatin1Char(' '))
+            .toStdString();
     });
 }
 
@@ -32,7 +35,7 @@ struct PanelCase {
     const char* name;
     const char* nights;  // typed for each of the two children
     float claimNights;
-    QStringList panel;
+    const char* panel;
 };
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
@@ -50,13 +53,13 @@ TEST_P(SharedPanelKeysTest, KeysInThePanelKeepTheParentingTimeAverages)
         for (int i = 0; i < 2; ++i) {
             ClickOn(w->ClaimDays[i]);
             XType(QString::fromLatin1(c.nights));
-            ASSERT_TRUE(WaitFor([w, i, &c] { return w->PercentOfTimeValue[i].Text() == c.panel[1]; }, 5000))
+            const QString share = QString::fromLatin1(c.panel).section(QLatin1Char(' '), 1, 1);
+            ASSERT_TRUE(WaitFor([w, i, share] { return w->PercentOfTimeValue[i].Text() == share; }, 5000))
                 << "child " << i << " did not take " << c.nights << " nights";
         }
         XKey(QStringLiteral("alt+F4"));
         ASSERT_TRUE(WaitFor([f1] { return IsActiveOnScreen(*f1); }));
-        ASSERT_TRUE(WaitFor([f1, &c] { return PanelShown(*f1) == c.panel; }))
-            << PanelShown(*f1).join(QLatin1Char(' ')).toStdString();
+        ASSERT_TRUE(WaitFor([f1, &c] { return PanelShown(*f1) == c.panel; })) << PanelShown(*f1);
         OnGui([&c] {
             TheModel().ClaimOvernightsYr = c.claimNights;
             TheModel().PayerOvernightsYr = 365.0f - c.claimNights;
@@ -94,9 +97,9 @@ TEST_P(SharedPanelKeysTest, KeysInThePanelKeepTheParentingTimeAverages)
 
 INSTANTIATE_TEST_SUITE_P(
     Nights, SharedPanelKeysTest,
-    ::testing::Values(PanelCase{"Nights183", "183", 183.0f, {"183.0", ".501", "182.0", ".499"}},
-                      PanelCase{"Nights175", "175", 175.0f, {"175.0", ".479", "190.0", ".521"}},
-                      PanelCase{"Nights190", "190", 190.0f, {"190.0", ".521", "175.0", ".479"}}),
+    ::testing::Values(PanelCase{"Nights183", "183", 183.0f, "183.0 .501 182.0 .499"},
+                      PanelCase{"Nights175", "175", 175.0f, "175.0 .479 190.0 .521"},
+                      PanelCase{"Nights190", "190", 190.0f, "190.0 .521 175.0 .479"}),
     [](const ::testing::TestParamInfo<PanelCase>& p) { return std::string(p.param.name); });
 
 } // namespace
