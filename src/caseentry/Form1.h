@@ -226,11 +226,12 @@ private:
 
     // The amount boxes: a zero in one gives way to the amount typed or pasted into it.
     ZeroAmountEntry zeroEntry_;
-    // The shared panel as it stood when one of its boxes took the keyboard: what the panel goes
-    // back to when that box is refused or left without a figure.
+    // The shared panel as it stood before the user's first edit in the box with the keyboard:
+    // what the panel goes back to when that box is refused or left without a figure.
     struct SharedEntry {
         QString texts[4];  // by parentingcalc::TimeFigure
         float claimNights = 0, payerNights = 0;
+        bool edited = false;  // the user has changed the box's text since it took the keyboard
     };
     SharedEntry sharedEntry_;
     void StartSharedEntry();

@@ -88,7 +88,8 @@ int Form1::CheckDataEntry2()
     m.MarriageYears = static_cast<float>(*years);
 
     if (m.MarriageYears + 13 > m.ClaimAgeYears)
-        return refuse(YrsMarriage, "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter");
+        return refuse(YrsMarriage,
+                      "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter");
 
     // A case with no children at all asks nothing and keeps the last code.
     if (CharacterizationFrame.Enabled()) {

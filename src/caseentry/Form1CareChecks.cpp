@@ -164,7 +164,9 @@ int Form1::CheckCareCredit()
 
     // ---- the counts against the arrangement: the Claimant first ------------------------------
     // These refusals beep before their message.
-    const auto refuseCount = [](TextBox& box, const QString& text) { return RefuseEntry(box, text, kEntryError, true); };
+    const auto refuseCount = [](TextBox& box, const QString& text) {
+        return RefuseEntry(box, text, kEntryError, true);
+    };
     const float claimIncome = m.ClaimIncome.GrossIncYr;
     const float payerIncome = m.PayerIncome.GrossIncYr;
 

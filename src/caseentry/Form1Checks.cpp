@@ -128,7 +128,8 @@ int Form1::CheckDataEntry1()
                 return 1;
         }
         m.ClaimTimeShare = static_cast<float>(*share);
-        const parentingcalc::TimeSplit split = parentingcalc::SplitFrom(TimeFigure::ClaimNights, static_cast<float>(nights));
+        const parentingcalc::TimeSplit split =
+            parentingcalc::SplitFrom(TimeFigure::ClaimNights, static_cast<float>(nights));
         m.ClaimOvernightsYr = split.ClaimNights;
         m.PayerOvernightsYr = split.PayerNights;
     }

@@ -119,22 +119,33 @@ void Form1::WireSharedPanel()
             return read.State == runtime::FigureState::Begun ||
                    (read.State == runtime::FigureState::Whole && parentingcalc::InRange(figure, read.Value));
         };
-        box.KeyPress = [this, figure](int& KeyAscii) { SharedBoxKeyPress(figure, KeyAscii); };
-        box.GotFocus = [this] { StartSharedEntry(); };
+        box.KeyDown = [this](int&, int) { StartSharedEntry(); };
+        box.KeyPress = [this, figure](int& KeyAscii) {
+            StartSharedEntry();
+            SharedBoxKeyPress(figure, KeyAscii);
+        };
+        box.GotFocus = [this] {
+            sharedEntry_.edited = false;
+            StartSharedEntry();
+        };
         box.LostFocus = [this, &box, figure] {
-            // Left without a figure: the panel as it was.
-            if (ReadShared(box.Text()).State != runtime::FigureState::Whole) {
+            // Left without a figure after the user's edits: the panel as it was.
+            if (sharedEntry_.edited && ReadShared(box.Text()).State != runtime::FigureState::Whole) {
                 const bool slipped = box.Text() != sharedEntry_.texts[static_cast<int>(figure)];
                 PutSharedBack(nullptr);
                 if (slipped)
                     BeepRefusedCharacter();
             }
+            sharedEntry_.edited = false;
         };
     }
 }
 
 void Form1::StartSharedEntry()
 {
+    // Until the user's first edit, the panel as it stands now: a case read meanwhile included.
+    if (sharedEntry_.edited)
+        return;
     using parentingcalc::TimeFigure;
     for (const TimeFigure figure :
          {TimeFigure::ClaimNights, TimeFigure::ClaimShare, TimeFigure::PayerNights, TimeFigure::PayerShare})
@@ -190,6 +201,7 @@ void Form1::SharedBoxKeyPress(parentingcalc::TimeFigure given, int& KeyAscii)
 void Form1::SharedBoxEdited(parentingcalc::TimeFigure given)
 {
     using parentingcalc::TimeFigure;
+    sharedEntry_.edited = true;
     const runtime::FigureReading read = ReadShared(SharedBox(given).Text());
     if (read.State != runtime::FigureState::Whole || !parentingcalc::InRange(given, read.Value)) {
         PutSharedBack(&SharedBox(given));  // nothing to take yet: beside the box, the panel as it was

@@ -802,7 +802,8 @@ TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
 
         if (c.check == 2)
             m.CustodyType = "Cust";
-        const int result = c.check == 1 ? f.CheckDataEntry1() : c.check == 2 ? f.CheckDataEntry2() : f.CheckDataEntry3();
+        const int result =
+            c.check == 1 ? f.CheckDataEntry1() : c.check == 2 ? f.CheckDataEntry2() : f.CheckDataEntry3();
 
         if (c.message != nullptr) {
             EXPECT_EQ(result, 1);

@@ -560,8 +560,8 @@ TEST_F(SharedCustodyTest, ATypedPanelFigureMustBeOneOfTheYear)
     }
 }
 
-// Left without a figure, a panel box and the other three are as they were.
-TEST_F(SharedCustodyTest, APanelBoxLeftEmptyGoesBack)
+// Left without a figure after the user's edits, a panel box and the other three are as they were.
+TEST_F(SharedCustodyTest, APanelBoxLeftWithoutAFigureGoesBack)
 {
     Form1& f = SharedCase("2");
     f.ClaimDays.SetText("183.0");
@@ -580,6 +580,14 @@ TEST_F(SharedCustodyTest, APanelBoxLeftEmptyGoesBack)
     EXPECT_EQ(PanelShown(f), (QStringList{"183.0", ".501", "182.0", ".499"}));
     EXPECT_EQ(ht::BeepCount() - beeps, 1);
     EXPECT_EQ(BoxCount(), 0u);
+
+    // Texts the program writes while a box has the keyboard (a case read, the panel cleared)
+    // stand when the user leaves the box without an edit.
+    ht::Click(f.PercentOfTimeValue);
+    for (TextBox* b : {&f.ClaimDays, &f.PercentOfTimeValue, &f.PayerDays, &f.PayerPerCent})
+        b->SetText(QString());
+    ht::PressKey(f.PercentOfTimeValue, keys::Tab);
+    EXPECT_EQ(PanelShown(f), (QStringList{"", "", "", ""}));
 }
 
 TEST_F(SharedCustodyTest, FractionsOutsideTheYearAreEmptied)

@@ -2,6 +2,7 @@
 // moved to: the averages the parenting-time window gives the panel stand whatever keys the user
 // presses there - a click into the Claimant's nights and Tab, arrows and Shift in a share box,
 // digits typed fast with Tab rolled over the last one - and so do the nights the case keeps.
+// Should a box take typing, the figures follow its text however fast the keys go.
 #include "RealScreen.h"
 #include "Windows.h"
 
@@ -101,6 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"Nights175", "175", 175.0f, "175.0 .479 190.0 .521"},
                       PanelCase{"Nights190", "190", 190.0f, "190.0 .521 175.0 .479"}),
     [](const ::testing::TestParamInfo<PanelCase>& p) { return std::string(p.param.name); });
+
+// Should a panel box take typing, its figure follows its text however fast the keys go: the last
+// digit's release comes up in the next box after Tab, and the other three still follow "20".
+TEST_F(RealScreenTest, APanelFigureTypedFastIsTakenWhole)
+{
+    RunScenario([&] {
+        Form1* f1 = StartAtCaseWindow();
+        ASSERT_NE(f1, nullptr);
+        ClickOn(f1->NumChild);
+        XType(QStringLiteral("2"));
+        ClickOn(f1->MinChild);
+        XType(QStringLiteral("2"));
+        ClickOn(f1->SharedOption);
+        ASSERT_TRUE(WaitFor([f1] { return f1->ClaimDays.VisibleInWindow(); }));
+        OnGui([f1] {
+            f1->ClaimDays.SetText(QStringLiteral("183.0"));
+            f1->PercentOfTimeValue.SetText(QStringLiteral(".501"));
+            f1->PayerDays.SetText(QStringLiteral("182.0"));
+            f1->PayerPerCent.SetText(QStringLiteral(".499"));
+            for (TextBox* b : {&f1->ClaimDays, &f1->PercentOfTimeValue, &f1->PayerDays, &f1->PayerPerCent})
+                b->SetLocked(false);
+        });
+        ClickOn(f1->ClaimDays);
+        ExpectKeyboardIn(*f1, f1->ClaimDays);
+        XKey(QStringLiteral("ctrl+a"));
+        XType(QStringLiteral("2"));
+        XKeyRollover(QStringLiteral("0"), QStringLiteral("Tab"));
+        ExpectKeyboardIn(*f1, f1->PercentOfTimeValue);
+        XKey(QStringLiteral("Right"));
+        XKey(QStringLiteral("Tab"));
+        ExpectKeyboardIn(*f1, f1->PayerDays);
+
+        EXPECT_EQ(PanelShown(*f1), "20 .055 345.0 .945");
+        EXPECT_EQ(OnGui([] { return TheModel().ClaimOvernightsYr; }), 20.0f);
+        EXPECT_EQ(OnGui([] { return TheModel().PayerOvernightsYr; }), 345.0f);
+    });
+}
 
 } // namespace
 } // namespace realscreen
