@@ -50,12 +50,7 @@ void Form1::WireCaseHandlers()
     ClaimantPossessionSplit.Change = [this] { ClaimantPossessionSplit_Change(); };
     OtherPossessionSplit.Change = [this] { OtherPossessionSplit_Change(); };
     SharedCalc.Click = [this] { SharedCalc_Click(); };
-    ClaimDays.KeyUp = [this](int& KeyCode, int Shift) { ClaimDays_KeyUp(KeyCode, Shift); };
-    PayerDays.KeyUp = [this](int& KeyCode, int Shift) { PayerDays_KeyUp(KeyCode, Shift); };
-    PercentOfTimeValue.KeyUp = [this](int& KeyCode, int Shift) { PercentOfTimeValue_KeyUp(KeyCode, Shift); };
-    PayerPerCent.KeyUp = [this](int& KeyCode, int Shift) { PayerPerCent_KeyUp(KeyCode, Shift); };
-    PercentOfTimeValue.Change = [this] { PercentOfTimeValue_Change(); };
-    PayerPerCent.Change = [this] { PayerPerCent_Change(); };
+    WireSharedPanel();
 
     // Tax jurisdiction.
     ClaimStateTaxCombo.Click = [this] { ClaimStateTaxCombo_Click(); };
@@ -129,11 +124,6 @@ void Form1::OptionTaxedToPayee_Click()
 {
     // The choice stands; the note only warns that the post-2018 rule is the usual one.
     ShowMessage(PayeeTaxNote(), 0, QStringLiteral("Entry Information"));
-}
-
-void Form1::FocusOn(Control& box)
-{
-    platform::Try([&] { box.SetFocus(); });
 }
 
 void Form1::Form_KeyPress(int& KeyAscii)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "income/AmountCaret.h"
+#include "parentingcalc/NightsAndShares.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
@@ -70,12 +71,15 @@ public:
     // Prepares the parenting-time window for the number of minors, shows it and takes its
     // averages back into the shared panel.
     void SharedCalc_Click();
-    // Keep each pair of nights and fractions consistent (key codes are not read).
-    void ClaimDays_KeyUp(int KeyCode = 0, int Shift = 0);
-    void PayerDays_KeyUp(int KeyCode = 0, int Shift = 0);
-    void PercentOfTimeValue_KeyUp(int KeyCode = 0, int Shift = 0);
-    void PayerPerCent_KeyUp(int KeyCode = 0, int Shift = 0);
-    // A fraction outside 0 to 1, or no number, is emptied after its message.
+    // The panel's boxes are the parenting-time window's averages, locked against typing. Should
+    // the user change one's text, the other three follow the figure it holds; a key that changes
+    // no text changes nothing.
+    void ClaimDays_Edited();
+    void PayerDays_Edited();
+    void PercentOfTimeValue_Edited();
+    void PayerPerCent_Edited();
+    // A fraction written from outside the panel (a case file) that is no number or outside 0 to
+    // 1 is emptied after its message.
     void PercentOfTimeValue_Change();
     void PayerPerCent_Change();
 
@@ -206,6 +210,13 @@ private:
     bool LayOutSplitRows(double minors);
     void PossessionSplitChanged(TextBox& changed, const TextBox& other, const QString& message);
     void ShareChanged(TextBox& box, const QString& message);
+    // The shared panel's boxes: what each takes from the user, and the other three following it.
+    void WireSharedPanel();
+    void SharedBoxEdited(parentingcalc::TimeFigure given);
+    void SharedBoxKeyPress(parentingcalc::TimeFigure given, int& KeyAscii);
+    TextBox& SharedBox(parentingcalc::TimeFigure figure);
+    // The message refusing a figure of the panel: the box named, and its range.
+    static QString SharedRefusal(parentingcalc::TimeFigure figure);
     void StateChosen(ComboBox& state, TextBox& amount, Label& caption, Label& rule, ComboBox& county);
     void CountyChosen(ComboBox& county, std::string& code);
 
@@ -213,11 +224,18 @@ private:
     int CheckCareCredit();
     int CheckExpenseBox(TextBox& box, float& value);
 
-    // Moves the focus to the box a check refuses; a box that cannot take it keeps none.
-    void FocusOn(Control& box);
-
     // The amount boxes: a zero in one gives way to the amount typed or pasted into it.
     ZeroAmountEntry zeroEntry_;
+    // The shared panel as it stood before the user's first edit in the box with the keyboard:
+    // what the panel goes back to when that box is refused or left without a figure.
+    struct SharedEntry {
+        QString texts[4];  // by parentingcalc::TimeFigure
+        float claimNights = 0, payerNights = 0;
+        bool edited = false;  // the user has changed the box's text since it took the keyboard
+    };
+    SharedEntry sharedEntry_;
+    void StartSharedEntry();
+    void PutSharedBack(const TextBox* keep);
 
     // The parenting-time window's nights into the model, then its averages (both commands).
     void RefreshParentingTime();

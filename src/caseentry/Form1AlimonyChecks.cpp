@@ -11,6 +11,7 @@
 #include "shell/MessageBox.h"
 
 #include <initializer_list>
+#include <optional>
 
 using namespace platform;
 
@@ -48,33 +49,20 @@ int Form1::CheckExpenseBox(TextBox& box, float& value)
          "Please ReEnter Other Parent's Monthly Cash Medical Support Payments (for case under Title IV of the SS "
          "Act), Or Enter A $0 If There Are No Payments"},
     };
-    const QString cleaned = entry::Cleaned(box.Text());
-    if (!cleaned.isEmpty() && entry::ReadsAsNumber(cleaned) && entry::ValueOf(cleaned) >= 0) {
-        value = static_cast<float>(entry::ValueOf(cleaned));
+    if (const std::optional<double> amount = entry::Figure(box.Text(), entry::kAmount)) {
+        value = static_cast<float>(*amount);
         return 0;
     }
-    for (const Expense& e : messages) {
-        if (e.box == &box) {
-            FocusOn(box);
-            ShowMessage(QString::fromUtf8(e.message), 0, kEntryError);
-            ReturnToBox(box);
-            break;
-        }
-    }
+    for (const Expense& e : messages)
+        if (e.box == &box)
+            return RefuseEntry(box, QString::fromUtf8(e.message));
     return 1;
 }
 
 int Form1::CheckDataEntry2()
 {
     CaseModel& m = TheModel();
-    const auto refuse = [this](Control* focus, const char* text) {
-        if (focus != nullptr)
-            FocusOn(*focus);
-        ShowMessage(QString::fromUtf8(text), 0, kEntryError);
-        if (focus != nullptr)
-            ReturnToBox(*focus);
-        return 1;
-    };
+    const auto refuse = [](TextBox& box, const char* text) { return RefuseEntry(box, QString::fromUtf8(text)); };
 
     if (m.CustodyType == "NoMinors") {
         // The health-insurance boxes are left to the third check.
@@ -89,18 +77,19 @@ int Form1::CheckDataEntry2()
         m.PayerCareChildren = 0;
     }
 
-    const QString& age = ClaimAge.Text();
-    if (!entry::ReadsAsNumber(age) || !(entry::ValueOf(age) > 13 && entry::ValueOf(age) < 100))
-        return refuse(&ClaimAge, "Please ReEnter Claimant's Age");
-    m.ClaimAgeYears = static_cast<float>(entry::ValueOf(age));
+    const std::optional<double> age = entry::Figure(ClaimAge.Text(), entry::kPlain);
+    if (!age || !(*age > 13 && *age < 100))
+        return refuse(ClaimAge, "Please ReEnter Claimant's Age");
+    m.ClaimAgeYears = static_cast<float>(*age);
 
-    const QString& years = YrsMarriage.Text();
-    if (!entry::ReadsAsNumber(years) || !(entry::ValueOf(years) > 0 && entry::ValueOf(years) < 100))
-        return refuse(&YrsMarriage, "Please ReEnter Years Of Marriage");
-    m.MarriageYears = static_cast<float>(entry::ValueOf(years));
+    const std::optional<double> years = entry::Figure(YrsMarriage.Text(), entry::kPlain);
+    if (!years || !(*years > 0 && *years < 100))
+        return refuse(YrsMarriage, "Please ReEnter Years Of Marriage");
+    m.MarriageYears = static_cast<float>(*years);
 
     if (m.MarriageYears + 13 > m.ClaimAgeYears)
-        return refuse(&YrsMarriage, "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter");
+        return refuse(YrsMarriage,
+                      "Either Claimant's Age Or Years Of Marriage Entry Must Be Incorrect, Please Reenter");
 
     // A case with no children at all asks nothing and keeps the last code.
     if (CharacterizationFrame.Enabled()) {
@@ -110,14 +99,16 @@ int Form1::CheckDataEntry2()
             m.CaregiverCode = 2;
         else if (CharOption3.Value())
             m.CaregiverCode = 3;
-        else
-            return refuse(nullptr, "Please Enter The Primary Caregiver Characterization");
+        else {
+            ShowMessage(QStringLiteral("Please Enter The Primary Caregiver Characterization"), 0, kEntryError);
+            return 1;
+        }
     }
 
-    const QString& score = EdSkillScore.Text();
-    if (!entry::ReadsAsNumber(score) || !(entry::ValueOf(score) >= 0 && entry::ValueOf(score) <= 15))
-        return refuse(&EdSkillScore, "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15");
-    m.EdSkillPoints = static_cast<float>(entry::ValueOf(score));
+    const std::optional<double> score = entry::Figure(EdSkillScore.Text(), entry::kPlain);
+    if (!score || *score > 15)
+        return refuse(EdSkillScore, "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15");
+    m.EdSkillPoints = static_cast<float>(*score);
 
     if (ChildSupport.Visible()) {
         const std::pair<TextBox*, float*> expenses[] = {
@@ -131,9 +122,8 @@ int Form1::CheckDataEntry2()
                 return 1;
 
         // No child support run yet (or a text that is no amount): none is counted.
-        const QString cleaned = entry::Cleaned(ChildSupport.Text());
-        if (entry::ReadsAsNumber(cleaned)) {
-            m.AlimonyResults.EstChildSupportMo = static_cast<float>(entry::ValueOf(cleaned));
+        if (const std::optional<double> support = entry::Figure(ChildSupport.Text(), entry::kSignedAmount)) {
+            m.AlimonyResults.EstChildSupportMo = static_cast<float>(*support);
         } else {
             ChildSupport.SetText(QStringLiteral(" "));
             m.AlimonyResults.EstChildSupportMo = 0;
@@ -165,16 +155,14 @@ int Form1::CheckDataEntry3()
     }
 
     // An empty box is no alimony; one that holds only "$" or letters is refused.
-    const QString cleaned = entry::Cleaned(CurrentMaintTransfer.Text());
-    if (entry::ReadsAsNumber(cleaned)) {
-        m.AlimonyResults.AlimonyTransferMo = static_cast<float>(entry::ValueOf(cleaned));
-    } else if (cleaned.isEmpty()) {
+    const QString& transfer = CurrentMaintTransfer.Text();
+    if (const std::optional<double> amount = entry::Figure(transfer, entry::kSignedAmount)) {
+        m.AlimonyResults.AlimonyTransferMo = static_cast<float>(*amount);
+    } else if (transfer.isEmpty()) {
         m.AlimonyResults.AlimonyTransferMo = 0;
     } else {
-        FocusOn(CurrentMaintTransfer);
-        ShowMessage(QStringLiteral("Please ReEnter The Current Alimony Transfer For This Case"), 0, kEntryError);
-        ReturnToBox(CurrentMaintTransfer);
-        return 1;
+        return RefuseEntry(CurrentMaintTransfer,
+                           QStringLiteral("Please ReEnter The Current Alimony Transfer For This Case"));
     }
     return 0;
 }

@@ -118,13 +118,6 @@ int Form1::CheckCareCredit()
         return 0;
     }
 
-    const auto refuse = [this](TextBox& box, const QString& text) {
-        FocusOn(box);
-        ShowMessage(text, 0, kEntryError);
-        ReturnToBox(box);
-        return 1;
-    };
-
     // ---- the four day-care boxes -------------------------------------------------------------
     const struct {
         TextBox* box;
@@ -152,30 +145,27 @@ int Form1::CheckCareCredit()
          "in The Family "},
     };
     for (const auto& a : amounts) {
-        // A cleaned text of only removed characters is not empty, and no number either.
-        const QString cleaned = entry::Cleaned(a.box->Text());
-        if (cleaned.isEmpty() || !entry::ReadsAsNumber(cleaned) || entry::ValueOf(cleaned) < 0)
-            return refuse(*a.box, QString::fromUtf8(a.message));
-        *a.value = static_cast<float>(entry::ValueOf(cleaned));
+        const std::optional<double> amount = entry::Figure(a.box->Text(), entry::kAmount);
+        if (!amount)
+            return RefuseEntry(*a.box, QString::fromUtf8(a.message));
+        *a.value = static_cast<float>(*amount);
     }
+    // A negative count is not refused here: it claims no credit.
+    constexpr runtime::FigureRules careCount{.Negative = true, .Currency = false};
     for (const auto& c : counts) {
-        const QString& text = c.box->Text();
-        const std::optional<int16_t> count = entry::CountOf(text);
-        // A count beyond 16 bits (only a negative one gets this far) is asked for again.
-        if (!entry::ReadsAsNumber(entry::Cleaned(text)) || !count)
-            return refuse(*c.box, QString::fromUtf8(c.notNumber));
-        if (!entry::ReadsAsNumber(text) || entry::ValueOf(text) > m.MinorChildren)
-            return refuse(*c.box, QString::fromUtf8(c.aboveMinors));
+        const std::optional<double> value = entry::Figure(c.box->Text(), careCount);
+        const std::optional<int16_t> count = value ? runtime::CInt(*value) : std::nullopt;
+        if (!count)
+            return RefuseEntry(*c.box, QString::fromUtf8(c.notNumber));
+        if (*value > m.MinorChildren)
+            return RefuseEntry(*c.box, QString::fromUtf8(c.aboveMinors));
         *c.value = *count;
     }
 
     // ---- the counts against the arrangement: the Claimant first ------------------------------
-    const auto refuseCount = [this](TextBox& box, const QString& text) {
-        FocusOn(box);
-        Beep();
-        ShowMessage(text, 0, kEntryError);
-        ReturnToBox(box);
-        return 1;
+    // These refusals beep before their message.
+    const auto refuseCount = [](TextBox& box, const QString& text) {
+        return RefuseEntry(box, text, kEntryError, true);
     };
     const float claimIncome = m.ClaimIncome.GrossIncYr;
     const float payerIncome = m.PayerIncome.GrossIncYr;

@@ -6,6 +6,8 @@
 // "Entry Error" refuses; an "Entry Warning" question stops the run on Yes and goes on on No. A
 // refusal puts the focus on the box it names before its message, and selects the box's text once
 // the message is answered, so that what is typed next replaces it. The check never changes a box.
+// Each box is read whole as a figure with the signs it takes ("2,5" or "5e00" is no figure, not
+// 2 or 5).
 #include "caseentry/Form1.h"
 
 #include "caseentry/EntryText.h"
@@ -32,7 +34,7 @@ constexpr int kYesNo = 4;
 const QString kMinorsMessage =
     QStringLiteral("Please ReEnter Number Of Minor Children Remaining From Marriage (Entry Must Be Between 0 And 6)");
 
-// A count box of steps 11 to 16: refused when it is no number, below 0 or beyond 16 bits.
+// A count box of steps 11 to 16: refused when it is no figure or beyond 16 bits.
 struct CountStep {
     TextBox* box;
     int32_t* value;
@@ -52,35 +54,28 @@ struct FilingQuestion {
 int Form1::CheckDataEntry1()
 {
     CaseModel& m = TheModel();
-    const auto refuse = [this](Control* focus, const QString& title, const QString& text) {
-        if (focus != nullptr)
-            FocusOn(*focus);
-        ShowMessage(text, kOkOnly, title);
-        if (focus != nullptr)
-            ReturnToBox(*focus);
+    // A refusal that names no box leaves the keyboard where it is.
+    const auto refuseAll = [](const QString& text) {
+        ShowMessage(text, kOkOnly, kEntryError);
         return 1;
     };
     const auto askStop = [](const QString& text) { return ShowMessage(text, kYesNo, kEntryWarning) == kYes; };
 
     // ---- children and custody --------------------------------------------------------------
-    const QString childrenMessage = QStringLiteral("Please ReEnter Number Of Children Born During Marriage");
-    if (!entry::ReadsAsNumber(NumChild.Text()) || entry::ValueOf(NumChild.Text()) < 0)
-        return refuse(&NumChild, kEntryError, childrenMessage);
-    const std::optional<int16_t> children = entry::CountOf(NumChild.Text());
+    const std::optional<int16_t> children = entry::Count(NumChild.Text());
     if (!children)
-        return refuse(&NumChild, kEntryError, childrenMessage);
+        return RefuseEntry(NumChild, QStringLiteral("Please ReEnter Number Of Children Born During Marriage"));
     m.ChildrenOfMarriage = *children;
 
     // Without children born, the minors box counts as "0" whatever it shows.
     const QString minorsText = m.ChildrenOfMarriage == 0 ? QStringLiteral("0") : MinChild.Text();
-    const double minorsValue = entry::ValueOf(minorsText);
-    if (!entry::ReadsAsNumber(minorsText) || minorsValue < 0 || minorsValue > 6)
-        return refuse(&MinChild, kEntryError, kMinorsMessage);
-    m.MinorChildren = entry::CountOf(minorsText).value_or(0);
+    const std::optional<double> minorsValue = entry::Figure(minorsText, entry::kPlain);
+    if (!minorsValue || *minorsValue > 6)
+        return RefuseEntry(MinChild, kMinorsMessage);
+    m.MinorChildren = runtime::CInt(*minorsValue).value_or(0);
 
     if (m.MinorChildren > m.ChildrenOfMarriage)
-        return refuse(&NumChild, kEntryError,
-                      QStringLiteral("The Number Of Minor Children Exceeds Children Born In Marriage"));
+        return RefuseEntry(NumChild, QStringLiteral("The Number Of Minor Children Exceeds Children Born In Marriage"));
 
     const std::pair<OptionButton*, const char*> custody[] = {{&NoMinorOption, "NoMinors"},
                                                              {&CustodialOption, "Cust"},
@@ -92,25 +87,33 @@ int Form1::CheckDataEntry1()
         if (option->Value())
             chosen = kind;
     if (chosen == nullptr)
-        return refuse(nullptr, kEntryError, QStringLiteral("Please Enter The Family Custody Status"));
+        return refuseAll(QStringLiteral("Please Enter The Family Custody Status"));
     m.CustodyType = chosen;
 
     if (m.CustodyType == "NoMinors" && m.MinorChildren > 0)
-        return refuse(nullptr, kEntryError,
-                      QStringLiteral("Please ReEnter Number Of Minor Children, There Should Be No Minors In This "
-                                     "Type Of Case"));
+        return refuseAll(QStringLiteral(
+            "Please ReEnter Number Of Minor Children, There Should Be No Minors In This Type Of Case"));
     // An arrangement with children needs minors: with none the engine would size no family and
     // leave the last case's support standing.
     if (m.CustodyType != "NoMinors" && m.MinorChildren == 0)
-        return refuse(&MinChild, kEntryError, kMinorsMessage);
+        return RefuseEntry(MinChild, kMinorsMessage);
 
     if (SharedOption.Value()) {
+        using parentingcalc::TimeFigure;
         if (PercentOfTimeValue.Text().isEmpty())
-            return refuse(&PercentOfTimeValue, kEntryError,
-                          QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's Possession "
-                                         "(As A Decimal)"));
-        // Not cleaned nor tested: a text that is no number counts as 0 nights and draws the question.
-        const double nights = entry::ValueOf(ClaimDays.Text());
+            return RefuseEntry(PercentOfTimeValue,
+                               QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's "
+                                              "Possession (As A Decimal)"));
+        // The panel writes a share of none as a bare point.
+        const QString shareText = PercentOfTimeValue.Text().trimmed();
+        const std::optional<double> share =
+            shareText == QLatin1String(".") ? 0.0 : entry::Figure(shareText, entry::kPlain);
+        if (!share || !parentingcalc::InRange(TimeFigure::ClaimShare, *share))
+            return RefuseEntry(PercentOfTimeValue, SharedRefusal(TimeFigure::ClaimShare));
+        const std::optional<double> nightsRead = entry::Figure(ClaimDays.Text(), entry::kPlain);
+        if (!nightsRead || !parentingcalc::InRange(TimeFigure::ClaimNights, *nightsRead))
+            return RefuseEntry(ClaimDays, SharedRefusal(TimeFigure::ClaimNights));
+        const double nights = *nightsRead;
         if (nights < 92) {
             if (askStop(QStringLiteral(
                     "If The Number Of Overnights That The Children Are In Claimant's Possession Is Less Than 92 "
@@ -124,29 +127,32 @@ int Form1::CheckDataEntry1()
                     "Want To ReEnter This Value?")))
                 return 1;
         }
-        m.ClaimTimeShare = static_cast<float>(entry::ValueOf(PercentOfTimeValue.Text()));
-        m.ClaimOvernightsYr = static_cast<float>(nights);
-        m.PayerOvernightsYr = 365.0f - m.ClaimOvernightsYr;
+        m.ClaimTimeShare = static_cast<float>(*share);
+        const parentingcalc::TimeSplit split =
+            parentingcalc::SplitFrom(TimeFigure::ClaimNights, static_cast<float>(nights));
+        m.ClaimOvernightsYr = split.ClaimNights;
+        m.PayerOvernightsYr = split.PayerNights;
     }
 
     if (SplitOption.Value()) {
         const QString splitMessage =
             QStringLiteral("Please Enter The Number Of Children In Each Parent's Possession - In Split Custody Each "
                            "Parent Will Have At Least One Minor Child");
-        const std::optional<int16_t> claim = entry::CountOf(ClaimantPossessionSplit.Text());
-        const std::optional<int16_t> payer = entry::CountOf(OtherPossessionSplit.Text());
-        if (entry::ValueOf(ClaimantPossessionSplit.Text()) == 0 || entry::ValueOf(OtherPossessionSplit.Text()) == 0 ||
-            !claim || !payer)
-            return refuse(&ClaimantPossessionSplit, kEntryError, splitMessage);
+        const std::optional<double> claimValue = entry::Figure(ClaimantPossessionSplit.Text(), entry::kPlain);
+        const std::optional<double> payerValue = entry::Figure(OtherPossessionSplit.Text(), entry::kPlain);
+        const std::optional<int16_t> claim = entry::Count(ClaimantPossessionSplit.Text());
+        const std::optional<int16_t> payer = entry::Count(OtherPossessionSplit.Text());
+        if (!claimValue || !payerValue || *claimValue == 0 || *payerValue == 0 || !claim || !payer)
+            return RefuseEntry(ClaimantPossessionSplit, splitMessage);
         m.ClaimSplitChildren = *claim;
         m.PayerSplitChildren = *payer;
     }
 
     // ---- incomes, exemptions and child counts ----------------------------------------------
-    if (!entry::ReadsAsNumber(entry::Cleaned(ClaimGrossInc.Text())))
-        return refuse(&ClaimGrossInc, kEntryError, QStringLiteral("Please ReEnter Claimant's Gross Monthly Income"));
-    if (!entry::ReadsAsNumber(entry::Cleaned(PayGrossInc.Text())))
-        return refuse(&PayGrossInc, kEntryError, QStringLiteral("Please ReEnter Other Party's Gross Monthly Income"));
+    if (!entry::Figure(ClaimGrossInc.Text(), entry::kSignedAmount))
+        return RefuseEntry(ClaimGrossInc, QStringLiteral("Please ReEnter Claimant's Gross Monthly Income"));
+    if (!entry::Figure(PayGrossInc.Text(), entry::kSignedAmount))
+        return RefuseEntry(PayGrossInc, QStringLiteral("Please ReEnter Other Party's Gross Monthly Income"));
 
     // Steps 13 to 16 are refusals although titled as warnings: one OK, and the run stops.
     const CountStep counts[] = {
@@ -168,21 +174,17 @@ int Form1::CheckDataEntry1()
          "Credit), Or Enter 0 If None"},
     };
     for (const CountStep& step : counts) {
-        const QString& text = step.box->Text();
-        const std::optional<int16_t> count = entry::CountOf(text);
-        if (!entry::ReadsAsNumber(text) || entry::ValueOf(text) < 0 || !count)
-            return refuse(step.box, step.title, QString::fromUtf8(step.message));
+        const std::optional<int16_t> count = entry::Count(step.box->Text());
+        if (!count)
+            return RefuseEntry(*step.box, QString::fromUtf8(step.message), step.title);
         *step.value = *count;
     }
 
     // ---- child-count questions: No goes on, and then the sum question is not asked --------
     bool answeredNo = false;
     const auto question = [&](TextBox& focus, const char* text) {
-        FocusOn(focus);
-        if (askStop(QString::fromUtf8(text))) {
-            ReturnToBox(focus);
+        if (AskToReEnter(focus, QString::fromUtf8(text)))
             return true;
-        }
         answeredNo = true;
         return false;
     };
@@ -240,15 +242,10 @@ int Form1::CheckDataEntry1()
     for (const auto& step : stateTaxes) {
         if (step.state->Text() != QLatin1String("Other"))
             continue;  // a Maryland party keeps the amount of an earlier run
-        const QString cleaned = entry::Cleaned(step.amount->Text());
-        if (!entry::ReadsAsNumber(cleaned) || entry::ValueOf(cleaned) < 0) {
-            FocusOn(*step.amount);
-            Beep();
-            ShowMessage(QString::fromUtf8(step.message), kOkOnly, kEntryError);
-            ReturnToBox(*step.amount);
-            return 1;
-        }
-        *step.value = static_cast<float>(entry::ValueOf(cleaned));
+        const std::optional<double> amount = entry::Figure(step.amount->Text(), entry::kAmount);
+        if (!amount)
+            return RefuseEntry(*step.amount, QString::fromUtf8(step.message), kEntryError, true);
+        *step.value = static_cast<float>(*amount);
     }
 
     const auto filingStatus = [](OptionButton& head, OptionButton& single, OptionButton& married) -> const char* {
@@ -262,11 +259,11 @@ int Form1::CheckDataEntry1()
     };
     const char* claimStatus = filingStatus(ClaimHeadHouse, ClaimSingle, ClaimMarried);
     if (claimStatus == nullptr)
-        return refuse(nullptr, kEntryError, QStringLiteral("Please Enter Claimant's Tax Filing Status"));
+        return refuseAll(QStringLiteral("Please Enter Claimant's Tax Filing Status"));
     m.ClaimFilingStatus = claimStatus;
     const char* payerStatus = filingStatus(PayerHeadHouse, PayerSingle, PayerMarried);
     if (payerStatus == nullptr)
-        return refuse(nullptr, kEntryError, QStringLiteral("Please Enter Other Party's Tax Filing Status"));
+        return refuseAll(QStringLiteral("Please Enter Other Party's Tax Filing Status"));
     m.PayerFilingStatus = payerStatus;
 
     // The results window's income what-if runs (states 2 to 4) need nothing further.

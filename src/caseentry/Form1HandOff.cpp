@@ -76,11 +76,11 @@ bool Form1::SharedNightsEntered()
     const int minors = std::min(m.MinorChildren, 6);
     for (int k = 0; k < minors; ++k) {
         if (!NightsIn(*this, parenting.ClaimDays[k])) {
-            Try([&] { SharedCalc.SetFocus(); });
-            Beep();
-            ShowMessage(QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's Possession "
+            // The nights are entered in the parenting-time window: the keyboard on its button.
+            RefuseEntry(SharedCalc,
+                        QStringLiteral("Please Enter The Percentage Of Time Children Are In Claimant's Possession "
                                        "(As A Decimal)"),
-                        0, QStringLiteral("Entry Error"));
+                        QStringLiteral("Entry Error"), true);
             return false;
         }
     }

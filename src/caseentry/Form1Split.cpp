@@ -117,8 +117,7 @@ void Form1::PossessionSplitChanged(TextBox& changed, const TextBox& other, const
     // Only totals above the minors are caught here; a party without a child is the case check's.
     if (entry::ValueOf(MinChild.Text()) < entry::ValueOf(text) + entry::ValueOf(other.Text()) ||
         !entry::ReadsAsNumber(text)) {
-        FocusOn(changed);
-        ShowMessage(message, 0, kEntryError);
+        RefuseEntry(changed, message, kEntryError);
         changed.SetText(QString());
     }
 }

@@ -175,13 +175,12 @@ TEST_F(CaseChecksTest, CaseCheckRefusesAndAsksInItsOrder)
                 "Then This Is Not A Shared Case And The Claimant Is Most Likely A NonCustodial Parent. Do You Want To "
                 "ReEnter This Value?",
                 kStartFocus, 1)},
-        {"shared, nights not a number count as none",
+        {"shared, nights not a number",
          [](Form1& f) { f.SharedOption.SetValue(true); f.PercentOfTimeValue.SetText(".5"); f.ClaimDays.SetText("x"); },
-         {Yes},
-         Warned("If The Number Of Overnights That The Children Are In Claimant's Possession Is Less Than 92 [25%], "
-                "Then This Is Not A Shared Case And The Claimant Is Most Likely A NonCustodial Parent. Do You Want To "
-                "ReEnter This Value?",
-                kStartFocus, 1)},
+         {Ok},
+         Refused("Please ReEnter The Number Of Overnights That The Children Are In Claimant's Possession (Entry Must "
+                 "Be Between 0 And 365)",
+                 "ClaimDays")},
         {"shared, many nights, re-enter",
          [](Form1& f) { f.SharedOption.SetValue(true); f.PercentOfTimeValue.SetText(".75"); f.ClaimDays.SetText("273.5"); },
          {Yes},
@@ -732,6 +731,135 @@ TEST_F(CaseChecksTest, ExpenseAndCurrentAlimonyCheckRefusesInItsOrder)
         ASSERT_EQ(f.CheckDataEntry3(), 0);
         EXPECT_FLOAT_EQ(TheModel().AlimonyResults.AlimonyTransferMo, c.transfer);
         EXPECT_FLOAT_EQ(TheModel().ClaimExtraordMedMo, 1000.25f);
+    }
+}
+
+// ---- every box read whole ------------------------------------------------------------------------
+
+// A text typed into a box is taken only when it reads whole as the figure the user meant; a
+// comma for a point, parentheses where no negative belongs, a "$" in a count or an exponent is
+// refused with the box's own message, the keyboard back in the box with the text selected.
+TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
+{
+    const char* years = "Please ReEnter Years Of Marriage";
+    const char* dayCare = "Please ReEnter Claimant's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments";
+    const char* health = "Please ReEnter Claimant's Monthly Health Care Cost, Or Enter A $0 If There Are No Payments";
+    const char* alimony = "Please ReEnter The Current Alimony Transfer For This Case";
+    struct Case {
+        TextBox Form1::*box;
+        const char* typed;
+        int check;            // CheckDataEntry1, 2 or 3
+        const char* message;  // nullptr: taken
+        std::function<float()> taken = {};
+        float meant = 0;
+    };
+    CaseModel& m = TheModel();
+    const auto dayCareMo = [&m] { return m.ClaimDayCareMo; };
+    const auto healthMo = [&m] { return m.ClaimHealthInsMo; };
+    const auto transferMo = [&m] { return m.AlimonyResults.AlimonyTransferMo; };
+    const auto marriage = [&m] { return m.MarriageYears; };
+    const auto skills = [&m] { return m.EdSkillPoints; };
+    const Case cases[] = {
+        {&Form1::YrsMarriage, "2,5", 2, years},
+        {&Form1::EdSkillScore, "7,5", 2, "Please ReEnter Claimant's Skill Score Which Must Be Between 0 and 15"},
+        {&Form1::ClaimDayCare, "(100)", 1, dayCare},
+        {&Form1::ClaimHealthCare, "(500)", 3, health},
+        {&Form1::CurrentMaintTransfer, "(100)", 3, alimony},
+        {&Form1::ClaimNumCare, "$1", 1,
+         "Please Enter The Number Of Children Qualified For The Claimant's Day Care Tax Credit"},
+        {&Form1::ClaimDayCare, "5e00", 1, dayCare},
+        {&Form1::ClaimHealthCare, "2e00", 3, health},
+        {&Form1::ClaimExtraord, "1e00", 3,
+         "Please ReEnter Claimant's Monthly Extraordinary Medical Expenses, Or Enter A $0 If There Are No Payments"},
+        {&Form1::CurrentMaintTransfer, "5e00", 3, alimony},
+        {&Form1::YrsMarriage, "1e1", 2, years},
+        {&Form1::ClaimAge, "4e1", 2, "Please ReEnter Claimant's Age"},
+        {&Form1::ClaimDependents, "3e0", 1,
+         "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)"},
+        {&Form1::NumChild, "$2", 1, "Please ReEnter Number Of Children Born During Marriage"},
+        {&Form1::ClaimDayCare, "50%", 1, dayCare},
+        {&Form1::ClaimDayCare, "1,50", 1, dayCare},
+        // taken as meant
+        {&Form1::ClaimDayCare, "$1,500", 1, nullptr, dayCareMo, 1500},
+        {&Form1::ClaimHealthCare, "$ 5,000.00", 3, nullptr, healthMo, 5000},
+        {&Form1::CurrentMaintTransfer, "$1,000", 3, nullptr, transferMo, 1000},
+        {&Form1::YrsMarriage, "2.5", 2, nullptr, marriage, 2.5f},
+        {&Form1::EdSkillScore, "7.5", 2, nullptr, skills, 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string((form().*c.box).Name().toStdString()) + " " + c.typed);
+        DiscardAllForms();
+        TheModel().Reset();
+        Form1& f = AcceptedCase();
+        if (c.box == &Form1::ClaimNumCare)
+            f.ClaimDayCare.SetText("$100");
+        TextBox& box = f.*c.box;
+        ht::ReplaceText(box, c.typed);
+        f.FindControl(kStartFocus)->SetFocus();
+        ht::ClearLog();
+        if (c.message != nullptr)
+            AnswerOk();
+
+        if (c.check == 2)
+            m.CustodyType = "Cust";
+        const int result =
+            c.check == 1 ? f.CheckDataEntry1() : c.check == 2 ? f.CheckDataEntry2() : f.CheckDataEntry3();
+
+        if (c.message != nullptr) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(LastBox().title, "Entry Error");
+            EXPECT_EQ(LastBox().text.toStdString(), c.message);
+            EXPECT_TRUE(ReadyToRetype(box));
+        } else {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(BoxCount(), 0u);
+            EXPECT_FLOAT_EQ(c.taken(), c.meant);
+        }
+        ht::ExpectNoPendingAnswers();
+    }
+}
+
+// The nights and the share the shared panel holds are read whole, within the year.
+TEST_F(CaseChecksTest, SharedPanelFiguresAreReadWithinTheYear)
+{
+    struct Case {
+        const char* nights;
+        const char* share;
+        const char* message;  // nullptr: taken
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"183.0", ".501", nullptr, kStartFocus},
+        {"1,8", ".5", "Please ReEnter The Number Of Overnights That The Children Are In Claimant's Possession (Entry "
+                      "Must Be Between 0 And 365)",
+         "ClaimDays"},
+        {"400.0", ".5", "Please ReEnter The Number Of Overnights That The Children Are In Claimant's Possession "
+                        "(Entry Must Be Between 0 And 365)",
+         "ClaimDays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nights);
+        DiscardAllForms();
+        TheModel().Reset();
+        Form1& f = AcceptedCase();
+        f.SharedOption.SetValue(true);
+        f.ClaimDays.SetText(c.nights);
+        f.PercentOfTimeValue.SetText(c.share);
+        f.FindControl(kStartFocus)->SetFocus();
+        ht::ClearLog();
+        if (c.message != nullptr)
+            AnswerOk();
+        const int result = f.CheckDataEntry1();
+        EXPECT_EQ(result, c.message != nullptr ? 1 : 0);
+        EXPECT_EQ(FocusName(), c.focus);
+        if (c.message != nullptr) {
+            EXPECT_EQ(LastBox().text.toStdString(), c.message);
+        } else {
+            EXPECT_EQ(TheModel().ClaimOvernightsYr, 183.0f);
+            EXPECT_EQ(TheModel().PayerOvernightsYr, 182.0f);
+            EXPECT_FLOAT_EQ(TheModel().ClaimTimeShare, 0.501f);
+        }
+        ht::ExpectNoPendingAnswers();
     }
 }
 

@@ -439,38 +439,155 @@ TEST_F(SharedCustodyTest, ParentingWindowFillsTheSharedPanel)
     ht::Click(f.SharedCalc);
 }
 
-TEST_F(SharedCustodyTest, KeyInOneBoxRewritesTheOtherThree)
+// The panel's four texts: the Claimant's nights and share, the Other party's nights and share.
+QStringList PanelShown(Form1& f)
+{
+    return {f.ClaimDays.Text(), f.PercentOfTimeValue.Text(), f.PayerDays.Text(), f.PayerPerCent.Text()};
+}
+
+// The averages the parenting-time window gives the panel stand, whatever keys reach its boxes
+// without changing a text: the three-decimal share never turns 183 nights into 182.9.
+TEST_F(SharedCustodyTest, KeysThatChangeNoTextKeepTheParentingTimeFigures)
+{
+    struct Case {
+        const char* nights;  // typed for each of the two children
+        QStringList panel;
+    };
+    const Case cases[] = {
+        {"183", {"183.0", ".501", "182.0", ".499"}},
+        {"175", {"175.0", ".479", "190.0", ".521"}},
+        {"190", {"190.0", ".521", "175.0", ".479"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nights);
+        DiscardAllForms();
+        TheModel().Reset();
+        ht::ClearLog();
+        Form1& f = SharedCase("2");
+        ht::AnswerNextModal("Form16", [&c](Form& w) {
+            auto& f16 = static_cast<Form16&>(w);
+            ht::TypeInto(f16.ClaimDays[0], c.nights);
+            ht::TypeInto(f16.ClaimDays[1], c.nights);
+            ht::CloseByUser(w);
+        });
+        ht::Click(f.SharedCalc);
+        ASSERT_EQ(PanelShown(f), c.panel);
+        TheModel().ClaimOvernightsYr = 1;  // no key may write the nights kept
+        TheModel().PayerOvernightsYr = 2;
+        const int beeps = ht::BeepCount();
+
+        ht::Click(f.ClaimDays);
+        ht::PressKey(f.ClaimDays, keys::Tab);
+        for (TextBox* box : {&f.PercentOfTimeValue, &f.PayerPerCent, &f.PayerDays}) {
+            ht::Click(*box);
+            for (const int key : {keys::Left, keys::Right, keys::Home, keys::End, keys::Shift})
+                ht::PressKey(*box, key);
+        }
+        ht::PressKey(f.PayerPerCent, keys::Right, keys::ShiftMask);
+        ht::TypeInto(f.ClaimDays, "5");  // the boxes are the window's: typing changes none
+        ht::PressKey(f.ClaimDays, keys::Back);
+
+        EXPECT_EQ(PanelShown(f), c.panel);
+        EXPECT_EQ(TheModel().ClaimOvernightsYr, 1.0f);
+        EXPECT_EQ(TheModel().PayerOvernightsYr, 2.0f);
+        EXPECT_EQ(BoxCount(), 0u);
+        EXPECT_EQ(ht::BeepCount(), beeps);
+    }
+}
+
+// Should a panel box take typing, it takes a figure of the year as the parenting-time window
+// does: the other three follow each change of its text; a character that makes no number is
+// refused with a beep, and a figure beyond the year with its message, the panel back as it was.
+TEST_F(SharedCustodyTest, ATypedPanelFigureMustBeOneOfTheYear)
 {
     struct Case {
         TextBox Form1::*box;
-        const char* text;
-        const char* claimDays;
-        const char* claimShare;
-        const char* payerDays;
-        const char* payerShare;
-        float claimNights;
+        const char* typed;
+        QStringList panel;      // afterwards
+        const char* message;    // nullptr: none
+        int beeps;              // refused characters (a message's own beep not counted)
     };
+    const char* claimNights = "Please ReEnter The Number Of Overnights That The Children Are In Claimant's Possession "
+                              "(Entry Must Be Between 0 And 365)";
+    const char* payerNights = "Please ReEnter The Number Of Overnights That The Children Are In Other Party's "
+                              "Possession (Entry Must Be Between 0 And 365)";
+    const char* claimShare = "Please ReEnter Percent Of Time That Children Are In Claimant's Possession (As A Decimal)";
+    const char* payerShare =
+        "Please ReEnter Percent Of Time That Children Are In Other Party's Possession (As A Decimal)";
+    const QStringList start{"183.0", ".501", "182.0", ".499"};
     const Case cases[] = {
-        {&Form1::ClaimDays, "200", "200", ".548", "165.0", ".452", 200},
-        {&Form1::ClaimDays, "", "", ".", "365.0", "1.", 0},  // no number counts as no nights
-        {&Form1::PayerDays, "$100", "265.0", ".726", "$100", ".274", 265},
-        {&Form1::PercentOfTimeValue, ".5", "182.5", ".5", "182.5", ".5", 182.5f},
-        {&Form1::PayerPerCent, ".25", "273.8", ".75", "91.3", ".25", 273.75f},
+        {&Form1::ClaimDays, "200", {"200", ".548", "165.0", ".452"}, nullptr, 0},
+        {&Form1::PayerDays, "100.5", {"264.5", ".725", "100.5", ".275"}, nullptr, 0},
+        {&Form1::PercentOfTimeValue, ".5", {"182.5", ".5", "182.5", ".5"}, nullptr, 0},
+        {&Form1::PayerPerCent, ".25", {"273.8", ".75", "91.3", ".25"}, nullptr, 0},
+        {&Form1::ClaimDays, "2x0", {"20", ".055", "345.0", ".945"}, nullptr, 1},
+        {&Form1::ClaimDays, "$2e1", {"21", ".058", "344.0", ".942"}, nullptr, 2},
+        {&Form1::ClaimDays, "400", start, claimNights, 0},
+        {&Form1::PayerDays, "366", start, payerNights, 0},
+        {&Form1::PercentOfTimeValue, "1.5", start, claimShare, 0},
+        {&Form1::PayerPerCent, "-.2", {"292.0", ".8", "73.0", ".2"}, nullptr, 1},
+        {&Form1::PayerPerCent, "2", start, payerShare, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string((form().*c.box).Name().toStdString()) + " " + c.text);
+        SCOPED_TRACE(std::string((form().*c.box).Name().toStdString()) + " " + c.typed);
+        DiscardAllForms();
+        TheModel().Reset();
+        ht::ClearLog();
         Form1& f = SharedCase("2");
+        f.ClaimDays.SetText("183.0");
+        f.PercentOfTimeValue.SetText(".501");
+        f.PayerDays.SetText("182.0");
+        f.PayerPerCent.SetText(".499");
         for (TextBox* b : {&f.ClaimDays, &f.PercentOfTimeValue, &f.PayerDays, &f.PayerPerCent})
-            b->SetText("");
-        (f.*c.box).SetText(c.text);
-        ht::PressKey(f.*c.box, keys::Shift);  // a locked box still has its key handlers
-        EXPECT_EQ(f.ClaimDays.Text(), c.claimDays);
-        EXPECT_EQ(f.PercentOfTimeValue.Text(), c.claimShare);
-        EXPECT_EQ(f.PayerDays.Text(), c.payerDays);
-        EXPECT_EQ(f.PayerPerCent.Text(), c.payerShare);
-        EXPECT_FLOAT_EQ(TheModel().ClaimOvernightsYr, c.claimNights);
-        EXPECT_FLOAT_EQ(TheModel().ClaimOvernightsYr + TheModel().PayerOvernightsYr, 365.0f);
+            b->SetLocked(false);
+        TextBox& box = f.*c.box;
+        if (c.message != nullptr)
+            AnswerOk();
+        const int beeps = ht::BeepCount();
+        ht::ReplaceText(box, c.typed);
+        EXPECT_EQ(PanelShown(f), c.panel);
+        if (c.message != nullptr) {
+            EXPECT_EQ(LastBox().title, "Entry Error");
+            EXPECT_EQ(LastBox().text, c.message);
+            EXPECT_TRUE(ReadyToRetype(box));
+        } else {
+            EXPECT_EQ(BoxCount(), 0u);
+            EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
+            EXPECT_NEAR(TheModel().ClaimOvernightsYr, c.panel[0].toFloat(), 0.05f);
+            EXPECT_EQ(TheModel().ClaimOvernightsYr + TheModel().PayerOvernightsYr, 365.0f);
+        }
+        ht::ExpectNoPendingAnswers();
     }
+}
+
+// Left without a figure after the user's edits, a panel box and the other three are as they were.
+TEST_F(SharedCustodyTest, APanelBoxLeftWithoutAFigureGoesBack)
+{
+    Form1& f = SharedCase("2");
+    f.ClaimDays.SetText("183.0");
+    f.PercentOfTimeValue.SetText(".501");
+    f.PayerDays.SetText("182.0");
+    f.PayerPerCent.SetText(".499");
+    for (TextBox* b : {&f.ClaimDays, &f.PercentOfTimeValue, &f.PayerDays, &f.PayerPerCent})
+        b->SetLocked(false);
+    ht::Click(f.PayerDays);
+    ht::ReplaceText(f.PayerDays, "100");
+    EXPECT_EQ(PanelShown(f), (QStringList{"265.0", ".726", "100", ".274"}));
+    ht::ReplaceText(f.PayerDays, ".");
+    EXPECT_EQ(PanelShown(f), (QStringList{"183.0", ".501", ".", ".499"}));
+    const int beeps = ht::BeepCount();
+    ht::PressKey(f.PayerDays, keys::Tab);
+    EXPECT_EQ(PanelShown(f), (QStringList{"183.0", ".501", "182.0", ".499"}));
+    EXPECT_EQ(ht::BeepCount() - beeps, 1);
+    EXPECT_EQ(BoxCount(), 0u);
+
+    // Texts the program writes while a box has the keyboard (a case read, the panel cleared)
+    // stand when the user leaves the box without an edit.
+    ht::Click(f.PercentOfTimeValue);
+    for (TextBox* b : {&f.ClaimDays, &f.PercentOfTimeValue, &f.PayerDays, &f.PayerPerCent})
+        b->SetText(QString());
+    ht::PressKey(f.PercentOfTimeValue, keys::Tab);
+    EXPECT_EQ(PanelShown(f), (QStringList{"", "", "", ""}));
 }
 
 TEST_F(SharedCustodyTest, FractionsOutsideTheYearAreEmptied)
@@ -484,8 +601,9 @@ TEST_F(SharedCustodyTest, FractionsOutsideTheYearAreEmptied)
     const char* other = "Please ReEnter Percent Of Time That Children Are In Other Party's Possession (As A Decimal)";
     const Case cases[] = {
         {&Form1::PayerPerCent, "1.2", other}, {&Form1::PercentOfTimeValue, "-.1", claim},
-        {&Form1::PercentOfTimeValue, "abc", claim}, {&Form1::PayerPerCent, ".", nullptr},
-        {&Form1::PayerPerCent, "", nullptr},  {&Form1::PercentOfTimeValue, "1", nullptr},
+        {&Form1::PercentOfTimeValue, "abc", claim}, {&Form1::PayerPerCent, "5e-1", other},
+        {&Form1::PayerPerCent, ".", nullptr}, {&Form1::PayerPerCent, "", nullptr},
+        {&Form1::PercentOfTimeValue, "1", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -505,22 +623,6 @@ TEST_F(SharedCustodyTest, FractionsOutsideTheYearAreEmptied)
             EXPECT_EQ(BoxCount(), 0u);
         }
     }
-
-    // Nights beyond the year make both written fractions fall outside it: both refused.
-    DiscardAllForms();
-    ht::ClearLog();
-    Form1& f = SharedCase("2");
-    f.ClaimDays.SetText("400");
-    AnswerOk();
-    AnswerOk();
-    ht::PressKey(f.ClaimDays, keys::Shift);
-    const auto boxes = ht::ShownOfKind("Box");
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, other);
-    EXPECT_EQ(boxes[1].text, claim);
-    EXPECT_EQ(f.PayerDays.Text(), "-35.0");
-    EXPECT_EQ(f.PayerPerCent.Text(), "");
-    EXPECT_EQ(f.PercentOfTimeValue.Text(), "");
 }
 
 } // namespace
