@@ -213,8 +213,9 @@ TEST_F(Form7Test, EveryEntryMessageThroughTheWindow)
         EXPECT_EQ(LastMessage().text, row.message);
         EXPECT_EQ(ht::BeepCount(), beeps + 2) << "the check's beep and the message box's";
         EXPECT_EQ(f.ActiveControl(), row.focus ? static_cast<Control*>(&(f.*(row.focus))) : &f.RunDBReport);
-        if (row.focus)
+        if (row.focus) {
             EXPECT_TRUE(ReadyToRetype(f.*(row.focus)));
+        }
         EXPECT_EQ(f.ResultLine(f.Picture1), " $133,649") << "the results stay";
     }
 

@@ -233,8 +233,9 @@ TEST_F(FormFinTest, EveryMessageThroughTheWindowLeavesTheEarlierAnswer)
         const Control* focus = p.focusBox == 0 ? static_cast<Control*>(&f.CmdAnswer) : boxes[p.focusBox - 1];
         EXPECT_EQ(focusAtMessage, focus);
         EXPECT_EQ(f.ActiveControl(), focus);
-        if (p.focusBox != 0)
+        if (p.focusBox != 0) {
             EXPECT_TRUE(ReadyToRetype(*boxes[p.focusBox - 1]));
+        }
     }
 }
 

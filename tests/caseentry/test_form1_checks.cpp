@@ -118,8 +118,9 @@ protected:
             }
             EXPECT_EQ(FocusName(), row.expect.focus);
             const auto* box = dynamic_cast<const TextBox*>(f.FindControl(row.expect.focus));
-            if (row.expect.result == 1 && std::string(row.expect.focus) != kStartFocus && box != nullptr)
+            if (row.expect.result == 1 && std::string(row.expect.focus) != kStartFocus && box != nullptr) {
                 EXPECT_TRUE(ReadyToRetype(*box));
+            }
             ht::ExpectNoPendingAnswers();
         }
     }

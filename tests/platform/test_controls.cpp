@@ -516,8 +516,9 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
         // The caret after what was taken; where it was when nothing was.
         const int taken = static_cast<int>(std::strlen(c.after)) - static_cast<int>(std::strlen(c.before)) + c.selLength;
         EXPECT_EQ(f.Amount.SelStart(), c.selStart + (c.beeps == 0 ? taken : 0));
-        if (auto* w = qobject_cast<QLineEdit*>(f.Amount.Widget()))
+        if (auto* w = qobject_cast<QLineEdit*>(f.Amount.Widget())) {
             EXPECT_EQ(w->text(), f.Amount.Text());
+        }
     }
 
     auto& f = F();
@@ -580,8 +581,9 @@ TEST_F(ControlsTest, AnEditThatWouldBreakTheBoxsRuleIsRefusedWithABeep)
         EXPECT_EQ(pt::BeepCount() - beeps, refused ? 1 : 0);
         // Edited follows each change the user made, and none made from code.
         EXPECT_EQ(edited, refused || fromCode ? 0 : 1);
-        if (auto* w = qobject_cast<QLineEdit*>(box.Widget()))
+        if (auto* w = qobject_cast<QLineEdit*>(box.Widget())) {
             EXPECT_EQ(w->text(), box.Text());
+        }
     }
     box.AcceptsText = nullptr;
     box.Edited = nullptr;

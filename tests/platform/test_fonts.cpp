@@ -197,7 +197,7 @@ TEST(Fonts, BoldLettersStandInTheMiddleOfTheirCells)
     };
     // The bold cell's extra room goes to both sides alike (the thickening of the strokes leans a
     // little to the right: within a twelfth of the letter height).
-    for (const QString letter : {QStringLiteral("/"), QStringLiteral("."), QStringLiteral("1"), QStringLiteral("%")}) {
+    for (const QString& letter : {QStringLiteral("/"), QStringLiteral("."), QStringLiteral("1"), QStringLiteral("%")}) {
         SCOPED_TRACE(letter.toStdString());
         const auto [regularBefore, regularAfter] = sides(regular, letter);
         const auto [boldBefore, boldAfter] = sides(bold, letter);

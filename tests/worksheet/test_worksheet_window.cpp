@@ -157,10 +157,10 @@ TEST_F(WorksheetWindowBehaviourTest, ReduceSheetSizeAndFullSizeAgain)
     ASSERT_GT(titleFont, smallFont);
     // The seals fill their boxes (as far as their shape lets them) at every size of the sheet.
     auto sealFits = [](const PictureBox& seal) {
-        const QSize box(TwipsToPixelsX(seal.Width()), TwipsToPixelsY(seal.Height()));
+        const QSize room(TwipsToPixelsX(seal.Width()), TwipsToPixelsY(seal.Height()));
         const QSize shown = seal.Picture().size();
-        return shown.width() <= box.width() && shown.height() <= box.height() &&
-               (shown.width() >= box.width() - 1 || shown.height() >= box.height() - 1);
+        return shown.width() <= room.width() && shown.height() <= room.height() &&
+               (shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1);
     };
     const QSize sealFull = f9.Picture3.Picture().size();
     EXPECT_TRUE(sealFits(f9.Picture3));
