@@ -71,7 +71,7 @@ function(mdcalc_test_folder name)
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               TIMEOUT 120)
+               TIMEOUT ${MDCALC_TEST_TIMEOUT})
 endfunction()
 
 # Every library and executable a target links, directly or through its dependencies' link
