@@ -109,8 +109,7 @@ void Form1::WireSharedPanel()
     PayerPerCent.Edited = [this] { PayerPerCent_Edited(); };
     PercentOfTimeValue.Change = [this] { PercentOfTimeValue_Change(); };
     PayerPerCent.Change = [this] { PayerPerCent_Change(); };
-    for (const TimeFigure figure :
-         {TimeFigure::ClaimNights, TimeFigure::ClaimShare, TimeFigure::PayerNights, TimeFigure::PayerShare}) {
+    for (const TimeFigure figure : parentingcalc::kTimeFigures) {
         TextBox& box = SharedBox(figure);
         // A figure in the box's range, or the start of one; a key that would leave anything else
         // is refused with a beep (one out of range with its message, below).
@@ -147,8 +146,7 @@ void Form1::StartSharedEntry()
     if (sharedEntry_.edited)
         return;
     using parentingcalc::TimeFigure;
-    for (const TimeFigure figure :
-         {TimeFigure::ClaimNights, TimeFigure::ClaimShare, TimeFigure::PayerNights, TimeFigure::PayerShare})
+    for (const TimeFigure figure : parentingcalc::kTimeFigures)
         sharedEntry_.texts[static_cast<int>(figure)] = SharedBox(figure).Text();
     sharedEntry_.claimNights = TheModel().ClaimOvernightsYr;
     sharedEntry_.payerNights = TheModel().PayerOvernightsYr;
@@ -157,8 +155,7 @@ void Form1::StartSharedEntry()
 void Form1::PutSharedBack(const TextBox* keep)
 {
     using parentingcalc::TimeFigure;
-    for (const TimeFigure figure :
-         {TimeFigure::ClaimNights, TimeFigure::ClaimShare, TimeFigure::PayerNights, TimeFigure::PayerShare})
+    for (const TimeFigure figure : parentingcalc::kTimeFigures)
         if (TextBox& box = SharedBox(figure); &box != keep)
             box.SetText(sharedEntry_.texts[static_cast<int>(figure)]);
     TheModel().ClaimOvernightsYr = sharedEntry_.claimNights;
@@ -186,11 +183,7 @@ void Form1::SharedBoxKeyPress(parentingcalc::TimeFigure given, int& KeyAscii)
     if (KeyAscii < 32)
         return;  // Backspace, Enter and the clipboard's keys: judged by what they leave
     TextBox& box = SharedBox(given);
-    const char32_t typed = static_cast<char32_t>(KeyAscii);
-    const QString& text = box.Text();
-    const QString after = text.left(box.SelStart()) + QString::fromUcs4(&typed, 1) +
-                          text.mid(static_cast<qsizetype>(box.SelStart()) + box.SelLength());
-    const runtime::FigureReading read = ReadShared(after);
+    const runtime::FigureReading read = ReadShared(box.TextWithTyped(static_cast<char32_t>(KeyAscii)));
     if (read.State == runtime::FigureState::Whole && !parentingcalc::InRange(given, read.Value)) {
         KeyAscii = 0;
         PutSharedBack(nullptr);

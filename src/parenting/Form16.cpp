@@ -430,12 +430,7 @@ void Form16::Entry_KeyPress(Column column, int Index, int& KeyAscii)
     EnsureEntry(column, Index);
     if (KeyAscii < 32)
         return;  // Backspace, Enter and the clipboard's keys
-    const TextBox& box = BoxOf(column, Index);
-    const char32_t typed = static_cast<char32_t>(KeyAscii);
-    const QString& text = box.Text();
-    const QString after = text.left(box.SelStart()) + QString::fromUcs4(&typed, 1) +
-                          text.mid(static_cast<qsizetype>(box.SelStart()) + box.SelLength());
-    const EntryReading read = ReadEntryText(after);
+    const EntryReading read = ReadEntryText(BoxOf(column, Index).TextWithTyped(static_cast<char32_t>(KeyAscii)));
     if (read.kind == Reading::Number && !parentingcalc::InRange(column, read.value)) {
         KeyAscii = 0;
         RefuseOutOfRange();

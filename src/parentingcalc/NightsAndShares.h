@@ -8,6 +8,7 @@
 
 #include "runtime/FigureText.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,8 @@ namespace parentingcalc {
 inline constexpr float kNightsInYear = 365.0f;
 
 enum class TimeFigure { ClaimNights, ClaimShare, PayerNights, PayerShare };
+inline constexpr std::array<TimeFigure, 4> kTimeFigures = {TimeFigure::ClaimNights, TimeFigure::ClaimShare,
+                                                           TimeFigure::PayerNights, TimeFigure::PayerShare};
 
 inline bool IsNights(TimeFigure f) { return f == TimeFigure::ClaimNights || f == TimeFigure::PayerNights; }
 

@@ -362,6 +362,9 @@ public:
     void SetSelStart(int s);
     void SetSelLength(int n);
     void SetSelText(const QString& t);  // replaces the selection, runs Change
+    // The text a character typed now would leave: the selection replaced by it. A KeyPress
+    // handler judges the key by it before the box takes the character.
+    QString TextWithTyped(char32_t character) const;
 
     // What the box's border and the editor's margins take of its width, in twips: a line of
     // text that wide less fits the box without wrapping.

@@ -572,6 +572,11 @@ QString TextBox::SelText() const
     return text_.mid(selStart_, selLength_);
 }
 
+QString TextBox::TextWithTyped(char32_t character) const
+{
+    return QString(text_).replace(selStart_, selLength_, QString::fromUcs4(&character, 1));
+}
+
 void TextBox::SetSelStart(int s)
 {
     selStart_ = std::clamp(s, 0, static_cast<int>(text_.size()));

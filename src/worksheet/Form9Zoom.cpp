@@ -260,11 +260,8 @@ void Form9::RefuseOverfill(TextBox& Box, int& KeyAscii)
     const bool typed = std::exchange(edit->second.typing, false);
     if (KeyAscii < 32)
         return;  // Backspace, Enter and the clipboard's keys
-    const char32_t character = static_cast<char32_t>(KeyAscii);
-    const QString& text = Box.Text();
-    const QString after = text.left(Box.SelStart()) + QString::fromUcs4(&character, 1) +
-                          text.mid(static_cast<qsizetype>(Box.SelStart()) + Box.SelLength());
-    const RefusedAt here{text, Box.SelStart(), Box.SelLength()};
+    const QString after = Box.TextWithTyped(static_cast<char32_t>(KeyAscii));
+    const RefusedAt here{Box.Text(), Box.SelStart(), Box.SelLength()};
     const auto refusal = captionRefusals_.find(&Box);
     const bool refusedHere = typed && refusal != captionRefusals_.end() && refusal->second.text == here.text &&
                              refusal->second.selStart == here.selStart &&
