@@ -15,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/Form14.h"
 #include "shell/FormVS.h"
 #include "shell/MessageBox.h"
@@ -47,6 +48,8 @@ Form3::Form3() : Form("Form3")
     SetKeyPreview(true);
     Text1.SetMultiLine(true);
     ApplyLayout(*this, DesignLayout());
+    // An award figure corrected inside counts the digits left; a pasted one replaces the blank.
+    figures::TakeFigureCorrections(NewAward, {.Negative = true, .Parentheses = true});
     WireHandlers();
 }
 

@@ -125,6 +125,7 @@ FormBonusAlm::FormBonusAlm() : Form("FormBonusAlm")
     SetMinButton(false);
     SetMaxButton(false);
     ApplyLayout(*this, kFormBonusAlmLayout);
+    figures::TakeFigureCorrections(Text2);
     ButtonPlus1.Click = [this] { ButtonPlus1_Click(); };
     ButtonPlus2.Click = [this] { ButtonPlus2_Click(); };
     PrintBonus.Click = [this] { PrintBonus_Click(); };

@@ -9,6 +9,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
@@ -125,6 +126,7 @@ Form7::Form7() : Form("Form7")
     SetCaption(QStringLiteral("Defined Benefit Plans"));
     SetClientSize(12000, 8250);
     ApplyLayout(*this, kForm7Layout);
+    figures::TakeFigureCorrections(PensionAmount, {.Negative = true});
 
     RunDBReport.Click = [this] { RunDBReport_Click(); };
     AtAge.Click = [this] { AtAge_Click(); };

@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Wait.h"
 #include "shell/DesignStyles.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
@@ -109,6 +110,7 @@ Form72t::Form72t() : Form("Form72t")
     SetCaption(QStringLiteral("72(t) IRA Withdrawals"));
     SetClientSize(12000, 8250);
     ApplyLayout(*this, kForm72tLayout);
+    figures::TakeFigureCorrections(IRAAmount, {.Negative = true});
     Label8.SetAlignment(2);
     Label9.SetAlignment(2);
     VScroll1.SetMin(0);

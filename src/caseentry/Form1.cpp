@@ -1,11 +1,13 @@
 // The case window's own small handlers and public methods; the layout is in Form1Layout.cpp.
 #include "caseentry/Form1.h"
 
+#include "caseentry/EntryText.h"
 #include "caseentry/Form1ScreenImage.h"
 #include "casefile/EntryCharacters.h"
 #include "income/IncomeButtons.h"
 #include "platform/Errors.h"
 #include "runtime/Helpers.h"
+#include "shell/FigureEntry.h"
 #include "shell/HelpersQt.h"
 #include "shell/MessageBox.h"
 
@@ -72,6 +74,7 @@ void Form1::WireCaseHandlers()
                          &ClaimStateTax, &PayerStateTax}) {
         box->GotFocus = [this, box] { zeroEntry_.BoxEntered(*box); };
         box->KeyPress = [this, box](int& KeyAscii) { zeroEntry_.KeyPress(*box, KeyAscii); };
+        figures::TakeFigureCorrections(*box, box == &CurrentMaintTransfer ? entry::kSignedAmount : entry::kAmount);
     }
 }
 

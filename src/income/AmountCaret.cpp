@@ -43,8 +43,8 @@ void ZeroAmountEntry::BoxEntered(const platform::TextBox& box)
 
 void ZeroAmountEntry::KeyPress(platform::TextBox& box, int KeyAscii)
 {
-    if (&box != zeroBox_ || !StartsANumber(KeyAscii))
-        return;
+    if (&box != zeroBox_ || !StartsANumber(KeyAscii) || box.InsertingAtOnce())
+        return;  // a paste: the box's blank has given way to it already
     zeroBox_ = nullptr;
     if (!HoldsZero(box))
         return;  // the user has changed the zero into something else: typed where the caret is

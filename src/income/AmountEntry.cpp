@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Wait.h"
 #include "runtime/NumberFormat.h"
+#include "shell/FigureEntry.h"
 #include "shell/MessageBox.h"
 
 #include <utility>
@@ -13,6 +14,7 @@ void KeepToAmount(platform::TextBox& box, std::function<IncomePeriod()> period)
     box.AcceptsText = [period = std::move(period)](const QString& text) {
         return MayBecomeAmount(text.toStdString(), period());
     };
+    figures::TakeFigureCorrections(box, kIncomeAmountRules);
 }
 
 void FollowEditedAmount(const platform::TextBox& box, float& member, IncomePeriod period)

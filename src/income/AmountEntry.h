@@ -17,7 +17,8 @@ class TextBox;
 // The box takes from the user only an amount or the start of one, by the amount boxes' figure
 // rule (incomecalc/IncomeTotals.h), an amount that would pass the limit in the period it is held
 // in included: a letter, a second point, a minus behind the digits, a paste holding any of them,
-// is refused as it comes, with a beep, and changes nothing.
+// is refused as it comes, with a beep, and changes nothing. A digit corrected inside the amount
+// counts as the digits left, and a paste replaces the box's blank (shell/FigureEntry.h).
 void KeepToAmount(platform::TextBox& box, std::function<IncomePeriod()> period);
 
 // The figure of an amount box as the user's edit leaves its text: a whole amount is stored, an

@@ -16,7 +16,7 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
-double Figure(const TextBox& box) { return ReadFigure(box.Text().toStdString()); }
+double Figure(const TextBox& box) { return ::ReadFigure(box.Text().toStdString()); }
 
 // The keyboard order, section by section from the top; in a section the choices on the left
 // before the figures on the right.

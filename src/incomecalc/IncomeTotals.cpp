@@ -11,12 +11,6 @@
 #include "runtime/FigureText.h"
 #include "runtime/Helpers.h"
 
-namespace {
-
-// Losses may be entered in any amount box; no parentheses.
-constexpr runtime::FigureRules kAmountRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = true};
-
-}  // namespace
 
 std::string CleanAmountText(std::string_view text) {
     std::string cleaned(text);
@@ -67,7 +61,7 @@ bool FitsEveryPeriod(float amount, IncomePeriod period) {
 }
 
 bool ParseAmount(std::string_view text, float& out, IncomePeriod period) {
-    const std::optional<double> value = runtime::FigureValue(text, kAmountRules);
+    const std::optional<double> value = runtime::FigureValue(text, kIncomeAmountRules);
     // The double bound first: only a value within the single range may be narrowed.
     if (!value || std::fabs(*value) > kMaxAmount) return false;
     const float stored = static_cast<float>(*value);
@@ -77,14 +71,14 @@ bool ParseAmount(std::string_view text, float& out, IncomePeriod period) {
 }
 
 bool MayBecomeAmount(std::string_view text, IncomePeriod period) {
-    const runtime::FigureReading read = runtime::ReadFigure(text, kAmountRules);
+    const runtime::FigureReading read = runtime::ReadFigure(text, kIncomeAmountRules);
     if (read.State != runtime::FigureState::Whole) return read.State == runtime::FigureState::Begun;
     float ignored = 0.0f;
     return ParseAmount(text, ignored, period);
 }
 
 bool IsBlankAmountText(std::string_view text) {
-    return text.find_first_not_of(" \t") == std::string_view::npos;
+    return runtime::TrimBlanks(text).empty();
 }
 
 bool SettlesAsAmount(std::string_view text, IncomePeriod period) {
@@ -96,7 +90,7 @@ bool SettlesAsAmount(std::string_view text, IncomePeriod period) {
 bool KeepsAmount(std::string_view text, float& member, IncomePeriod period) {
     float ignored = 0.0f;
     if (ParseAmount(text, ignored, period)) return true;
-    const std::optional<double> shown = runtime::FigureValue(text, kAmountRules);
+    const std::optional<double> shown = runtime::FigureValue(text, kIncomeAmountRules);
     if (shown && std::fabs(*shown) <= std::numeric_limits<float>::max() && static_cast<float>(*shown) == member)
         return true;
     member = 0.0f;

@@ -10,6 +10,7 @@
 
 #include "incomecalc/IncomePeriods.h"
 #include "model/PartyIncome.h"
+#include "runtime/FigureText.h"
 
 // ---- Amount texts ----------------------------------------------------------------------------
 
@@ -35,6 +36,9 @@ bool FitsEveryPeriod(float amount, IncomePeriod period);
 // and a minus in front, blanks around. Every text the windows write ("$ 5,000.00", "-$ 800.00",
 // "$ .00", "$ 1,235") reads as the figure it shows.
 //
+// What an amount box takes: losses may be entered in any of them; no parentheses.
+inline constexpr runtime::FigureRules kIncomeAmountRules{.Negative = true, .Parentheses = false, .Point = true, .Currency = true};
+
 // A box text read whole as an amount held in `period` (a box that never converts holds a yearly
 // amount), converted to single precision. Returns false, leaving out untouched, when the text is
 // not a whole figure (empty, begun as "$" or "1,5", or no figure at all) or the stored single

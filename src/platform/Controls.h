@@ -394,6 +394,17 @@ public:
     // method) passes through here first; the handler may change characters, or drop them, which
     // refuses the whole of it. Then it goes in as a paste does.
     std::function<void(QString& inserted)> Inserting;
+    // A paste or a drop, its text made one line for a single-line box, just before it goes in:
+    // the handler may move the selection the paste replaces (a figure box's blank gives way).
+    std::function<void(const QString& pasted)> Pasting;
+    // An edit of the user's, before it is judged by AcceptsText: the handler may give another text
+    // and caret to take in its place, as a figure box regroups its commas after a digit corrected
+    // inside it. Gets the text and caret before the edit, and the text and caret it leaves.
+    std::function<void(const QString& before, int caretBefore, QString& after, int& caretAfter)> Reshapes;
+    // Whether the user has changed the text since the program last set it.
+    bool EditedByUser() const { return editedByUser_; }
+    // Whether characters put in at once (a paste, a drop) are going in now, each through KeyPress.
+    bool InsertingAtOnce() const { return edit_ != nullptr; }
 
     // Pasting (Ctrl+V, Shift+Insert, the box's context menu, the middle mouse button) goes the
     // way typing does: each character through the window's and the box's KeyPress, judged against
@@ -407,13 +418,11 @@ public:
     // default).
     bool TakesPaste() const { return takesPaste_; }
     void SetTakesPaste(bool b);
-    // A single-line box for words (a name, an address) rather than a figure (off by default).
-    bool HoldsWords() const { return holdsWords_; }
-    void SetHoldsWords(bool b) { holdsWords_ = b; }
-    // Pastes the text as the user's paste does. A single-line box takes what stands before the
-    // first line break or tab (the first cell of copied rows), a box for words before the first
-    // line break, a tab as a blank; a multi-line box takes a line break as Enter and a tab as a
-    // blank. A locked box takes nothing.
+    // Pastes the text as the user's paste does. Nothing of it is lost unseen: a single-line box
+    // takes the line ends of copied lines and the tabs of copied cells as blanks (the line end
+    // that ends a copied cell or line is none of the text), and every Unicode space as a plain
+    // one; a multi-line box takes a line break as Enter and a tab as a blank. A locked box takes
+    // nothing.
     void PasteText(const QString& text);
     void PasteFromClipboard();
     void PasteFromMenu();   // platform internals: the context menu's Paste
@@ -446,7 +455,9 @@ private:
     void ApplySelection();
     void ApplyReadOnly();
     bool RefusesEdit(const QString& before, const QString& after) const;
-    void ReplaceSelection(const QString& t, bool byUser);
+    // The user's edit, leaving `after` with the caret at `caret`: reshaped, judged, then taken with
+    // one Change and Edited, or refused with a beep (false).
+    bool TakeUserEdit(QString after, int caret);
     void ChangedByUser();
     void RebuildWidget();
     void InsertTyped(const QString& insert);
@@ -476,7 +487,7 @@ private:
     int selLength_ = 0;
     bool syncing_ = false;
     bool takesPaste_ = true;
-    bool holdsWords_ = false;
+    bool editedByUser_ = false;
     // While characters go in at once the editor is left alone; a handler's SetText ends it.
     struct OneEdit {
         bool overwritten = false;

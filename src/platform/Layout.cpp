@@ -98,7 +98,6 @@ QStringList RowProblems(const Form& form, const LayoutRow& row, Control*& found)
     lacks(s.borderStyle && !HasBorderStyle(kind), "BorderStyle");
     lacks(s.buttonStyle && kind != ControlKind::CommandButton, "button Style");
     lacks(s.comboStyle && kind != ControlKind::ComboBox, "combo Style");
-    lacks(s.holdsWords && kind != ControlKind::TextBox, "words");
     return problems;
 }
 
@@ -132,8 +131,6 @@ void ApplyStyle(Control& c, const ControlStyle& s)
             t.SetLocked(*s.locked);
         if (s.borderStyle)
             t.SetBorderStyle(*s.borderStyle);
-        if (s.holdsWords)
-            t.SetHoldsWords(*s.holdsWords);
         break;
     }
     case ControlKind::Label: {

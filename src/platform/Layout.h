@@ -73,7 +73,6 @@ struct ControlStyle {
     std::optional<int> comboStyle = std::nullopt;    // combo boxes: ComboBox::DropDownCombo ...
     std::optional<bool> wordWrap = std::nullopt;     // labels
     std::optional<bool> tabStop = std::nullopt;      // whether Tab stops at the control
-    std::optional<bool> holdsWords = std::nullopt;   // text boxes: words (a name, an address), not a figure
     const char* tag = nullptr;
 };
 

@@ -32,6 +32,30 @@ using detail::Fire;
 using namespace internal;
 
 namespace {
+// A Unicode space (a no-break space typed or copied from a web page or a PDF) as a single-line box
+// takes it: a plain blank.
+int PlainBlank(int c)
+{
+    return c != ' ' && c > 0 && QChar::category(static_cast<char32_t>(c)) == QChar::Separator_Space ? ' ' : c;
+}
+
+// Text put in at once (pasted or dropped) as the box takes it: each line break once, and a tab a
+// blank. In a single-line box a line break between copied lines or cells is a blank too, so that
+// nothing is dropped unseen ("100", "200" copied as two cells is no figure, not 100 or 100200),
+// and the line break that ends a copied cell or line is none of its text.
+QString AsPasted(const QString& text, bool multiLine)
+{
+    QString taken = text;
+    taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!multiLine) {
+        while (taken.endsWith(QLatin1Char('\n')))
+            taken.chop(1);
+        taken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    taken.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return taken;
+}
+
 // Ctrl+V after its KeyDown: KeyPress with its control character 22, which a handler may
 // swallow, then the paste of the clipboard's text (or of the window system's primary selection).
 void PasteAsCtrlV(TextBox* box, QClipboard::Mode mode = QClipboard::Clipboard)
@@ -90,6 +114,8 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
     int ascii = TypedChar(e);
     if (!singleLine && ascii == 27)
         ascii = 0;
+    if (singleLine)
+        ascii = PlainBlank(ascii);
     if (ascii != 0) {
         if (box->RouteKeyPress(ascii))
             box->TypeCharacter(QChar(ascii));
@@ -399,6 +425,7 @@ void TextBox::SetText(const QString& t)
         edit_->overwritten = true;
         edit_ = nullptr;
     }
+    editedByUser_ = false;
     if (t == text_)
         return;
     text_ = t;
@@ -441,16 +468,9 @@ void TextBox::PasteText(const QString& text)
 {
     if (locked_ || !takesPaste_)
         return;
-    QString taken = text;
-    taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Copied cells run together would make another figure ("100", "200": 100200); in a box for
-    // words they stay words apart.
-    if (multiLine_ || holdsWords_)
-        taken.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (!multiLine_)
-        for (const QChar stop : {QLatin1Char('\n'), QLatin1Char('\t')})
-            if (const qsizetype at = taken.indexOf(stop); at >= 0)
-                taken.truncate(at);
+    QString taken = AsPasted(text, multiLine_);
+    if (Pasting)
+        Pasting(taken);
     InsertAsOneEdit(taken);
 }
 
@@ -467,7 +487,7 @@ bool TextBox::InsertAsOneEdit(const QString& inserted)
     edit_ = &edit;
     bool refused = false;
     for (const char32_t c : inserted.toUcs4()) {
-        int ascii = c == U'\n' ? 13 : static_cast<int>(c);
+        int ascii = c == U'\n' ? 13 : multiLine_ ? static_cast<int>(c) : PlainBlank(static_cast<int>(c));
         if (!RouteKeyPress(ascii)) {
             refused = !edit.overwritten;
             break;
@@ -496,21 +516,18 @@ bool TextBox::InsertAsOneEdit(const QString& inserted)
     edit_ = nullptr;
     if (edit.overwritten)
         return false;  // the handler's text stands, shown and reported by SetText
-    if (!refused && RefusesEdit(before, text_))
-        refused = true;
+    const QString after = text_;
+    const int caret = selStart_;
+    text_ = before;
+    selStart_ = startBefore;
+    selLength_ = lengthBefore;
     if (refused || (hadFocus && !HasFocus())) {
-        text_ = before;
-        selStart_ = startBefore;
-        selLength_ = lengthBefore;
         ApplyText();
         if (refused)
             BeepRefusedCharacter();
         return false;
     }
-    ApplyText();
-    if (text_ != before)
-        ChangedByUser();
-    return true;
+    return TakeUserEdit(after, caret);
 }
 
 void TextBox::SetMultiLine(bool b)
@@ -592,17 +609,6 @@ void TextBox::SetSelLength(int n)
 
 void TextBox::SetSelText(const QString& t)
 {
-    ReplaceSelection(t, false);
-}
-
-void TextBox::ChangedByUser()
-{
-    Fire(Change);
-    Fire(Edited);
-}
-
-void TextBox::ReplaceSelection(const QString& t, bool byUser)
-{
     QString nt = text_;
     nt.replace(selStart_, selLength_, t);
     const int caret = selStart_ + static_cast<int>(t.size());
@@ -611,12 +617,15 @@ void TextBox::ReplaceSelection(const QString& t, bool byUser)
     selStart_ = caret;
     selLength_ = 0;
     ApplyText();
-    if (changed) {
-        if (byUser)
-            ChangedByUser();
-        else
-            Fire(Change);
-    }
+    if (changed)
+        Fire(Change);
+}
+
+void TextBox::ChangedByUser()
+{
+    editedByUser_ = true;
+    Fire(Change);
+    Fire(Edited);
 }
 
 void TextBox::SyncSelection(int start, int length)
@@ -663,8 +672,7 @@ void TextBox::WidgetEdited(const QString& edited, int cursor)
         // Only put in (a drop, a composed character): taken as a paste is, each character judged
         // as typed, all or none.
         const RefusalsBeepOnce oneBeep;
-        QString inserted = edited.mid(head, edited.size() - head - tail);
-        inserted.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // each line break once
+        const QString inserted = edited.mid(head, edited.size() - head - tail);
         QString taken = inserted;
         Fire(Inserting, taken);
         selStart_ = static_cast<int>(head);
@@ -674,6 +682,9 @@ void TextBox::WidgetEdited(const QString& edited, int cursor)
             BeepRefusedCharacter();
             return;
         }
+        taken = AsPasted(taken, multiLine_);
+        if (Pasting)
+            Pasting(taken);
         InsertAsOneEdit(taken);
         return;
     }
@@ -681,15 +692,7 @@ void TextBox::WidgetEdited(const QString& edited, int cursor)
         ApplyText();  // refused: the widget shows the model's text again
         return;
     }
-    if (RefusesEdit(text_, edited)) {
-        ApplyText();
-        BeepRefusedCharacter();
-        return;
-    }
-    text_ = edited;
-    selStart_ = std::clamp(cursor, 0, static_cast<int>(text_.size()));
-    selLength_ = 0;
-    ChangedByUser();
+    TakeUserEdit(edited, std::clamp(cursor, 0, static_cast<int>(edited.size())));
 }
 
 void TextBox::RaiseKeyDown(int& keyCode, int shift) { Fire(KeyDown, keyCode, shift); }
@@ -713,13 +716,7 @@ void TextBox::TypeCharacter(QChar ch)
         }
         if (length == 0)
             return;
-        if (RefusesEdit(text_, QString(text_).remove(from, length))) {
-            BeepRefusedCharacter();
-            return;
-        }
-        selStart_ = from;
-        selLength_ = length;
-        ReplaceSelection(QString(), true);
+        TakeUserEdit(QString(text_).remove(from, length), from);
         return;
     }
     if (u == 13) {
@@ -738,16 +735,32 @@ void TextBox::InsertTyped(const QString& insert)
 {
     if (maxLength_ > 0 && text_.size() - selLength_ + insert.size() > maxLength_)
         return;
-    if (RefusesEdit(text_, QString(text_).replace(selStart_, selLength_, insert))) {
-        BeepRefusedCharacter();
-        return;
-    }
-    ReplaceSelection(insert, true);
+    TakeUserEdit(QString(text_).replace(selStart_, selLength_, insert), selStart_ + static_cast<int>(insert.size()));
 }
 
 bool TextBox::RefusesEdit(const QString& before, const QString& after) const
 {
     return AcceptsText && !AcceptsText(after) && AcceptsText(before);
+}
+
+bool TextBox::TakeUserEdit(QString after, int caret)
+{
+    if (Reshapes)
+        Reshapes(text_, selStart_, after, caret);
+    const bool tooLong = maxLength_ > 0 && after.size() > maxLength_ && after.size() > text_.size();
+    if (tooLong || RefusesEdit(text_, after)) {
+        ApplyText();  // the editor shows the box's text again
+        BeepRefusedCharacter();
+        return false;
+    }
+    const bool changed = after != text_;
+    text_ = after;
+    selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
+    selLength_ = 0;
+    ApplyText();
+    if (changed)
+        ChangedByUser();
+    return true;
 }
 
 void TextBox::DeleteForward()
@@ -757,12 +770,7 @@ void TextBox::DeleteForward()
     const int length = selLength_ > 0 ? selLength_ : text_.mid(selStart_, 2) == QLatin1String("\r\n") ? 2 : 1;
     if (selLength_ == 0 && selStart_ >= text_.size())
         return;
-    if (RefusesEdit(text_, QString(text_).remove(selStart_, length))) {
-        BeepRefusedCharacter();
-        return;
-    }
-    selLength_ = length;
-    ReplaceSelection(QString(), true);
+    TakeUserEdit(QString(text_).remove(selStart_, length), selStart_);
 }
 
 namespace {

@@ -112,6 +112,7 @@ FormBonusCS::FormBonusCS() : Form(QStringLiteral("FormBonusCS"))
     SetMinButton(false);
     SetMaxButton(false);
     ApplyLayout(*this, kFormBonusCSLayout);
+    figures::TakeFigureCorrections(Text2);
     Picture1.SetTabStop(false);
     // Enter in the bonus box calculates.
     ButtonPlus1.SetDefault(true);

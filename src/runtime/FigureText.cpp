@@ -1,5 +1,6 @@
 #include "runtime/FigureText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -8,8 +9,30 @@ namespace runtime {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length in bytes of the blank that starts at `at`, 0 for none: a space, a tab, or one of the
+// other Unicode spaces in UTF-8 (U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000).
+std::size_t BlankAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned b0 = byte(at);
+    if (b0 == ' ' || b0 == '\t')
+        return 1;
+    const unsigned b1 = byte(at + 1);
+    if (b0 == 0xC2 && b1 == 0xA0)
+        return 2;
+    const unsigned b2 = byte(at + 2);
+    if (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80)
+        return 3;
+    if (b0 == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xAF))
+        return 3;
+    if (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F)
+        return 3;
+    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80)
+        return 3;
+    return 0;
+}
 
 enum class Phase {
     Lead,      // blanks and the signs in front
@@ -35,10 +58,14 @@ FigureReading ReadFigure(std::string_view text, FigureRules rules)
     // A comma or the point may follow a group only when the groups so far are complete.
     const auto groupsComplete = [&] { return commas ? group == 3 : true; };
 
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t blank = BlankAt(text, at);
+        const char c = blank != 0 ? ' ' : text[at];
+        if (blank > 1)
+            at += blank - 1;
         switch (phase) {
         case Phase::Lead:
-            if (IsBlank(c))
+            if (blank != 0)
                 continue;
             if (c == '$' && rules.Currency && !dollar) {
                 dollar = true;
@@ -100,7 +127,7 @@ FigureReading ReadFigure(std::string_view text, FigureRules rules)
             break;
         }
         // Trail: blanks, and the parenthesis that closes one opened in front.
-        if (IsBlank(c))
+        if (blank != 0)
             continue;
         if (c == ')' && open && !closed) {
             closed = true;
@@ -134,6 +161,103 @@ std::optional<double> FigureValue(std::string_view text, FigureRules rules)
 bool MayBecomeFigure(std::string_view text, FigureRules rules)
 {
     return ReadFigure(text, rules).State != FigureState::NoFigure;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t blank = BlankAt(text, from);
+        if (blank == 0)
+            break;
+        from += blank;
+    }
+    std::size_t to = text.size();
+    for (bool trimmed = true; trimmed && to > from;) {
+        trimmed = false;
+        for (const std::size_t length : {1, 2, 3})  // a blank's length in UTF-8
+            if (to - from >= length && BlankAt(text, to - length) == length) {
+                to -= length;
+                trimmed = true;
+                break;
+            }
+    }
+    return text.substr(from, to - from);
+}
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > 0x7F)
+            return false;
+    return true;
+}
+
+bool OnlyOf(std::string_view text, std::string_view allowed)
+{
+    return text.find_first_not_of(allowed) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<Regrouped> RegroupCorrection(std::string_view before, std::size_t caretBefore, std::string_view after,
+                                           std::size_t caretAfter, FigureRules rules)
+{
+    if (!IsAscii(before) || !IsAscii(after) || before.find(',') == std::string_view::npos ||
+        ReadFigure(before, rules).State != FigureState::Whole || ReadFigure(after, rules).State == FigureState::Whole)
+        return std::nullopt;
+
+    // The edit: what lies between the texts' common start and common end.
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::string_view removed = before.substr(head, before.size() - head - tail);
+    const std::string_view inserted = after.substr(head, after.size() - head - tail);
+    if ((removed.empty() && inserted.empty()) || !OnlyOf(inserted, "0123456789") || !OnlyOf(removed, "0123456789,."))
+        return std::nullopt;
+
+    // Every comma left is one the figure held: out, and the digits before the point regrouped.
+    std::string plain;
+    for (const char c : after)
+        if (c != ',')
+            plain += c;
+    const std::size_t first = plain.find_first_of("0123456789");
+    std::size_t end = first;
+    while (end < plain.size() && IsDigit(plain[end]))
+        ++end;
+    std::string text = plain;
+    if (first != std::string::npos && plain[first] != '0' && end - first > 3) {
+        text = plain.substr(0, first);
+        for (std::size_t k = first; k < end; ++k) {
+            if (k > first && (end - k) % 3 == 0)
+                text += ',';
+            text += plain[k];
+        }
+        text += plain.substr(end);
+    }
+    if (ReadFigure(text, rules).State != FigureState::Whole)
+        return std::nullopt;
+
+    // The caret after as many characters other than commas as stood before it.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < std::min(caretAfter, after.size()); ++k)
+        if (after[k] != ',')
+            ++kept;
+    std::size_t caret = 0;
+    while (kept > 0 && caret < text.size()) {
+        if (text[caret] != ',')
+            --kept;
+        ++caret;
+    }
+    if (caretBefore == caretAfter && caret < text.size() && text[caret] == ',')
+        ++caret;
+    return Regrouped{text, caret};
 }
 
 }  // namespace runtime

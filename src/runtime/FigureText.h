@@ -3,14 +3,27 @@
 // only between groups of three digits, a "$" in front, a minus in front where negative figures
 // belong ("(3000)" on the worksheet), blanks around. Nothing else: no exponent ("5e00"), no
 // "&H", no "%", no comma as a decimal point ("0,05"). Every text the program writes into such a
-// box ("$ 5,000.00", "-$ 5,001", " .00", "$") reads as the figure it shows.
+// box ("$ 5,000.00", "-$ 5,001", " .00") reads as the figure it shows.
+//
+// What the rule settles at its edges:
+// - The signs in front come in any order with blanks between them: "$-5", "-$5" and "- 5" are -5,
+//   "$ (30)" is -30 where parentheses belong.
+// - A blank is a space, a tab or any other Unicode space (a no-break space copied from a web page
+//   or a PDF); blanks count only around the figure, never inside it ("1 5" is no figure).
+// - The first group before a comma has one to three digits and does not start with 0: "1234,567",
+//   "0,05" and "01,000" are no figure. After a comma come exactly three digits.
+// - A point needs a digit on one side: "5." and ".5" are figures, "." is only begun, ". " none.
+// - A NUL ends the text (a cleaned copy is padded with them).
+// - "$" alone is no figure, only a begun one; the worksheet counts it as its blank.
 //
 // Typing is judged by the same rule: a text is either a whole figure, the start of one (nothing
 // yet, "$", "-", "1,5", "(30"), or no figure, which no further typing at its end could mend.
 //
 // Plain C++, no Qt. Number text never follows the machine's locale.
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace runtime {
@@ -43,5 +56,28 @@ std::optional<double> FigureValue(std::string_view text, FigureRules rules = {})
 
 // True when the text is a figure or the start of one: what typing may leave in the box.
 bool MayBecomeFigure(std::string_view text, FigureRules rules = {});
+
+// The text without the blanks around it (spaces, tabs and the other Unicode spaces, UTF-8).
+std::string_view TrimBlanks(std::string_view text);
+
+// A correction inside a figure: digits typed or pasted into it, or digits, a comma or the point
+// taken out of it, leave the commas it held out of place ("15,000" with a zero taken out is
+// "15,00"; with a 5 put in, "15,0500"). The figure is then the digits left: the text with its
+// commas taken out and the digits before the point grouped again by threes ("1,500", "150,500";
+// not when they start with 0). Only commas the figure held give way: an edit that puts in a comma
+// or any other sign is judged as typed ("1,5" stays only begun), and an edit that leaves a whole
+// figure leaves it as it stands. nullopt when the edit is no such correction, or when regrouping
+// would not make it a figure either.
+//
+// `before` and `after` are the texts either side of one edit, the carets byte offsets into them
+// (ASCII texts only). The caret comes out after the same digit as in `after`, or, for a Delete
+// (the caret where it stood), past a comma that the regrouping put there, so that a held Delete
+// goes on through the digits.
+struct Regrouped {
+    std::string Text;
+    std::size_t Caret = 0;
+};
+std::optional<Regrouped> RegroupCorrection(std::string_view before, std::size_t caretBefore, std::string_view after,
+                                           std::size_t caretAfter, FigureRules rules = {});
 
 }  // namespace runtime

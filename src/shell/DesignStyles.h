@@ -41,10 +41,9 @@ inline constexpr float PanelFontSize = 8.25f;
 // A box the user types into: white, black text.
 inline constexpr platform::ControlStyle EntryBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black};
-// A box the user types words into (a name, an address), not a figure: copied cells pasted into it
-// keep a blank between them.
+// A box the user types words into (a name, an address), not a figure.
 inline constexpr platform::ControlStyle WordsBox{
-    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .holdsWords = true};
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black};
 // A box only the program writes, out of the user's sight: the keyboard never stops there, so no
 // typed figure can land in it.
 inline constexpr platform::ControlStyle HiddenFieldBox{
@@ -131,7 +130,7 @@ inline constexpr platform::ControlStyle ResultPanel{.kind = ControlKind::Picture
 // A box the user may type words into, drawn without a border (a case name heading a results
 // window).
 inline constexpr platform::ControlStyle BorderlessBox{
-    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0, .holdsWords = true};
+    .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .borderStyle = 0};
 // A box of fixed help text: read-only, scrolled, white.
 inline constexpr platform::ControlStyle HelpTextBox{
     .kind = ControlKind::TextBox, .backColor = White, .foreColor = Black, .locked = true};
@@ -158,8 +157,7 @@ inline constexpr platform::ControlStyle SheetWordsBox{.kind = ControlKind::TextB
                                                       .backColor = White,
                                                       .foreColor = Black,
                                                       .fontSize = SheetFontSize,
-                                                      .tabStop = true,
-                                                      .holdsWords = true};
+                                                      .tabStop = true};
 inline constexpr platform::ControlStyle SheetComputedBox{.kind = ControlKind::TextBox,
                                                          .backColor = LockedCyan,
                                                          .foreColor = Black,

@@ -22,12 +22,67 @@ inline std::optional<double> Value(const QString& text, runtime::FigureRules rul
     return runtime::FigureValue(text.toStdString(), rules);
 }
 
+// A digit corrected inside a figure the box shows counts as the digits left: the commas the
+// figure held are grouped again around them ("$ 15,000.00" with a zero taken out is
+// "$ 1,500.00"), the caret after the same digit. A comma the user types is judged as typed.
+inline void RegroupCorrections(platform::TextBox& box, runtime::FigureRules rules = {})
+{
+    box.Reshapes = [rules](const QString& before, int caretBefore, QString& after, int& caretAfter) {
+        const std::optional<runtime::Regrouped> regrouped = runtime::RegroupCorrection(
+            before.toStdString(), static_cast<std::size_t>(caretBefore), after.toStdString(),
+            static_cast<std::size_t>(caretAfter), rules);
+        if (!regrouped)
+            return;
+        after = QString::fromStdString(regrouped->Text);
+        caretAfter = static_cast<int>(regrouped->Caret);
+    };
+}
+
+// Whether the box holds only its blank: nothing but blanks and a "$", or the zero the program
+// wrote there ("$ .00", " .00", "$ 0", "0"). A zero the user typed is the user's ("0.0" may become
+// 0.05).
+inline bool HoldsBlank(const platform::TextBox& box, runtime::FigureRules rules = {})
+{
+    const std::string text = box.Text().toStdString();
+    const std::string_view trimmed = runtime::TrimBlanks(text);
+    if (trimmed.empty() || trimmed == "$")
+        return true;
+    const std::optional<double> value = runtime::FigureValue(text, rules);
+    return !box.EditedByUser() && value && *value == 0.0;
+}
+
+// A paste into a box that holds only its blank replaces the blank wherever the caret stands, as
+// the first digit typed there does: the box's "$" stays in front of a paste that reads with it
+// ("2000" makes "$2000"), and a paste that brings its own "$" or sign replaces the whole text
+// ("$5,000.00", "-$1,500").
+inline void LetBlankGiveWayToPastes(platform::TextBox& box, runtime::FigureRules rules = {})
+{
+    box.Pasting = [&box, rules](const QString& pasted) {
+        if (!HoldsBlank(box, rules))
+            return;
+        const QString& text = box.Text();
+        const bool dollar = text.startsWith(QLatin1Char('$')) &&
+                            runtime::MayBecomeFigure((QLatin1Char('$') + pasted).toStdString(), rules);
+        box.SetSelStart(dollar ? 1 : 0);
+        box.SetSelLength(static_cast<int>(text.size()) - box.SelStart());
+    };
+}
+
+// A box for a figure as the user corrects and pastes it: digits corrected inside the figure count
+// as the digits left, and a paste replaces the box's blank.
+inline void TakeFigureCorrections(platform::TextBox& box, runtime::FigureRules rules = {})
+{
+    RegroupCorrections(box, rules);
+    LetBlankGiveWayToPastes(box, rules);
+}
+
 // The box takes from the user only a figure or the start of one: a character typed, a paste, a
 // drop, Backspace, Delete or a cut that would leave anything else is refused with a beep (one for
-// a paste) and changes nothing.
+// a paste) and changes nothing. Corrections and pastes are taken as TakeFigureCorrections does.
 inline void KeepToFigure(platform::TextBox& box, runtime::FigureRules rules = {})
 {
     box.AcceptsText = [rules](const QString& text) { return runtime::MayBecomeFigure(text.toStdString(), rules); };
+    TakeFigureCorrections(box, rules);
 }
 
 } // namespace figures

@@ -10,7 +10,9 @@
 #include "runtime/NumberFormat.h"
 #include "runtime/Runtime.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <chrono>
 #include <functional>
@@ -182,6 +184,30 @@ TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)
         EXPECT_EQ(TheAlimonyBonusFigures().AlimonyWithBonusYr, figures.AlimonyWithBonusYr);
         EXPECT_EQ(TheAlimonyBonusFigures().AvgBonusYr, figures.AvgBonusYr);
     }
+}
+
+// A bonus corrected as people do, a click into "15,000" and a zero taken out there, is the digits
+// left; one pasted with the no-break space a web page gives it is the figure it shows.
+TEST_F(BonusCalculatorTest, ABonusCorrectedOrPastedIsTakenAsTheFigureItShows)
+{
+    Form3& f = RunAlimonyCommandFor(AlimonyFacts{});
+    InCalculator(f, [](FormBonusAlm& b) {
+        ReplaceText(b.Text2, QStringLiteral("15,000"));
+        ClickInText(b.Text2, 4);
+        PressKey(b.Text2, keys::Back);
+        EXPECT_EQ(b.Text2.Text(), QStringLiteral("1,500"));
+        Click(b.ButtonPlus1);
+        EXPECT_TRUE(ShownOfKind("Box").empty());
+    });
+    EXPECT_EQ(TheAlimonyBonusFigures().AvgBonusYr, 1500.0f);
+    InCalculator(f, [](FormBonusAlm& b) {
+        ReplaceText(b.Text2, QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("$2,000\u00a0"));
+        PressKey(b.Text2, 'V', keys::CtrlMask);
+        Click(b.ButtonPlus1);
+        EXPECT_TRUE(ShownOfKind("Box").empty());
+    });
+    EXPECT_EQ(TheAlimonyBonusFigures().AvgBonusYr, 2000.0f);
 }
 
 // A bonus is taken as the figure it shows: "$" and thousands commas read, nothing more.

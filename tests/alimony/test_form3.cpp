@@ -16,6 +16,9 @@
 #include "shell/Form14.h"
 #include "shell/Form6.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <functional>
 
 using namespace platform;
@@ -137,6 +140,38 @@ TEST_F(Form3Test, AwardsAreTakenAsTheFigureTheyShow)
         PutInForce(f, c.typed);
         EXPECT_TRUE(ShownOfKind("Box").empty());
         EXPECT_EQ(TheModel().AlimonyResults.AwardOverrideFlag, "Y");
+        EXPECT_EQ(TheModel().AlimonyResults.AlimonyAwardYr, c.award);
+    }
+}
+
+// An award corrected as people do, a click into "$15,000" and one key there, is taken as the
+// digits left; an award copied with the no-break spaces of a web page or a PDF, and pasted over
+// the blank box, is taken as the figure it shows.
+TEST_F(Form3Test, AnAwardCorrectedOrPastedIsTakenAsTheFigureItShows)
+{
+    Form3& f = Run();
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        const char* shown;
+        float award;
+    } cases[] = {
+        {"a zero taken out", [&f] { ClickInText(f.NewAward, 5); PressKey(f.NewAward, keys::Back); }, "$1,500", 1500.0f},
+        {"a digit put in", [&f] { ClickInText(f.NewAward, 5); TypeInto(f.NewAward, QStringLiteral("5")); }, "$150,500",
+         150500.0f},
+        {"pasted with no-break spaces", [&f] {
+             ReplaceText(f.NewAward, QString());
+             QGuiApplication::clipboard()->setText(QStringLiteral("\u00a0$15,000\u00a0"));
+             PressKey(f.NewAward, 'V', keys::CtrlMask);
+         }, " $15,000 ", 15000.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutInForce(f, QStringLiteral("$15,000"));
+        c.edit();
+        EXPECT_EQ(f.NewAward.Text(), QString::fromUtf8(c.shown));
+        Click(f.ChangeAward);
+        EXPECT_TRUE(ShownOfKind("Box").empty());
         EXPECT_EQ(TheModel().AlimonyResults.AlimonyAwardYr, c.award);
     }
 }

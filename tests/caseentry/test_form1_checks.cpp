@@ -782,6 +782,7 @@ TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
         {&Form1::ClaimDayCare, "1,50", 1, dayCare},
         // taken as meant
         {&Form1::ClaimDayCare, "$1,500", 1, nullptr, dayCareMo, 1500},
+        {&Form1::ClaimDayCare, "\u00a0$1,500\u00a0", 1, nullptr, dayCareMo, 1500},  // no-break spaces
         {&Form1::ClaimHealthCare, "$ 5,000.00", 3, nullptr, healthMo, 5000},
         {&Form1::CurrentMaintTransfer, "$1,000", 3, nullptr, transferMo, 1000},
         {&Form1::YrsMarriage, "2.5", 2, nullptr, marriage, 2.5f},

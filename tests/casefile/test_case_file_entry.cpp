@@ -109,11 +109,12 @@ TEST_F(CaseFileEntryTest, APasteHoldingACharacterTheFileLacksIsRefusedWholeWithO
     EXPECT_EQ(BeepCount(), beeps);
 }
 
-// A paste of copied spreadsheet cells into a box for words (a name, an address, a telephone, a
-// date), in the case's windows and the others, keeps every cell, a blank between them, up to the
-// first line; a box for a figure keeps only the first cell, so that two copied figures never run
-// together into one.
-TEST_F(CaseFileEntryTest, CopiedCellsPastedIntoABoxForWordsAreKeptWithABlankBetween)
+// A paste of copied spreadsheet cells or lines into a one-line box, in the case's windows and the
+// others, loses nothing unseen: a box for words (a name, an address, a telephone, a date) keeps
+// every cell and line, a blank between them; two copied figures never run together into one nor
+// lose the second: a box that keeps to a figure refuses them with a beep, and one read when its
+// window computes shows them both, for its message to ask again.
+TEST_F(CaseFileEntryTest, CopiedCellsAndLinesPastedIntoAOneLineBoxLoseNothingUnseen)
 {
     FillCase(Custody::Custodial);
     Form1& f1 = CaseWindow();
@@ -135,7 +136,7 @@ TEST_F(CaseFileEntryTest, CopiedCellsPastedIntoABoxForWordsAreKeptWithABlankBetw
         {"the court's address", &f9, &f9.CourtAddress[0], "14735 Main St\tUpper Marlboro", "14735 Main St Upper Marlboro"},
         {"the county", &f9, &f9.County[0], "Prince\tGeorge's", "Prince George's"},
         {"the case number", &f9, &f9.CaseNumber[0], "CAD\t24-1234", "CAD 24-1234"},
-        {"a party's name", &f9, &f9.CaseName[0], "Ann\tLee\r\nBob\tLee", "Ann Lee"},
+        {"a party's name", &f9, &f9.CaseName[0], "Ann\tLee\r\nBob\tLee\r\n", "Ann Lee Bob Lee"},
         {"a party's street", &f9, &f9.CaseAdd[1], "1 Elm St\tApt 2", "1 Elm St Apt 2"},
         {"a party's city", &f9, &f9.CaseCity[0], "Bowie\tMD\t20715", "Bowie MD 20715"},
         {"a party's telephone", &f9, &f9.CasePhone[0], "301\t555-0100", "301 555-0100"},
@@ -149,18 +150,21 @@ TEST_F(CaseFileEntryTest, CopiedCellsPastedIntoABoxForWordsAreKeptWithABlankBetw
         {"the account holder", &withdrawal, &withdrawal.HolderName, "Ann\tLee", "Ann Lee"},
         {"the preparer's name", &preparer, &preparer.PreparerName, "Pat Doe\tEsq.", "Pat Doe Esq."},
         {"the preparer's office", &preparer, &preparer.PreparerOffice, "Doe LLC\tBowie", "Doe LLC Bowie"},
-        {"a case window amount", &f1, &f1.ClaimDayCare, "100\t200", "100"},
-        {"a worksheet amount", &f9, &f9.ValueBox("m1", 0), "100\t200", "100"},
-        {"an income amount", &income, &income.ClaimST, "100\t200", "100"},
-        {"an account's balance", &withdrawal, &withdrawal.IRAAmount, "100\t200", "100"},
+        {"a case window amount", &f1, &f1.ClaimDayCare, "100\t200", "100 200"},
+        {"a worksheet amount", &f9, &f9.ValueBox("m1", 0), "100\t200", ""},
+        {"an income amount", &income, &income.ClaimST, "100\r\n200\r\n", ""},
+        {"an account's balance", &withdrawal, &withdrawal.IRAAmount, "100\t200", "100 200"},
+        {"a spreadsheet cell", &income, &income.ClaimST, "100\r\n", "100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.window->Show();
         ReplaceText(*c.box, QString());
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        const int beeps = BeepCount();
         PressKey(*c.box, 'V', keys::CtrlMask);
         EXPECT_EQ(c.box->Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(BeepCount(), beeps + (*c.shown == 0 ? 1 : 0));
     }
 }
 

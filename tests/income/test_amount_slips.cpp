@@ -214,6 +214,98 @@ TEST_F(AmountSlipTest, APasteIsTakenWholeOrRefusedWhole)
     }
 }
 
+// A figure corrected as people do: a click into the shown "$ 15,000.00" and one key there. The
+// figure is the digits left, the commas grouped again around them; a comma typed into it is
+// judged as typed, and "1,5" typed over it still goes back.
+TEST_F(AmountSlipTest, ADigitCorrectedInsideTheShownFigureCountsTheDigitsLeft)
+{
+    const struct {
+        const char* what;
+        int at;  // the character of "$ 15,000.00" the click lands before
+        std::function<void(TextBox&)> key;
+        const char* shown;
+        float figure;
+        int beeps;
+    } corrections[] = {
+        {"a zero taken out", 6, [](TextBox& b) { PressKey(b, keys::Back); }, "$ 1,500.00", 1500.0f, 0},
+        {"a zero deleted", 5, [](TextBox& b) { PressKey(b, keys::Delete); }, "$ 1,500.00", 1500.0f, 0},
+        {"a digit put in", 6, [](TextBox& b) { TypeInto(b, QStringLiteral("5")); }, "$ 150,500.00", 150500.0f, 0},
+        {"the comma taken out", 5, [](TextBox& b) { PressKey(b, keys::Back); }, "$ 15000.00", 15000.0f, 0},
+        {"the point taken out", 9, [](TextBox& b) { PressKey(b, keys::Back); }, "$ 1,500,000", 1500000.0f, 0},
+        {"a comma typed", 6, [](TextBox& b) { TypeInto(b, QStringLiteral(",")); }, "$ 15,000.00", 15000.0f, 1},
+    };
+    for (const AmountBox& b : EveryAmountBox()) {
+        DiscardAllForms();
+        TheModel().Reset();
+        TextBox& box = b.open();
+        for (const auto& c : corrections) {
+            SCOPED_TRACE(b.what + ": " + c.what);
+            ReplaceText(box, QStringLiteral("$ 15,000.00"));  // as the income boxes show it
+            PressKey(box, keys::Tab);
+            ClickInText(box, c.at);
+            const int beeps = BeepCount();
+            c.key(box);
+            EXPECT_EQ(box.Text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(b.stored(), c.figure);
+            PressKey(box, keys::Tab);
+            EXPECT_EQ(b.stored(), c.figure);
+            EXPECT_EQ(BeepCount(), beeps + c.beeps);
+        }
+        SCOPED_TRACE(b.what + ": 1,5 over the figure");
+        ReplaceText(box, QStringLiteral("$ 15,000.00"));
+        PressKey(box, keys::Tab);
+        const int beeps = BeepCount();
+        ReplaceText(box, QStringLiteral("1,5"));
+        PressKey(box, keys::Tab);
+        EXPECT_EQ(box.Text(), QStringLiteral("$ 15,000.00"));
+        EXPECT_EQ(b.stored(), 15000.0f);
+        EXPECT_EQ(BeepCount(), beeps + 1);
+    }
+}
+
+// A figure copied from a statement, a mail, a spreadsheet or a web page, pasted where a click
+// left the caret in the box's blank ("$ .00", or "$" in the deduction boxes): it replaces the
+// blank. A text that is no figure is still
+// refused whole.
+TEST_F(AmountSlipTest, AFigurePastedIntoTheBlankReplacesIt)
+{
+    const struct {
+        const char* pasted;
+        const char* shown;  // empty: refused, the blank stays
+        float figure;
+    } pastes[] = {
+        {"$5,000.00", "$5,000.00", 5000.0f},
+        {"$ 5,000", "$ 5,000", 5000.0f},
+        {"$ 5,000.00 ", "$ 5,000.00 ", 5000.0f},
+        {"5,000\xc2\xa0", "$5,000 ", 5000.0f},        // a no-break space after it
+        {"\xc2\xa0$5,000", " $5,000", 5000.0f},       // and before it
+        {"5,000.00\r\n", "$5,000.00", 5000.0f},       // a spreadsheet cell
+        {"-$1,500", "-$1,500", -1500.0f},
+        {"$5,0O0", "", 0.0f},
+        {"0,05", "", 0.0f},
+    };
+    for (const AmountBox& b : EveryAmountBox()) {
+        for (const auto& p : pastes) {
+            for (const bool atTheEnd : {false, true}) {
+                SCOPED_TRACE(b.what + ": " + p.pasted + (atTheEnd ? " at the end" : " after the $"));
+                DiscardAllForms();
+                TheModel().Reset();
+                TextBox& box = b.open();
+                const QString blank = box.Text();
+                ASSERT_TRUE(blank == QStringLiteral("$ .00") || blank == QStringLiteral("$")) << blank.toStdString();
+                ClickInText(box, atTheEnd ? static_cast<int>(blank.size()) : 1);
+                const int beeps = BeepCount();
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(p.pasted));
+                PressKey(box, 'V', keys::CtrlMask);
+                const bool refused = *p.shown == 0;
+                EXPECT_EQ(box.Text(), refused ? blank : QString::fromUtf8(p.shown));
+                EXPECT_EQ(b.stored(), p.figure);
+                EXPECT_EQ(BeepCount(), beeps + (refused ? 1 : 0));
+            }
+        }
+    }
+}
+
 // What the keyboard leaves in a box: the start of an amount goes back to what the box held when
 // it took the keyboard, text and figure, with a beep; an empty box counts 0, without one.
 TEST_F(AmountSlipTest, ABoxLeftHoldingTheStartOfAnAmountGoesBack)

@@ -498,8 +498,11 @@ TEST_F(ControlsTest, PastedTextTakesTheTypedPathIntoTheBoxsSelection)
         {"a refused character refuses it all", "9", 1, 0, "1x2", "9", 1},
         {"past the limit, refused whole", "", 0, 0, "1234567", "", 1},
         {"up to the limit", "", 0, 0, "12345", "12345", 0},
-        {"the first cell of copied cells", "", 0, 0, "100\t200\r\n", "100", 0},
-        {"the first line", "", 0, 0, "7\n8", "7", 0},
+        {"copied cells a blank apart", "", 0, 0, "1\t2\r\n", "1 2", 0},
+        {"copied lines a blank apart", "", 0, 0, "7\n8", "7 8", 0},
+        {"a copied cell without its line end", "", 0, 0, "100\r\n", "100", 0},
+        {"copied cells past the limit, refused whole", "", 0, 0, "100\t200", "", 1},
+        {"Unicode spaces as blanks", "", 0, 0, "\xc2\xa0" "5\xe2\x80\xaf", " 5 ", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -589,10 +592,115 @@ TEST_F(ControlsTest, AnEditThatWouldBreakTheBoxsRuleIsRefusedWithABeep)
     box.Edited = nullptr;
 }
 
+// Every edit of the user's passes the box's reshaping before it is judged, with the text and
+// caret before it and the text and caret it leaves: typing, Backspace, Delete, a cut, a paste, a
+// drop. What the reshaping gives is what the rule judges and the box takes; text from code passes
+// none. The box knows whether the user has edited its text since the program set it.
+TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
+{
+    auto& f = F();
+    TextBox& box = f.Rows[1];
+    QStringList seen;
+    // Shown with the carets as "|"; a text with a "9" in it becomes "<" + text + ">", caret at 1.
+    box.Reshapes = [&seen](const QString& before, int caretBefore, QString& after, int& caretAfter) {
+        seen << QString(before).insert(caretBefore, QLatin1Char('|')) + QStringLiteral(" -> ") +
+                    QString(after).insert(caretAfter, QLatin1Char('|'));
+        if (after.contains(QLatin1Char('9'))) {
+            after = QLatin1Char('<') + after + QLatin1Char('>');
+            caretAfter = 1;
+        }
+    };
+    box.AcceptsText = [](const QString& t) { return !t.contains(QLatin1Char('x')); };
+    const auto select = [&box](int start, int length) {
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        const char* seen;
+        const char* after;  // the box's text, "|" its caret
+    } cases[] = {
+        {"typed", [&] { select(1, 0); pt::TypeInto(box, QStringLiteral("9")); }, "1|23 -> 19|23", "<|1923>"},
+        {"Backspace", [&] { select(2, 0); pt::TypeInto(box, QStringLiteral("\b")); }, "12|3 -> 1|3", "1|3"},
+        {"Delete", [&] { select(0, 0); pt::PressKey(box, keys::Delete); }, "|123 -> |23", "|23"},
+        {"a cut", [&] { select(0, 2); pt::PressKey(box, 'X', keys::CtrlMask); }, "|123 -> |3", "|3"},
+        {"a paste", [&] {
+             select(3, 0);
+             QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+             pt::PressKey(box, 'V', keys::CtrlMask);
+         }, "123| -> 12345|", "12345|"},
+        {"a drop", [&] { box.WidgetEdited(QStringLiteral("1923"), 2); }, "1|23 -> 19|23", "<|1923>"},
+        {"reshaped into a text the rule refuses", [&] {
+             box.Reshapes = [](const QString&, int, QString& after, int&) { after = QStringLiteral("x"); };
+             select(3, 0);
+             pt::TypeInto(box, QStringLiteral("4"));
+         }, "", "123|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.SetFocus();
+        box.SetText(QStringLiteral("123"));
+        EXPECT_FALSE(box.EditedByUser());
+        seen.clear();
+        const int beeps = pt::BeepCount();
+        c.edit();
+        EXPECT_EQ(seen.join(QLatin1Char(';')), QString::fromUtf8(c.seen));
+        EXPECT_EQ(QString(box.Text()).insert(box.SelStart(), QLatin1Char('|')), QString::fromUtf8(c.after));
+        const bool refused = box.Text() == QStringLiteral("123");
+        EXPECT_EQ(pt::BeepCount() - beeps, refused ? 1 : 0);
+        EXPECT_EQ(box.EditedByUser(), !refused);
+    }
+    seen.clear();
+    box.SetText(QStringLiteral("999"));
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_EQ(box.Text(), QStringLiteral("999"));
+    box.Reshapes = nullptr;
+    box.AcceptsText = nullptr;
+}
+
+// Before a paste or a drop goes in, the box's Pasting handler gets its text, made one line, and may
+// move the selection it replaces.
+TEST_F(ControlsTest, APasteMayReplaceAnotherSelection)
+{
+    auto& f = F();
+    TextBox& box = f.Rows[1];
+    QStringList pasted;
+    box.Pasting = [&box, &pasted](const QString& text) {
+        pasted << text;
+        box.SetSelStart(0);
+        box.SetSelLength(static_cast<int>(box.Text().size()));
+    };
+    box.SetFocus();
+    box.SetText(QStringLiteral("0"));
+    box.SetSelStart(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5\r\n6\r\n"));
+    pt::PressKey(box, 'V', keys::CtrlMask);
+    EXPECT_EQ(box.Text(), QStringLiteral("5 6"));
+    box.SetText(QStringLiteral("0"));
+    box.WidgetEdited(QStringLiteral("07"), 2);
+    EXPECT_EQ(box.Text(), QStringLiteral("7"));
+    EXPECT_EQ(pasted, (QStringList{QStringLiteral("5 6"), QStringLiteral("7")}));
+    box.Pasting = nullptr;
+}
+
+// A Unicode space typed into a single-line box is a plain blank there; a multi-line box keeps it.
+TEST_F(ControlsTest, AUnicodeSpaceTypedIsAPlainBlankInAOneLineBox)
+{
+    auto& f = F();
+    const QString typed = QStringLiteral("1") + QChar(0x00A0) + QChar(0x202F);
+    for (TextBox* box : {&f.Rows[1], &f.Memo}) {
+        box->SetFocus();
+        box->SetText(QString());
+        pt::TypeInto(*box, typed);
+        EXPECT_EQ(box->Text(), box->MultiLine() ? typed : QStringLiteral("1  "));
+    }
+}
+
 // Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks
-// as Enter and a tab as a blank, a single-line box for words a tab as a blank up to the first line
-// break, any other single-line box the first cell. A locked box, or one that takes no paste, takes
-// nothing, and the latter's context menu offers no Paste.
+// as Enter and a tab as a blank, a single-line box line breaks and tabs as blanks, so that no
+// copied line or cell is lost unseen. A locked box, or one that takes no paste, takes nothing,
+// and the latter's context menu offers no Paste.
 TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
 {
     const struct {
@@ -612,13 +720,7 @@ TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
         EXPECT_EQ(f.Memo.Text(), "a b\r\nc");
         f.Amount.SetText("");
         way.paste(f.Amount);
-        EXPECT_EQ(f.Amount.Text(), "a");
-        TextBox& words = f.Rows[0];
-        words.SetHoldsWords(true);
-        words.SetText("");
-        way.paste(words);
-        EXPECT_EQ(words.Text(), "a b");
-        words.SetHoldsWords(false);
+        EXPECT_EQ(f.Amount.Text(), "a b c");
     }
 
     // A locked box: the keys paste nothing, and its menu is the read-only one.

@@ -281,6 +281,33 @@ TEST_P(CaptionEditTest, APasteOrADropThatDoesNotFitBeepsOnce)
     }
 }
 
+// Lines copied together (an address from a letter) are pasted or dropped as one line, a blank
+// between them; copied lines too long for the box are refused whole, with one beep.
+TEST_P(CaptionEditTest, CopiedLinesGoInAsOneLineOrNotAtAll)
+{
+    Case(CaseCustody::Custodial, true);
+    Form9& f9 = OpenWorksheet();
+    TextBox& box = GetParam().box(f9);
+    const QString lines[] = {QStringLiteral("14735 Main\r\nMD"), QStringLiteral("14735 Main\nMD\n")};
+    for (const QString& given : lines) {
+        SCOPED_TRACE(given.toStdString());
+        ReplaceText(box, QString());
+        int beeps = BeepCount();
+        Paste(box, given);
+        EXPECT_EQ(box.Text(), QStringLiteral("14735 Main MD"));
+        EXPECT_EQ(BeepCount(), beeps);
+        ReplaceText(box, QString());
+        Drop(box, given);
+        EXPECT_EQ(box.Text(), QStringLiteral("14735 Main MD"));
+        const QString full = Fill(box);
+        beeps = BeepCount();
+        PressKey(box, keys::End);
+        Paste(box, QStringLiteral("\r\n") + given);
+        EXPECT_EQ(box.Text(), full);
+        EXPECT_EQ(BeepCount(), beeps + 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachKind, CaptionEditTest,
     ::testing::Values(BoxCase{"County", [](Form9& f9) -> TextBox& { return f9.County[0]; }},

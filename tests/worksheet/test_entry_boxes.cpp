@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <string>
+
 using namespace platform;
 using namespace platform::testing;
 
@@ -109,6 +112,79 @@ TEST_F(EntryBoxTest, APasteIsTakenWholeOrRefusedWhole)
         Paste(amount, QString::fromLatin1(p.pasted));
         EXPECT_EQ(amount.Text(), QString::fromLatin1(p.after));
         EXPECT_EQ(BeepCount(), beeps + p.beeps);
+    }
+}
+
+// A figure corrected as people do, a click into "$15,000" and one key there: the figure is the
+// digits left, its commas grouped again, and the calculation counts it.
+TEST_F(EntryBoxTest, ADigitCorrectedInsideAFigureCountsTheDigitsLeft)
+{
+    const struct {
+        const char* what;
+        int at;  // the character of "$15,000" the click lands before
+        int key;  // a key, or 0 for the digit 5 typed
+        const char* shown;
+        double cell;
+    } corrections[] = {
+        {"a zero taken out", 5, keys::Back, "$1,500", 1500},
+        {"the last zero taken out", 7, keys::Back, "$1,500", 1500},
+        {"a zero deleted", 4, keys::Delete, "$1,500", 1500},
+        {"a digit put in", 5, 0, "$150,500", 150500},
+    };
+    TextBox& box = Figure(CaseCustody::Custodial, "m8", 0);
+    for (const auto& c : corrections) {
+        SCOPED_TRACE(c.what);
+        ReplaceText(box, QStringLiteral("15000"));
+        PressKey(box, keys::Tab);
+        Calculate();
+        ASSERT_EQ(box.Text(), QStringLiteral("$15,000"));
+        ClickInText(box, c.at);
+        const int beeps = BeepCount();
+        if (c.key != 0)
+            PressKey(box, c.key);
+        else
+            TypeInto(box, QStringLiteral("5"));
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown));
+        PressKey(box, keys::Tab);
+        Calculate();
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), c.cell);
+        EXPECT_EQ(BeepCount(), beeps);
+    }
+}
+
+// A figure copied with its "$" and its blanks, pasted after the "$" that is the box's blank (or
+// its program-written "$ 0"): it replaces the blank. A text that is no figure is still refused.
+TEST_F(EntryBoxTest, AFigurePastedIntoTheBlankReplacesIt)
+{
+    const struct {
+        const char* blank;
+        const char* pasted;
+        const char* shown;  // at once; empty: refused
+        double cell;
+    } pastes[] = {
+        {"$", "$5,000.00", "$5,000.00", 5000},
+        {"$", "$ 5,000", "$ 5,000", 5000},
+        {"$", "$ 5,000.00 ", "$ 5,000.00 ", 5000},
+        {"$", "5,000", "$5,000", 5000},
+        {"$", "5,000\xc2\xa0", "$5,000 ", 5000},
+        {"$", "\xc2\xa0$5,000", " $5,000", 5000},
+        {"$ 0", "$5,000.00", "$5,000.00", 5000},
+        {"$", "$5,0O0", "", 0},
+    };
+    TextBox& box = Figure(CaseCustody::Custodial, "m8", 0);
+    for (const auto& p : pastes) {
+        SCOPED_TRACE(std::string(p.blank) + " " + p.pasted);
+        box.SetText(QString::fromLatin1(p.blank));  // as the program writes it
+        ClickInText(box, static_cast<int>(std::strlen(p.blank)));
+        const int beeps = BeepCount();
+        Paste(box, QString::fromUtf8(p.pasted));
+        const bool refused = *p.shown == 0;
+        EXPECT_EQ(box.Text(), refused ? QString::fromLatin1(p.blank) : QString::fromUtf8(p.shown));
+        EXPECT_EQ(BeepCount(), beeps + (refused ? 1 : 0));
+        PressKey(box, keys::Tab);
+        Calculate();
+        EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), p.cell);
     }
 }
 
