@@ -13,10 +13,8 @@ EntryReading ReadEntryText(std::string_view text, EntryKind kind)
 {
     const std::size_t nul = text.find('\0');
     const std::string_view shown = text.substr(0, nul);
-    const std::size_t first = shown.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {EntryState::Blank, 0.0};
-    if (shown[first] == '$' && shown.find_first_not_of(" \t", first + 1) == std::string_view::npos)
+    const std::string_view trimmed = runtime::TrimBlanks(shown);
+    if (trimmed.empty() || trimmed == "$")
         return {EntryState::Blank, 0.0};
     const std::optional<double> value = runtime::FigureValue(shown, EntryRules(kind));
     if (!value || std::fabs(*value) > kAmountLimit)
