@@ -48,19 +48,20 @@ void AmountEntry::Edited(const platform::TextBox& box)
         typed_ = box.Text();
 }
 
-void AmountEntry::Settle()
+bool AmountEntry::Settle()
 {
     if (box_ == nullptr || !typed_ || box_->Text() != *typed_ ||
         SettlesAsAmount(box_->Text().toStdString(), period_()))
-        return;
+        return false;
     *member_ = figure_;
     typed_.reset();
     if (box_->Text() == text_)
-        return;  // as it took the keyboard: nothing typed to undo
+        return false;  // as it took the keyboard: nothing typed to undo
     box_->SetText(text_);
     platform::Beep();
     if (box_->HasFocus())
         ReturnToBox(*box_);  // what is typed next replaces it
+    return true;
 }
 
 void AmountEntry::Restart()
@@ -72,17 +73,17 @@ void AmountEntry::Restart()
     typed_.reset();
 }
 
-void AmountEntry::Leave(const platform::TextBox& box)
+bool AmountEntry::Leave(const platform::TextBox& box)
 {
-    if (&box == box_)
-        End();
+    return &box == box_ && End();
 }
 
-void AmountEntry::End()
+bool AmountEntry::End()
 {
-    Settle();
+    const bool wentBack = Settle();
     box_ = nullptr;
     member_ = nullptr;
     period_ = nullptr;
     typed_.reset();
+    return wentBack;
 }

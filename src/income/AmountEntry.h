@@ -41,14 +41,16 @@ public:
     // A box the user has left holding no amount to keep ("$", ".", "1,5"): back to the text and
     // the figure it held when it took the keyboard, with a beep; the keyboard, when it is still
     // there, finds the text selected. A text the program put there is the program's to settle.
-    // Before the window reads or rewrites its boxes.
-    void Settle();
+    // Before the window reads or rewrites its boxes. True when the box went back.
+    bool Settle();
     // After the window has rewritten its boxes: the entry goes on from what the box holds now.
     void Restart();
-    // From a box's LostFocus: the entry settled and ended.
-    void Leave(const platform::TextBox& box);
-    // Settled and ended, as the window closes.
-    void End();
+    // From a box's LostFocus: the entry settled and ended. True when the box went back: the
+    // window then gives it the keyboard back (KeyboardBackToBox), once it has done what it does
+    // when a box is left.
+    bool Leave(const platform::TextBox& box);
+    // Settled and ended, as the window closes. True when the box went back.
+    bool End();
 
 private:
     platform::TextBox* box_ = nullptr;

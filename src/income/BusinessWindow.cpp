@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
+#include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/ScaleTheme.h"
 #include "shell/DesignStyles.h"
@@ -548,8 +549,11 @@ void BusinessWindow::Amount_KeyUp(std::size_t array, int Index, int& KeyCode, in
 
 void BusinessWindow::Amount_LostFocus(std::size_t array, int Index)
 {
-    entry_.Leave(amountArrays_[array]->At(Index));
+    TextBox& box = amountArrays_[array]->At(Index);
+    const bool wentBack = entry_.Leave(box);
     AddBusinessVars(Index);
+    if (wentBack)
+        KeyboardBackToBox(box);
 }
 
 // ---- help ------------------------------------------------------------------------------------------

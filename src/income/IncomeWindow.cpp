@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "runtime/NumberFormat.h"
+#include "shell/MessageBox.h"
 #include "shell/OpenedWindows.h"
 #include "shell/Prefs.h"
 #include "shell/ScaleTheme.h"
@@ -633,9 +634,13 @@ void IncomeWindow::AmountKeyUp(TextBox& box, int KeyCode)
 
 void IncomeWindow::EnterPressed(const AmountBox& a)
 {
+    // A box that goes back keeps the keyboard, as one left with Tab gets it back.
+    const bool wentBack = entry_.Settle();
     if (a.Income)
         AddIncomeVars();
-    if (a.Enter != nullptr)
+    if (wentBack)
+        ReturnToBox(*a.Box);
+    else if (a.Enter != nullptr)
         a.Enter->SetFocus();
 }
 
@@ -664,9 +669,11 @@ void IncomeWindow::AmountBox_KeyUp(const AmountBox& a, int KeyCode)
 
 void IncomeWindow::AmountBox_LostFocus(const AmountBox& a)
 {
-    entry_.Leave(*a.Box);
+    const bool wentBack = entry_.Leave(*a.Box);
     if (a.Income)
         AddIncomeVars();
+    if (wentBack)
+        KeyboardBackToBox(*a.Box);
 }
 
 void IncomeWindow::AmountBox_GotFocus(const AmountBox& a)

@@ -326,11 +326,12 @@ void Form16::EnsureEntry(Column column, int Index)
     StartEntry(column, Index);
 }
 
-void Form16::EndEntry()
+bool Form16::EndEntry()
 {
     if (entry_.box == nullptr)
-        return;
+        return false;
     TextBox& box = *entry_.box;
+    bool wentBack = false;
     const EntryReading read = ReadEntryText(box.Text());
     if (read.kind == Reading::Number && parentingcalc::InRange(entry_.column, read.value)) {
         // Put in without a key of its own (a drop): taken as a typed number is.
@@ -340,12 +341,13 @@ void Form16::EndEntry()
         }
     } else {
         // Left empty: a refused entry.
-        const bool slipped = box.Text() != entry_.texts[static_cast<int>(entry_.column)];
+        wentBack = box.Text() != entry_.texts[static_cast<int>(entry_.column)];
         RestoreEntry();
-        if (slipped)
+        if (wentBack)
             Beep();
     }
     entry_ = Entry{};
+    return wentBack;
 }
 
 bool Form16::TakeEntry(Column column, int Index)
@@ -410,8 +412,9 @@ void Form16::Entry_GotFocus(Column column, int Index)
 
 void Form16::Entry_LostFocus(Column column, int Index)
 {
-    if (entry_.box == &BoxOf(column, Index))
-        EndEntry();
+    TextBox& box = BoxOf(column, Index);
+    if (entry_.box == &box && EndEntry())
+        KeyboardBackToBox(box);
 }
 
 void Form16::Entry_KeyDown(Column column, int Index)

@@ -106,7 +106,8 @@ private:
     TextBox& BoxOf(Column column, int Index);
     void StartEntry(Column column, int Index);
     void EnsureEntry(Column column, int Index);
-    void EndEntry();  // the box leaves the keyboard, the window closes, copies or prints
+    // The box leaves the keyboard, the window closes, copies or prints; true when the box went back.
+    bool EndEntry();
     bool TakeEntry(Column column, int Index);  // true when the box holds a new number to apply
     void ApplyRule(Column column, int Index);
     // The child's boxes (but `keep`) and figures as the entry found them, and the averages.

@@ -12,11 +12,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
 using detail::Fire;
 using namespace internal;
+
+namespace {
+// The control Qt has just focused for a click, before the click itself reaches it.
+const Control* g_focusedForClick = nullptr;
+// The control a click is giving the focus to, while the focus moves.
+const Control* g_takingByClick = nullptr;
+
+class TakingByClick {
+public:
+    explicit TakingByClick(const Control* c) : previous_(std::exchange(g_takingByClick, c)) {}
+    ~TakingByClick() { g_takingByClick = previous_; }
+    TakingByClick(const TakingByClick&) = delete;
+    TakingByClick& operator=(const TakingByClick&) = delete;
+
+private:
+    const Control* previous_;
+};
+} // namespace
 
 Parent::Parent(Form* f) : form(f) {}
 Parent::Parent(Control* c) : form(c != nullptr ? c->ParentForm() : nullptr), container(c) {}
@@ -51,6 +70,10 @@ Control::Control(Parent parent, ControlKind kind, QString name, int index)
 
 Control::~Control()
 {
+    if (g_focusedForClick == this)
+        g_focusedForClick = nullptr;
+    if (g_takingByClick == this)
+        g_takingByClick = nullptr;
     for (Control* child : children_)
         child->container_ = nullptr;  // its widget goes with ours
     if (container_ != nullptr) {
@@ -393,13 +416,19 @@ void Control::SetFocus()
         throw RuntimeError(errors::InvalidProcedureCall,
                            QStringLiteral("%1 cannot take the focus").arg(name_).toStdString());
     form_->SetActiveControl(this);
-    if (widget_)
+    // A LostFocus handler may have taken the focus back to its own box: that one keeps it.
+    if (widget_ && HasFocus())
         widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Control::HasFocus() const
 {
     return form_ != nullptr && form_->ActiveControl() == this;
+}
+
+bool Control::TakingFocusByClick() const
+{
+    return g_takingByClick == this;
 }
 
 void Control::NotifyFocusIn(int reason)
@@ -418,16 +447,26 @@ void Control::NotifyFocusIn(int reason)
         return;
     }
     default:
-        if (CanTakeFocus())
+        if (CanTakeFocus()) {
+            const TakingByClick click(reason == Qt::MouseFocusReason ? this : nullptr);
             form_->SetActiveControl(this);
+        }
+        // Noted after the handlers of the move, whose own focus moves come in meanwhile.
+        g_focusedForClick = reason == Qt::MouseFocusReason ? this : nullptr;
     }
 }
 
 void Control::NotifyMousePress()
 {
-    // A click focuses what can take the focus, before the control sees the click.
-    if (CanTakeFocus() && !HasFocus())
+    // A click focuses what can take the focus, before the control sees the click. When the window
+    // system has focused it for this click already, the focus has moved once: where the handlers
+    // of that move left it (a box that took it back), it stays.
+    if (std::exchange(g_focusedForClick, nullptr) == this)
+        return;
+    if (CanTakeFocus() && !HasFocus()) {
+        const TakingByClick click(this);
         SetFocus();
+    }
 }
 
 void Control::RouteKeyDown(int& keyCode, int shift)

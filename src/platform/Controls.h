@@ -240,6 +240,9 @@ public:
     void SetFocus();
     bool CanTakeFocus() const;
     bool HasFocus() const;
+    // True while a click on the control gives it the focus (the LostFocus of the control that
+    // had it runs then): the user clicked it rather than reached it with the keyboard.
+    bool TakingFocusByClick() const;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
 

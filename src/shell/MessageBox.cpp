@@ -164,6 +164,21 @@ void ReturnToBox(Control& box)
     }
 }
 
+void KeyboardBackToBox(Control& box)
+{
+    const Form* window = box.ParentForm();
+    if (window == nullptr)
+        return;
+    // A command button or a tab clicked is the user's command; reached with the keyboard, it is
+    // where the keyboard went on to.
+    const Control* now = window->ActiveControl();
+    const bool command = now != nullptr && now->TakingFocusByClick() &&
+                         (now->Kind() == ControlKind::CommandButton || now->Kind() == ControlKind::TabControl);
+    if (now == nullptr || command)
+        return;
+    ReturnToBox(box);
+}
+
 namespace {
 void FocusForMessage(Control& box, bool beepFirst)
 {

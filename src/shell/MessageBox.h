@@ -42,6 +42,17 @@ int ShowMessage(const QString& Text, int Buttons, const QString& Title);
 //   ReturnToBox(ClaimAge);
 void ReturnToBox(platform::Control& box);
 
+// A box that went back to what it held (with its beep) as the keyboard left it, at the end of its
+// LostFocus: when the keyboard went on to another control of the box's window (Tab, Shift+Tab,
+// Enter, a click), it comes back to the box as after a refusal (ReturnToBox); the user's eyes
+// went on with it and would miss the box going back. A command button or a tab of the window
+// clicked keeps the keyboard: the command goes on with the figure the box went back to. Call it
+// once the entry has ended, so that the box's GotFocus starts a new one.
+//
+//   if (entry_.Leave(box))
+//       KeyboardBackToBox(box);
+void KeyboardBackToBox(platform::Control& box);
+
 // An entry refused, the one way every window refuses one: the keyboard in the box first (its
 // GotFocus runs before the message), a beep of its own where the window gives one before the
 // message's, the message with one OK, then ReturnToBox. Returns 1, the flag a check returns when

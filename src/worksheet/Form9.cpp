@@ -238,8 +238,9 @@ void Form9::WireEntryBoxes()
         ControlArray<TextBox>* array = boxes.get();
         array->GotFocus = [this, array](int Index) { EntryBox_GotFocus((*array)[Index]); };
         array->LostFocus = [this, array](int Index) {
-            if (entry_.box == &(*array)[Index])
-                EndEntry();
+            TextBox& box = (*array)[Index];
+            if (entry_.box == &box && EndEntry())
+                KeyboardBackToBox(box);
         };
         array->KeyDown = [this, array](int Index, int&, int) {
             if (entry_.box != &(*array)[Index])
@@ -255,21 +256,22 @@ void Form9::EntryBox_GotFocus(TextBox& Box)
         entry_ = Entry{&Box, Box.Text()};
 }
 
-void Form9::EndEntry()
+bool Form9::EndEntry()
 {
     if (entry_.box == nullptr)
-        return;
+        return false;
     TextBox& box = *entry_.box;
     const QString held = entry_.held;
     entry_ = Entry{};
     const worksheetcalc::EntryReading read =
         worksheetcalc::ReadEntryText(box.Text().toStdString(), entryKinds_.at(&box));
     if (read.State != worksheetcalc::EntryState::NoFigure || box.Text() == held)
-        return;
+        return false;
     box.SetText(held);
     if (box.HasFocus())
         ReturnToBox(box);  // what is typed next replaces it
     Beep();
+    return true;
 }
 
 std::vector<TextBox*> Form9::ValueBoxes() const

@@ -45,8 +45,8 @@ public:
     // The entry box being typed in is left (its LostFocus, or a command that reads the boxes
     // while the keyboard is still in it): a text that reads as no figure ("-", "1,5", "(30") goes
     // back to what the box held when the keyboard came to it, with a beep. A text the user has not
-    // changed stays as it came.
-    void EndEntry();
+    // changed stays as it came. True when the box went back.
+    bool EndEntry();
 
     // ---- menu commands -----------------------------------------------------------------------
     // "Save Worksheet To File" and "Open Worksheet From File": the whole case, as the case

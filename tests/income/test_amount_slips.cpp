@@ -12,6 +12,7 @@
 #include "model/TheModel.h"
 #include "platform/Forms.h"
 #include "platform/TestHarness.h"
+#include "RefusedEntry.h"
 #include "WindowTest.h"
 
 #include <QClipboard>
@@ -343,7 +344,7 @@ TEST_F(AmountSlipTest, EnterAPeriodChangeAndClosingSettleTheBoxAsLeavingItDoes)
     CaseModel& m = TheModel();
     Form1& f1 = FormInstance<Form1>();
 
-    // Enter: back to 5,000 with a beep, the totals counted with it, the keyboard moves on.
+    // Enter: back to 5,000 with a beep, the totals counted with it, the keyboard kept in the box.
     EnteredAt5000(w.ClaimEarned, [&m] { return m.ClaimIncome.EarnedAmt; });
     int beeps = BeepCount();
     ReplaceText(w.ClaimEarned, QStringLiteral("1,5"));
@@ -351,7 +352,7 @@ TEST_F(AmountSlipTest, EnterAPeriodChangeAndClosingSettleTheBoxAsLeavingItDoes)
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 5,000.00"));
     EXPECT_EQ(m.ClaimIncome.EarnedAmt, 5000.0f);
     EXPECT_EQ(f1.ClaimGrossInc.Text(), QStringLiteral("$ 5,000"));
-    EXPECT_EQ(w.ActiveControl(), &w.ClaimEarnedExempt);
+    EXPECT_TRUE(ReadyToRetype(w.ClaimEarned));
     EXPECT_EQ(BeepCount(), beeps + 1);
 
     // A period chosen while the box holds "1,5": the 5,000 a month becomes 60,000 a year.
@@ -382,6 +383,128 @@ TEST_F(AmountSlipTest, EnterAPeriodChangeAndClosingSettleTheBoxAsLeavingItDoes)
     EXPECT_EQ(m.ClaimBusiness[0].AWages, 60000.0f);
     EXPECT_EQ(m.ClaimIncome.SelfAmt, 60000.0f);
     EXPECT_EQ(BeepCount(), beeps + 1);
+}
+
+// A box at 3,000 retyped as "12,5" and left: it goes back to 3,000 with one beep. Left for another
+// control of its window (Tab, Shift+Tab, Enter, a click into another box), it takes the keyboard
+// back with its whole text selected, so that the user sees it went back and "4000" typed then
+// replaces it. A command button, a period menu or closing the window goes on with the 3,000, the
+// keyboard where the command left it.
+TEST_F(AmountSlipTest, ABoxThatGoesBackTakesTheKeyboardBack)
+{
+    enum class Leaving { Tab, ShiftTab, Enter, ClickAnotherBox, CommandButton, YearlyMenu, Closed };
+    enum class Keyboard { BackInTheBox, OnTheButton, InTheBoxStill, Gone };
+    struct Window {
+        const char* name;
+        std::function<TextBox&()> open;  // the window shown, its box
+        std::function<TextBox&()> another;
+        std::function<Form&()> form;
+        std::function<void(std::function<void()>)> withCommand;  // the command button, the check while it runs
+        std::function<Menu&()> yearly;
+        std::function<float()> stored;
+    };
+    const Window windows[] = {
+        {"income window",
+         []() -> TextBox& { return Shown<Form12>().ClaimEarned; },
+         []() -> TextBox& { return FormInstance<Form12>().ClaimEarnedExempt; },
+         []() -> Form& { return FormInstance<Form12>(); },
+         [](const std::function<void()>& check) {
+             AnswerNextModal(QStringLiteral("Form26"), [check](Form& business) {
+                 check();
+                 CloseAnswer()(business);
+             });
+             Click(FormInstance<Form12>().ButtonPlus1);
+         },
+         []() -> Menu& { return FormInstance<Form12>().Yearly; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }},
+        {"business window",
+         []() -> TextBox& { return Shown<Form26>().AWages[0]; },
+         []() -> TextBox& { return FormInstance<Form26>().BWages[0]; },
+         []() -> Form& { return FormInstance<Form26>(); },
+         nullptr,
+         []() -> Menu& { return FormInstance<Form26>().Yearly; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }},
+    };
+    const struct {
+        const char* name;
+        Leaving leaving;
+        Keyboard keyboard;
+        float figure;  // a month's 3,000, or a year's once the window has turned to years
+    } cases[] = {
+        {"Tab", Leaving::Tab, Keyboard::BackInTheBox, 3000.0f},
+        {"Shift+Tab", Leaving::ShiftTab, Keyboard::BackInTheBox, 3000.0f},
+        {"Enter", Leaving::Enter, Keyboard::BackInTheBox, 3000.0f},
+        {"a click into another box", Leaving::ClickAnotherBox, Keyboard::BackInTheBox, 3000.0f},
+        {"a command button", Leaving::CommandButton, Keyboard::OnTheButton, 3000.0f},
+        {"the yearly menu", Leaving::YearlyMenu, Keyboard::InTheBoxStill, 36000.0f},
+        {"the window closed", Leaving::Closed, Keyboard::Gone, 36000.0f},
+    };
+    for (const Window& win : windows) {
+        for (const auto& c : cases) {
+            if (c.leaving == Leaving::CommandButton && !win.withCommand)
+                continue;  // the business window has none
+            SCOPED_TRACE(std::string(win.name) + ", " + c.name);
+            DiscardAllForms();
+            TheModel().Reset();
+            TextBox& box = win.open();
+            ReplaceText(box, QStringLiteral("3000"));
+            PressKey(box, keys::Tab);
+            ASSERT_EQ(box.Text(), QStringLiteral("$ 3,000.00"));
+            Click(box);
+            PressKey(box, 'A', keys::CtrlMask);
+            TypeInto(box, QStringLiteral("12,5"));
+            ASSERT_EQ(box.Text(), QStringLiteral("12,5"));
+            const int beeps = BeepCount();
+
+            switch (c.leaving) {
+            case Leaving::Tab:
+                PressKey(box, keys::Tab);
+                break;
+            case Leaving::ShiftTab:
+                PressKey(box, keys::Tab, keys::ShiftMask);
+                break;
+            case Leaving::Enter:
+                PressKey(box, keys::Return);
+                break;
+            case Leaving::ClickAnotherBox:
+                Click(win.another());
+                break;
+            case Leaving::CommandButton: {
+                float seen = 0.0f;
+                win.withCommand([&] { seen = win.stored(); });
+                EXPECT_EQ(seen, 3000.0f) << "the command ran with the figure typed";
+                break;
+            }
+            case Leaving::YearlyMenu:
+                ChooseMenu(win.yearly());
+                break;
+            case Leaving::Closed:
+                CloseByUser(win.form());
+                break;
+            }
+            EXPECT_EQ(BeepCount(), beeps + 1);
+            EXPECT_EQ(win.stored(), c.figure);
+            switch (c.keyboard) {
+            case Keyboard::BackInTheBox:
+                EXPECT_EQ(box.Text(), QStringLiteral("$ 3,000.00"));
+                EXPECT_TRUE(ReadyToRetype(box));
+                TypeInto(box, QStringLiteral("4000"));
+                EXPECT_EQ(box.Text(), QStringLiteral("4000"));
+                EXPECT_EQ(win.stored(), 4000.0f);
+                break;
+            case Keyboard::OnTheButton:
+                EXPECT_EQ(box.Text(), QStringLiteral("$ 3,000.00"));
+                EXPECT_EQ(win.form().ActiveControl(), &FormInstance<Form12>().ButtonPlus1);
+                break;
+            case Keyboard::InTheBoxStill:
+                EXPECT_EQ(win.form().ActiveControl(), &box);
+                break;
+            case Keyboard::Gone:
+                EXPECT_FALSE(win.form().Visible());
+                break;
+            }
+        }
+    }
 }
 
 // Text dropped with the mouse into a box that has not the keyboard, leaving the start of an

@@ -10,6 +10,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Settings.h"
 #include "platform/TestHarness.h"
+#include "RefusedEntry.h"
 #include "shell/ScaleTheme.h"
 #include "shell/SetUpDisplay.h"
 #include "WindowTest.h"
@@ -440,22 +441,30 @@ TEST_F(ParentingSlipTest, APasteWithALetterIsRefusedWhole)
     EXPECT_EQ(Child(w, 0), (QStringList{"12", ".033", "353.0", ".967"}));
 }
 
+// The nights box emptied and left: the child goes back to what it was, with one beep. Left for
+// another box of the window (Tab, Shift+Tab, a click), the box takes the keyboard back with its
+// whole text selected, so that the nights typed then replace it; the copy button goes on with the
+// nights as they were and keeps the keyboard; a menu command leaves it in the box.
 TEST_F(ParentingSlipTest, ABoxLeftEmptyGoesBackToWhatItWas)
 {
+    enum class Keyboard { BackInTheBox, OnTheCopyButton, Gone };
     struct Case {
         const char* name;
         void (*leave)(Form16&);
+        Keyboard keyboard;
     };
     const Case cases[] = {
-        {"window closed", [](Form16& w) { ht::CloseByUser(w); }},
-        {"Tab", [](Form16& w) { ht::PressKey(w, keys::Tab); }},
-        {"another box clicked", [](Form16& w) { ht::Click(w.ClaimDays[1]); }},
-        {"copy", [](Form16& w) { ht::Click(w.CopyTime); }},
+        {"window closed", [](Form16& w) { ht::CloseByUser(w); }, Keyboard::Gone},
+        {"Tab", [](Form16& w) { ht::PressKey(w, keys::Tab); }, Keyboard::BackInTheBox},
+        {"Shift+Tab", [](Form16& w) { ht::PressKey(w, keys::Tab, keys::ShiftMask); }, Keyboard::BackInTheBox},
+        {"another box clicked", [](Form16& w) { ht::Click(w.ClaimDays[1]); }, Keyboard::BackInTheBox},
+        {"copy", [](Form16& w) { ht::Click(w.CopyTime); }, Keyboard::OnTheCopyButton},
         {"print",
          [](Form16& w) {
              ht::AnswerNextPrinterDialog(false);
              ht::ChooseMenu(w.PrintParentingTime);
-         }},
+         },
+         Keyboard::BackInTheBox},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -471,6 +480,19 @@ TEST_F(ParentingSlipTest, ABoxLeftEmptyGoesBackToWhatItWas)
         ExpectYoungestAsEntered(w);
         EXPECT_EQ(Child(w, 1).mid(1), (QStringList{".411", "215.0", ".589"}));
         EXPECT_FLOAT_EQ(TheModel().ClaimChildNights[1], 150);
+        switch (c.keyboard) {
+        case Keyboard::BackInTheBox:
+            EXPECT_TRUE(ReadyToRetype(w.ClaimDays[0]));
+            ht::TypeInto(w.ClaimDays[0], "120");
+            EXPECT_EQ(Child(w, 0), (QStringList{"120", ".329", "245.0", ".671"}));
+            break;
+        case Keyboard::OnTheCopyButton:
+            EXPECT_EQ(w.ActiveControl(), &w.CopyTime);
+            break;
+        case Keyboard::Gone:
+            EXPECT_FALSE(w.Visible());
+            break;
+        }
     }
 }
 

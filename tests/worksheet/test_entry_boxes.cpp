@@ -239,6 +239,65 @@ TEST_F(EntryBoxTest, ABoxLeftWithAFigureOnlyBegunGoesBackToWhatItHeld)
     }
 }
 
+// A box at $7,000 retyped as "7,00" and left goes back to $7,000 with one beep. Left for another
+// box of the page (Tab, Shift+Tab, a click), it takes the keyboard back with its whole text
+// selected, so that the figure typed then replaces it; the frame's Calculate goes on with the
+// $7,000 and leaves the keyboard on its button.
+TEST_F(EntryBoxTest, ABoxThatGoesBackTakesTheKeyboardBack)
+{
+    enum class Leaving { Tab, ShiftTab, ClickAnotherBox, Calculate };
+    const struct {
+        const char* name;
+        Leaving leaving;
+        bool back;
+    } cases[] = {
+        {"Tab", Leaving::Tab, true},
+        {"Shift+Tab", Leaving::ShiftTab, true},
+        {"a click into another box", Leaving::ClickAnotherBox, true},
+        {"Calculate", Leaving::Calculate, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscardAllForms();
+        TextBox& box = Figure(CaseCustody::Custodial, "m8", 0);
+        ReplaceText(box, QStringLiteral("7000"));
+        PressKey(box, keys::Tab);
+        Calculate();
+        ASSERT_EQ(box.Text(), QStringLiteral("$7,000"));
+        ClickInText(box, 6);
+        PressKey(box, keys::Back);
+        ASSERT_EQ(box.Text(), QStringLiteral("$7,00"));
+        const int beeps = BeepCount();
+
+        switch (c.leaving) {
+        case Leaving::Tab:
+            PressKey(box, keys::Tab);
+            break;
+        case Leaving::ShiftTab:
+            PressKey(box, keys::Tab, keys::ShiftMask);
+            break;
+        case Leaving::ClickAnotherBox:
+            Click(Page().ValueBox("f8", 0));
+            break;
+        case Leaving::Calculate:
+            Calculate();
+            EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), 7000);
+            break;
+        }
+        EXPECT_EQ(box.Text(), QStringLiteral("$7,000"));
+        EXPECT_EQ(BeepCount(), beeps + 1);
+        if (c.back) {
+            EXPECT_TRUE(ReadyToRetype(box));
+            TypeInto(box, QStringLiteral("4200"));
+            EXPECT_EQ(box.Text(), QStringLiteral("4200"));
+            Calculate();
+            EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), 4200);
+        } else {
+            EXPECT_EQ(Frame().ActiveControl(), &Frame().CalculateWSCommand);
+        }
+    }
+}
+
 // A text that is no figure put in by the program (as a case file's is) is not counted: the
 // calculation and the print stop at its box with a message, the keyboard back in the box with
 // its text selected; the figure typed then is taken.
