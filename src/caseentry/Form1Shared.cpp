@@ -132,8 +132,11 @@ void Form1::WireSharedPanel()
             if (sharedEntry_.edited && ReadShared(box.Text()).State != runtime::FigureState::Whole) {
                 const bool slipped = box.Text() != sharedEntry_.texts[static_cast<int>(figure)];
                 PutSharedBack(nullptr);
-                if (slipped)
+                sharedEntry_.edited = false;
+                if (slipped) {
                     BeepRefusedCharacter();
+                    KeyboardBackToBox(box);
+                }
             }
             sharedEntry_.edited = false;
         };

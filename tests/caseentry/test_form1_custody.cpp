@@ -580,6 +580,11 @@ TEST_F(SharedCustodyTest, APanelBoxLeftWithoutAFigureGoesBack)
     EXPECT_EQ(PanelShown(f), (QStringList{"183.0", ".501", "182.0", ".499"}));
     EXPECT_EQ(ht::BeepCount() - beeps, 1);
     EXPECT_EQ(BoxCount(), 0u);
+    // The keyboard back in the box gone back, its text selected for what is typed next.
+    EXPECT_EQ(f.ActiveControl(), &f.PayerDays);
+    EXPECT_TRUE(ReadyToRetype(f.PayerDays));
+    ht::TypeInto(f.PayerDays, "100");
+    EXPECT_EQ(PanelShown(f), (QStringList{"265.0", ".726", "100", ".274"}));
 
     // Texts the program writes while a box has the keyboard (a case read, the panel cleared)
     // stand when the user leaves the box without an edit.
