@@ -40,6 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override
     {
+        NoteKeyPress(*combo_, e);
         const bool clipboard = (e->modifiers() & Qt::ControlModifier) != 0;
         if (clipboard) {
             QComboBox::keyPressEvent(e);

@@ -5,6 +5,7 @@
 #include "platform/TestHarness.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
@@ -319,6 +321,47 @@ int QtKeyForChar(QChar ch)
 }
 
 namespace {
+// The control that took the press of each key now down, by the key's scan code (by its Qt key
+// for an event that carries none): the key's release acts there only. A press that went anywhere
+// else (a menu, a message box, another window) leaves the key with no control.
+using KeyPressMap = QHash<quint64, const Control*>;
+KeyPressMap& KeyPresses()
+{
+    static KeyPressMap presses;
+    return presses;
+}
+
+quint64 KeyIdentity(const QKeyEvent* e)
+{
+    const quint32 scanCode = e->nativeScanCode();
+    return scanCode != 0 ? (quint64{1} << 32) | scanCode : quint64{static_cast<quint32>(e->key())};
+}
+
+// Every key the window system reports reaches its window before any widget of it: there the key,
+// pressed anew, has no control yet. A key held down keeps the control its first press went to.
+class KeyPressWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && o->isWindowType()) {
+            const auto* k = static_cast<const QKeyEvent*>(e);
+            if (!k->isAutoRepeat())
+                KeyPresses().remove(KeyIdentity(k));
+        }
+        return false;
+    }
+};
+
+void WatchKeyPresses()
+{
+    static QPointer<KeyPressWatcher> watcher;
+    if (watcher == nullptr && QCoreApplication::instance() != nullptr) {
+        watcher = new KeyPressWatcher(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+}
+
 // Which control each watched widget belongs to. Looked up for every event of every control's
 // widget, so a hash on the address rather than a property looked up by name. Only widgets that
 // carry the watcher are ever looked up, so an entry left by a widget deleted on its own (a
@@ -337,12 +380,15 @@ Control* ControlOf(const QObject* widget)
 
 void WatchAsPartOf(QWidget* widget, Control* c)
 {
+    WatchKeyPresses();
     Parts().insert(widget, c);
     widget->installEventFilter(Watcher());
 }
 
 void ForgetPart(const QObject* widget)
 {
+    if (const Control* c = ControlOf(widget))
+        KeyPresses().removeIf([c](KeyPressMap::iterator press) { return press.value() == c; });
     Parts().remove(widget);
 }
 
@@ -360,11 +406,12 @@ bool FocusWatcher::eventFilter(QObject* o, QEvent* e)
         c->NotifyMousePress();
         break;
     case QEvent::KeyPress: {
-        // Tab goes round the window's controls in their tab order; the control sees no KeyDown
-        // (its KeyUp comes to the control the focus went to).
+        // Tab goes round the window's controls in their tab order; the control sees no KeyDown,
+        // and the control the focus went to no KeyUp.
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
             (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+            NoteKeyPress(*c, k);
             if (Form* f = c->ParentForm())
                 f->TabFrom(c, k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier) == 0);
             return true;
@@ -395,6 +442,7 @@ int RouteKeyPress(Control& c, const QKeyEvent* e)
 
 bool RouteButtonKey(Control& c, QKeyEvent* e, bool pressOnEnter)
 {
+    NoteKeyPress(c, e);
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter || e->key() == Qt::Key_Escape) {
         int keyCode = VbKeyCodeFromQt(e);
@@ -411,9 +459,22 @@ bool RouteButtonKey(Control& c, QKeyEvent* e, bool pressOnEnter)
     return RouteKeyPress(c, e) != 0 || !types;  // a cancelled character goes no further
 }
 
+void NoteKeyPress(const Control& c, const QKeyEvent* e)
+{
+    if (!e->isAutoRepeat())
+        KeyPresses().insert(KeyIdentity(e), &c);
+}
+
 void RouteKeyRelease(Control& c, const QKeyEvent* e)
 {
     if (e->isAutoRepeat())
+        return;
+    const auto press = KeyPresses().constFind(KeyIdentity(e));
+    if (press == KeyPresses().cend())
+        return;
+    const bool pressedHere = press.value() == &c;
+    KeyPresses().erase(press);
+    if (!pressedHere)
         return;
     int keyCode = VbKeyCodeFromQt(e);
     c.RouteKeyUp(keyCode, VbShift(e));

@@ -103,6 +103,11 @@ FocusWatcher* Watcher();
 // types a character (both with the window's preview first). Returns the character the widget
 // goes on with (the handlers may change it), or 0 when it types none or was cancelled.
 int RouteKeyPress(Control& c, const QKeyEvent* e);
+// A key's press taken by a control's widget, first thing; its release (RouteKeyRelease) runs the
+// control's KeyUp only when the press went to that same control. A release whose press went
+// elsewhere (a menu, a message box, another window, or a control that moved the focus on) does
+// nothing.
+void NoteKeyPress(const Control& c, const QKeyEvent* e);
 void RouteKeyRelease(Control& c, const QKeyEvent* e);
 
 // The key routine of a button, check box or option button for a key press. Enter and Escape

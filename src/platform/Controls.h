@@ -385,6 +385,8 @@ public:
     std::function<void()> Edited;
     std::function<void(int& KeyAscii)> KeyPress;
     std::function<void(int& KeyCode, int Shift)> KeyDown;
+    // A key let go whose press the box took: none for a key pressed in a menu, a message box,
+    // another window or the box the focus came from.
     std::function<void(int& KeyCode, int Shift)> KeyUp;
     std::function<void()> Click;
     std::function<void()> DblClick;

@@ -91,6 +91,7 @@ bool PastesPrimarySelection(const QMouseEvent* e, bool editable)
 // Escape go on to the window's Default and Cancel buttons.
 bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
 {
+    NoteKeyPress(*box, e);
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if ((mods & Qt::ControlModifier) != 0 && (e->key() == Qt::Key_A || e->key() == Qt::Key_Z))
         return false;

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
+#include <QWindow>
 
 #include <functional>
 
@@ -256,12 +259,12 @@ protected:
     }
 };
 
-TEST_F(WindowEventsTest, AKeyComesUpWhereTheFocusIsWhenItIsReleased)
+TEST_F(WindowEventsTest, AKeyWhosePressMovedTheFocusRunsNoKeyUpInTheNextBox)
 {
     KeyForm f;
     f.Show();
     pt::PressKey(f.A, keys::Return);
-    EXPECT_EQ(f.log, (QStringList{"A_KeyPress:13", "B_KeyUp:13"}));
+    EXPECT_EQ(f.log, (QStringList{"A_KeyPress:13"}));
     EXPECT_EQ(f.ActiveControl(), &f.B);
     EXPECT_EQ(f.A.Text(), QString());
 
@@ -271,6 +274,69 @@ TEST_F(WindowEventsTest, AKeyComesUpWhereTheFocusIsWhenItIsReleased)
     pt::TypeInto(f.A, "!");
     EXPECT_EQ(f.log, (QStringList{"A_Click", "A_KeyPress:33"}));  // clicked into A first
     EXPECT_EQ(f.A.Text(), "!");
+}
+
+// A key as the window system reports it: to the window, which hands it to its focus widget.
+void KeyToWindow(QWidget* window, QEvent::Type type, int key, const QString& text)
+{
+    QKeyEvent e(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(window->windowHandle(), &e);
+}
+
+// A key straight to a widget, as the harness delivers a press and its release.
+void KeyToWidget(QWidget* w, QEvent::Type type, int key, const QString& text)
+{
+    QKeyEvent e(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &e);
+}
+
+// A key's release runs KeyUp only in the control its press went to: not in the box Tab moved the
+// focus to, nor in a box whose key was pressed in another window (a menu, a message box), however
+// the key's earlier presses went.
+TEST_F(WindowEventsTest, AKeysReleaseActsOnlyWhereItsPressWent)
+{
+    struct Case {
+        const char* name;
+        std::function<void(KeyForm&, QWidget& elsewhere)> keys;
+        QStringList log;
+    };
+    const auto q = QStringLiteral("q");
+    const Case cases[] = {
+        {"Tab from A to B", [](KeyForm& f, QWidget&) { pt::PressKey(f.A, keys::Tab); }, {}},
+        {"Enter pressed and let go in B", [](KeyForm& f, QWidget&) { pt::PressKey(f.B, keys::Return); },
+         {"B_KeyUp:13"}},
+        {"pressed and let go in B, reported to its window",
+         [&q](KeyForm& f, QWidget&) {
+             f.B.SetFocus();
+             KeyToWindow(f.Window(), QEvent::KeyPress, Qt::Key_Q, q);
+             KeyToWindow(f.Window(), QEvent::KeyRelease, Qt::Key_Q, q);
+         },
+         {"B_KeyUp:81"}},
+        {"pressed in another window, let go in B",
+         [&q](KeyForm& f, QWidget& elsewhere) {
+             KeyToWindow(&elsewhere, QEvent::KeyPress, Qt::Key_Q, q);
+             KeyToWidget(f.B.Widget(), QEvent::KeyRelease, Qt::Key_Q, q);
+         },
+         {}},
+        {"pressed in B and let go in another window, then pressed there and let go in B",
+         [&q](KeyForm& f, QWidget& elsewhere) {
+             KeyToWidget(f.B.Widget(), QEvent::KeyPress, Qt::Key_Q, q);
+             KeyToWidget(&elsewhere, QEvent::KeyRelease, Qt::Key_Q, q);
+             KeyToWindow(&elsewhere, QEvent::KeyPress, Qt::Key_Q, q);
+             KeyToWidget(f.B.Widget(), QEvent::KeyRelease, Qt::Key_Q, q);
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyForm f;
+        f.Show();
+        QWidget elsewhere;  // a window of no control's, as a menu or a message box is
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
+        elsewhere.show();
+        c.keys(f, elsewhere);
+        EXPECT_EQ(f.log, c.log);
+    }
 }
 
 TEST_F(WindowEventsTest, EveryControlRaisesItsKeyAndMouseHandlersAndTheWindowSeesKeysFirst)
