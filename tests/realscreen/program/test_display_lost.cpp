@@ -28,8 +28,8 @@
 namespace realscreen {
 namespace {
 
-// Generous: the sanitized debug build starts many times slower. Only a failure waits this long.
-constexpr int kWaitMs = 120000;
+// Generous: the sanitized debug build starts several times slower. Only a failure waits this long.
+constexpr int kWaitMs = 60000;
 
 bool WaitFor(const std::function<bool()>& condition, int ms = kWaitMs)
 {
@@ -54,12 +54,15 @@ QString ShownWindow(const QString& title)
     return ids.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// Brings the window with this title to the front and presses `key` in it.
+// Brings the window with this title to the front and presses `key` in it. A window just shown
+// cannot be brought forward until the window manager has taken it in: that is waited for.
 bool PressIn(const QString& title, const QString& key)
 {
-    const QString id = ShownWindow(title);
-    return !id.isEmpty() &&
-           RunXdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id, QStringLiteral("key"), key});
+    const bool active = WaitFor([&] {
+        const QString id = ShownWindow(title);
+        return !id.isEmpty() && RunXdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    });
+    return active && RunXdotool({QStringLiteral("key"), key});
 }
 
 std::string Described(int status)
@@ -81,14 +84,14 @@ enum class Ending { Quit, DisplayLost };
 
 struct Case {
     const char* name;
-    bool questionUp;         // the quit question waits in its own event loop (else the case window)
-    bool settingsRefused;    // the settings folder could not be made at start-up, and can be by the end
+    bool questionUp;       // the quit question waits in its own event loop (else the case window)
+    bool settingsRefused;  // the settings folder could not be made at start-up, and can be by the end
 };
 
 struct Outcome {
     bool ran = false;
-    int status = 0;                             // as waitpid gives it
-    QByteArray log;                             // what the program printed
+    int status = 0;                               // as waitpid gives it
+    QByteArray log;                               // what the program printed
     std::map<std::string, std::string> settings;  // the settings folder: file name, content
 };
 
@@ -109,7 +112,8 @@ Outcome RunProgram(const Case& c, Ending ending)
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // A file where the folder would have to be made refuses it to every user, root too.
     const QString blocker = dir.filePath(QStringLiteral("blocked"));
-    const QString folder = c.settingsRefused ? blocker + QStringLiteral("/settings") : dir.filePath(QStringLiteral("settings"));
+    const QString folder =
+        c.settingsRefused ? blocker + QStringLiteral("/settings") : dir.filePath(QStringLiteral("settings"));
     if (c.settingsRefused) {
         QFile file(blocker);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -129,7 +133,11 @@ Outcome RunProgram(const Case& c, Ending ending)
         return out;
     }
     int status = 0;
-    const auto ended = [&] { return program <= 0 || waitpid(program, &status, WNOHANG) == program; };
+    const auto ended = [&] {
+        if (program > 0 && waitpid(program, &status, WNOHANG) == program)
+            program = -1;
+        return program <= 0;
+    };
     const auto stop = [&](const char* why) {
         if (!ended()) {
             kill(program, SIGKILL);
