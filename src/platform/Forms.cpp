@@ -21,9 +21,12 @@ struct Registry {
     bool flushScheduled = false;
 };
 
+// Never destroyed: a program ended by exit() from inside its event loop (Qt ends it so when the
+// display goes away) still has its windows, and taking them apart among the other statics'
+// destructors would use what is already gone. Whatever is left then goes with the process.
 Registry& Reg()
 {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 

@@ -317,8 +317,12 @@ bool Record(const QString& path, Change change)
 {
     Unwritten& u = TheUnwritten();
     if (!u.exitHookInstalled) {
-        // Registered after the store exists, so it runs before the store is destroyed.
+        // Registered after the store and the settings reader's own caches (made with its first
+        // reader) exist, so that it runs before they are destroyed: a program ended by exit()
+        // from inside its event loop (Qt ends it so when the display goes away) writes its
+        // settings here, among the statics' destructors.
         u.exitHookInstalled = true;
+        { const QSettings reader(path, QSettings::IniFormat); }
         std::atexit([] { FlushSettings(); });
     }
     u.files[path].push_back(std::move(change));

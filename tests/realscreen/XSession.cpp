@@ -99,6 +99,11 @@ QString Tail(const QString& path)
 
 } // namespace
 
+pid_t StartChild(const std::vector<std::string>& argv, const QString& logPath)
+{
+    return Spawn(argv, -1, logPath);
+}
+
 bool RunXdotool(const QStringList& args, QString* output, int timeoutMs)
 {
     // Spawned, not forked: the tests call it from a thread of their own.
@@ -312,6 +317,11 @@ bool XSession::Start(const QString& size, QString& error)
         return false;
     }
     return true;
+}
+
+void XSession::EndServer()
+{
+    Finish(server_);
 }
 
 void XSession::Stop()

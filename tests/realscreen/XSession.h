@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -26,6 +28,9 @@ public:
     // answer and sets DISPLAY for this process. Returns false and says why in `error` otherwise.
     bool Start(const QString& size, QString& error);
     void Stop();
+    // Ends the X server alone, as the end of a desktop session does: its clients' connections
+    // break. The window manager goes with it.
+    void EndServer();
 
     const QString& Display() const { return display_; }
 
@@ -35,6 +40,10 @@ private:
     QString display_;
     QString managerLog_;
 };
+
+// Starts `argv` as a child process that ends with the test program (also when it is killed or
+// crashes), with this process's environment; its output goes to `logPath`. -1 when it cannot.
+pid_t StartChild(const std::vector<std::string>& argv, const QString& logPath);
 
 // Runs xdotool with `args` on the session's display; false when it could not run or failed.
 // `output` (optional) receives what it printed.
