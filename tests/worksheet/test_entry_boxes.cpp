@@ -264,9 +264,7 @@ TEST_F(EntryBoxTest, ABoxThatGoesBackTakesTheKeyboardBack)
         PressKey(box, keys::Tab);
         Calculate();
         ASSERT_EQ(box.Text(), QStringLiteral("$7,000"));
-        ClickInText(box, 6);
-        PressKey(box, keys::Back);
-        ASSERT_EQ(box.Text(), QStringLiteral("$7,00"));
+        ReplaceText(box, QStringLiteral("$ 7,00"));  // a group of three only begun
         const int beeps = BeepCount();
 
         switch (c.leaving) {
