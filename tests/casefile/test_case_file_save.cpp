@@ -4,6 +4,7 @@
 #include "CaseFileTest.h"
 
 #include "casefile/CaseFileCommands.h"
+#include "casefilecalc/CaseFileRecord.h"
 
 #include "ChildProcess.h"
 
@@ -187,6 +188,63 @@ TEST_F(CaseFileSaveTest, TheWorksheetSavesAndOpensTheWholeCaseAndStaysInFront)
     EXPECT_EQ(CaseWindow().ClaimAge.Text(), "44");
     EXPECT_TRUE(f9.Visible());
     EXPECT_EQ(ActiveForm(), &f9);
+}
+
+// Every save ends the entry being typed in the worksheet first, as Tab does: a box left holding no
+// figure goes back to what it held, with a beep, and the file holds that, whichever window's Save
+// is chosen. The case opened again calculates its worksheet without a word.
+TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
+{
+    struct Case {
+        const char* what;
+        Custody custody;
+        TextBox& (*box)();
+        const char* typed;
+        int field;
+        bool fromWorksheet;  // saved with the worksheet's own menu, else the case window's
+    };
+    const auto lineOneParent2 = []() -> TextBox& { return Worksheet().ValueBox("f1", 0); };
+    const auto worksheetBNights = []() -> TextBox& { return Worksheet().ValueBox("m9", 2); };
+    const Case cases[] = {
+        {"a group begun in Worksheet A line 1", Custody::Custodial, lineOneParent2, "7,92", 59, false},
+        {"a lone minus in Worksheet A line 1", Custody::Custodial, lineOneParent2, "-", 59, false},
+        {"a group begun, the worksheet's own Save", Custody::Custodial, lineOneParent2, "7,92", 59, true},
+        {"a point alone in Worksheet B's overnights", Custody::Shared, worksheetBNights, ".", 319, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewProgram();
+        FillCase(c.custody);
+        ClearLog();
+        TextBox& box = c.box();
+        const QString held = box.Text();
+        ASSERT_NE(held, QString::fromLatin1(c.typed));
+        ReplaceText(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(box.Text(), QString::fromLatin1(c.typed));
+
+        const int beeps = BeepCount();
+        const QString path = File(QStringLiteral("typing.QDX"));
+        if (c.fromWorksheet) {
+            AnswerNextFileDialog(path);
+            ChooseMenu(Worksheet().SaveWorksheet);
+        } else {
+            SaveAs(path);
+        }
+        EXPECT_EQ(box.Text(), held) << "on screen";
+        EXPECT_EQ(BeepCount() - beeps, 1);
+        const QByteArray saved = Bytes(path);
+        const casefilecalc::CaseFileRead read =
+            casefilecalc::ReadCaseFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
+        ASSERT_TRUE(read.Record.has_value()) << read.Fault;
+        EXPECT_EQ(QString::fromStdString((*read.Record)[c.field].Text), held) << "in the file";
+
+        NewProgram();
+        OpenFile(path);
+        EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u);
+        CaseWindow().RunWaWs_Click();
+        Click(FormInstance<MDIForm1>().CalculateWSCommand);
+        EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u) << "a message on the case opened again";
+    }
 }
 
 } // namespace
