@@ -1,6 +1,7 @@
 // The case window's own small handlers and public methods; the layout is in Form1Layout.cpp.
 #include "caseentry/Form1.h"
 
+#include "caseentry/EntryText.h"
 #include "caseentry/Form1ScreenImage.h"
 #include "casefile/EntryCharacters.h"
 #include "income/IncomeButtons.h"
@@ -65,6 +66,14 @@ void Form1::WireCaseHandlers()
     Curve.Click = [this] { Curve_Click(); };
     Linear.Click = [this] { Linear_Click(); };
     ProposedTables.Click = [this] { ProposedTables_Click(); };
+
+    // The counts take from the user only a count or the start of one, as their checks read them:
+    // a "$" or a letter is refused as it is typed.
+    for (TextBox* box : {&NumChild, &MinChild, &ClaimDependents, &PayerDependents, &ClaimDepend17, &PayerDepend17,
+                         &ClaimDepend6, &PayerDepend6})
+        figures::KeepToFigure(*box, entry::kPlain);
+    for (TextBox* box : {&ClaimNumCare, &OtherNumCare})
+        figures::KeepToFigure(*box, entry::kCareCount);
 
     // The amount boxes, monthly expenses and transfers and the other state's tax.
     for (TextBox* box : {&ClaimDayCare, &OtherDayCare, &ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,
