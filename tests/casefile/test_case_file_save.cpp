@@ -10,6 +10,10 @@
 
 #include <QDir>
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 using namespace platform;
 using namespace platform::testing;
 
@@ -197,7 +201,7 @@ TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
 {
     struct Case {
         const char* what;
-        Custody custody;
+        std::optional<Custody> custody;  // none: a new case, the worksheet run on it
         TextBox& (*box)();
         const char* typed;
         int field;
@@ -206,6 +210,8 @@ TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
     const auto lineOneParent2 = []() -> TextBox& { return Worksheet().ValueBox("f1", 0); };
     const auto worksheetBNights = []() -> TextBox& { return Worksheet().ValueBox("m9", 2); };
     const Case cases[] = {
+        {"a group begun in a new case's Worksheet A line 1", std::nullopt, lineOneParent2, "7,92", 59, false},
+        {"a lone minus in a new case's Worksheet A line 1", std::nullopt, lineOneParent2, "-", 59, false},
         {"a group begun in Worksheet A line 1", Custody::Custodial, lineOneParent2, "7,92", 59, false},
         {"a lone minus in Worksheet A line 1", Custody::Custodial, lineOneParent2, "-", 59, false},
         {"a group begun, the worksheet's own Save", Custody::Custodial, lineOneParent2, "7,92", 59, true},
@@ -214,7 +220,12 @@ TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewProgram();
-        FillCase(c.custody);
+        if (c.custody) {
+            FillCase(*c.custody);
+        } else {
+            CaseWindow().Show();
+            CaseWindow().RunWaWs_Click();
+        }
         ClearLog();
         TextBox& box = c.box();
         const QString held = box.Text();
@@ -242,8 +253,17 @@ TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
         OpenFile(path);
         EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u);
         CaseWindow().RunWaWs_Click();
+        // Every box read; a new case then stops where it stopped before anything was typed.
+        const QString stop =
+            c.custody ? QString() : QStringLiteral("Please ReEnter Number Of Minor Children Remaining From Marriage");
+        if (!stop.isEmpty())
+            AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
         Click(FormInstance<MDIForm1>().CalculateWSCommand);
-        EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u) << "a message on the case opened again";
+        const std::vector<ShownEntry> shown = ShownOfKind(QStringLiteral("Box"));
+        ASSERT_EQ(shown.size(), stop.isEmpty() ? 0u : 1u) << "a message on the case opened again";
+        if (!stop.isEmpty()) {
+            EXPECT_EQ(shown[0].text, stop);
+        }
     }
 }
 
