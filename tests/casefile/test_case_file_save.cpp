@@ -1,6 +1,6 @@
 // The save and open commands around the record: the dialogs (proposed name, starting folder,
 // the program's current folder left alone), cancelling, a file that cannot be written, replacing
-// a file whole, and the worksheet's own menu items.
+// a file whole, the worksheet's own menu items, and the entry being typed ended by every save.
 #include "CaseFileTest.h"
 
 #include "casefile/CaseFileCommands.h"

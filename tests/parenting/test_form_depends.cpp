@@ -1,8 +1,8 @@
 // The dependency and overnights calculator as its user meets it: filled from the case for each
 // custody arrangement, the comparison drawn while the case, the case window and the results stay
 // exactly as they were (after the alimony road too), the refusals and warnings of the revised
-// values and a refused value typed again, the nights boxes that keep to the year, Reset, and the
-// screen image.
+// values and a refused value typed again, the nights boxes that keep to the year and the rest of
+// the year the window works out, Reset, and the screen image.
 #include "ParentingTestSupport.h"
 #include "RefusedEntry.h"
 
