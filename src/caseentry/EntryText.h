@@ -22,6 +22,8 @@ inline constexpr runtime::FigureRules kSignedAmount{.Negative = true};
 // Counts, ages, years, scores, nights and fractions of the year: no "$", no minus; a point ("2.5"
 // years of marriage).
 inline constexpr runtime::FigureRules kPlain{.Currency = false};
+// The day-care children: a negative count claims no credit, and is taken.
+inline constexpr runtime::FigureRules kCareCount{.Negative = true, .Currency = false};
 
 // The whole text's figure; nullopt for anything else, an empty box included.
 inline std::optional<double> Figure(const QString& text, runtime::FigureRules rules)

@@ -68,6 +68,14 @@ void Form1::WireCaseHandlers()
     Linear.Click = [this] { Linear_Click(); };
     ProposedTables.Click = [this] { ProposedTables_Click(); };
 
+    // The counts take from the user only a count or the start of one, as their checks read them:
+    // a "$" or a letter is refused as it is typed.
+    for (TextBox* box : {&NumChild, &MinChild, &ClaimDependents, &PayerDependents, &ClaimDepend17, &PayerDepend17,
+                         &ClaimDepend6, &PayerDepend6})
+        figures::KeepToFigure(*box, entry::kPlain);
+    for (TextBox* box : {&ClaimNumCare, &OtherNumCare})
+        figures::KeepToFigure(*box, entry::kCareCount);
+
     // The amount boxes, monthly expenses and transfers and the other state's tax.
     for (TextBox* box : {&ClaimDayCare, &OtherDayCare, &ClaimHealthCare, &OtherHealthCare, &ClaimExtraord,
                          &OtherExtraord, &ClaimMed, &OtherMed, &ClaimSpecial, &OtherSpecial, &CurrentMaintTransfer,

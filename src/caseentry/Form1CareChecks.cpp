@@ -150,10 +150,8 @@ int Form1::CheckCareCredit()
             return RefuseEntry(*a.box, QString::fromUtf8(a.message));
         *a.value = static_cast<float>(*amount);
     }
-    // A negative count is not refused here: it claims no credit.
-    constexpr runtime::FigureRules careCount{.Negative = true, .Currency = false};
     for (const auto& c : counts) {
-        const std::optional<double> value = entry::Figure(c.box->Text(), careCount);
+        const std::optional<double> value = entry::Figure(c.box->Text(), entry::kCareCount);
         const std::optional<int16_t> count = value ? runtime::CInt(*value) : std::nullopt;
         if (!count)
             return RefuseEntry(*c.box, QString::fromUtf8(c.notNumber));

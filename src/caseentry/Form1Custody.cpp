@@ -222,7 +222,7 @@ void Form1::MinChild_Change()
     if (MinChild.Text().isEmpty())
         return;
     if (entry::ValueOf(NumChild.Text()) < entry::ValueOf(MinChild.Text())) {
-        ShowMessage(QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), 0, kEntryError);
+        RefuseEntry(MinChild, QStringLiteral("Minor Children Can Not Exceed Number Of Children Born"), kEntryError);
         MinChild.SetText(QString());  // runs this handler again, which stops at the empty text
         return;
     }

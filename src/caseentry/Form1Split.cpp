@@ -63,10 +63,12 @@ void Form1::SplitOption_Click()
         return;
     }
 
-    // Fewer than two minors: the case goes back to the Claimant's sole custody.
-    ShowMessage(QStringLiteral("There Must Be At Least 2 Minor Children For A Split Case. Please Re-Enter The "
+    // Fewer than two minors: the case goes back to the Claimant's sole custody, the keyboard in the
+    // minors box for the number the message asks for.
+    RefuseEntry(MinChild,
+                QStringLiteral("There Must Be At Least 2 Minor Children For A Split Case. Please Re-Enter The "
                                "Number Of Minor Children"),
-                0, kEntryError);
+                kEntryError);
     MinChild.SetText(QString());
     CustodialOption.SetValue(true);  // lays the window out for sole custody
     SplitOption.SetValue(false);

@@ -285,6 +285,16 @@ void Recompute(const CaseRecord& r)
     });
 }
 
+// The entry being typed in each open window, ended as leaving its box ends it. Only the worksheet
+// keeps one while another window is used: the case window reads its boxes whole in its checks (its
+// shared panel is the parenting-time window's to fill), and the income, business and
+// parenting-time windows are modal and end theirs as they close.
+void EndEntries()
+{
+    if (Form9* f9 = LoadedInstance<Form9>())
+        f9->EndEntry();
+}
+
 } // namespace
 
 Control* FieldControl(int number)
@@ -298,6 +308,7 @@ Control* FieldControl(int number)
 
 CaseRecord TakeCase()
 {
+    EndEntries();
     FormInstance<Form12>().Yearly_Click();
     FormInstance<Form13>().Yearly_Click();
 

@@ -15,8 +15,10 @@ namespace casefile {
 // fields that are no control's (empty fields, the worksheet font).
 platform::Control* FieldControl(int number);
 
-// Every field of the case. Both income windows are put in yearly entry first, so that their
-// amounts are written per year, as a reader takes them.
+// Every field of the case. The entry being typed in any open window ends first, as leaving its
+// box ends it, so that each field holds what its box keeps (a box left with no figure goes back to
+// what it held, with a beep). Both income windows are put in yearly entry, so that their amounts
+// are written per year, as a reader takes them.
 casefilecalc::CaseRecord TakeCase();
 
 // Gives a whole, checked record to the windows: the case on screen is cleared, both income

@@ -55,9 +55,9 @@ constexpr const char* kPayerNightsMessage = "Please ReEnter The Revised Overnigh
 constexpr bool kBeepFirst = true;
 
 // The value a nights box shows while it is typed into: its figure, or 0 while it holds none yet.
-float TypedNights(const TextBox& box)
+double TypedNights(const TextBox& box)
 {
-    return static_cast<float>(figures::Value(box.Text(), parentingcalc::kTimeFigureRules).value_or(0.0));
+    return figures::Value(box.Text(), parentingcalc::kTimeFigureRules).value_or(0.0);
 }
 
 } // namespace
@@ -141,6 +141,9 @@ void FormDepends::PutCaseValuesInBoxes()
     ClaimDepend17.SetText(Q(runtime::CStr(m.ClaimChildrenUnder17)));
     ClaimNights.SetText(Q(Nights(m.ClaimOvernightsYr)));
     PayerNights.SetText(Q(Nights(m.PayerOvernightsYr)));
+    // The boxes show the case's nights to one decimal; what they stand for is the case's nights.
+    NewClaimNights = m.ClaimOvernightsYr;
+    NewPayerNights = m.PayerOvernightsYr;
     nightsTaken_ = NightsNow();
     nightsEntry_ = nightsTaken_;
     nightsEntryBox_ = nullptr;
@@ -255,10 +258,19 @@ void FormDepends::NightsEdited(TextBox& box)
     TextBox& other = claimant ? PayerNights : ClaimNights;
     float& typed = claimant ? NewClaimNights : NewPayerNights;
     float& rest = claimant ? NewPayerNights : NewClaimNights;
-    typed = TypedNights(box);
-    rest = parentingcalc::RestOfYear(typed);
-    other.SetText(Q(runtime::Format(rest, "##0.00")));
+    const double nights = TypedNights(box);
+    typed = static_cast<float>(nights);
+    rest = parentingcalc::RestOfYear(nights);
+    other.SetText(Q(parentingcalc::RestOfYearText(typed)));
     nightsTaken_ = NightsNow();
+}
+
+float FormDepends::NightsShownIn(const TextBox& box, float read) const
+{
+    const bool claimant = &box == &ClaimNights;
+    if (box.Text() != (claimant ? nightsTaken_.claimText : nightsTaken_.payerText))
+        return read;  // put there by other means than the window's own: the text is all there is
+    return claimant ? nightsTaken_.claim : nightsTaken_.payer;
 }
 
 // ---- the calculation ----------------------------------------------------------------------------
@@ -324,19 +336,21 @@ int FormDepends::CheckDependsEntry()
 
     if (!SharedCustody())
         return 0;
+    // Each box read whole, then taken as the nights the window worked out for it rather than its
+    // rounded text read back: "243.333" typed shows "121.67" for the rest, and the two make the year.
     const std::optional<float> claimNights = AcceptedNights(ClaimNights.Text().toStdString());
     if (!claimNights) {
         RefuseEntry(ClaimNights, Q(kClaimNightsMessage), QStringLiteral("Entry Error"), kBeepFirst);
         return 1;
     }
-    NewClaimNights = *claimNights;
+    NewClaimNights = NightsShownIn(ClaimNights, *claimNights);
     const std::optional<float> payerNights = AcceptedNights(PayerNights.Text().toStdString());
     if (!payerNights) {
         RefuseEntry(PayerNights, Q(kPayerNightsMessage), QStringLiteral("Entry Error"), kBeepFirst);
         return 1;
     }
-    NewPayerNights = *payerNights;
-    if (static_cast<float>(static_cast<double>(NewClaimNights) + NewPayerNights) == parentingcalc::kNightsInYear)
+    NewPayerNights = NightsShownIn(PayerNights, *payerNights);
+    if (parentingcalc::MakeUpTheYear(NewClaimNights, NewPayerNights))
         return 0;
     RefuseEntry(ClaimNights, QStringLiteral("Total Sum Of Claimant's and Other Party's Overnights Must Equal 365"),
                 QStringLiteral("Entry Error"), kBeepFirst);

@@ -40,8 +40,8 @@ public:
     void ClaimNights_GotFocus();
     void PayerNights_GotFocus();
 
-    // The revised values as last accepted (or typed into a nights box), and the monthly transfer
-    // before the last comparison.
+    // The revised values as last accepted (the nights also as typed into a box, worked out for the
+    // other or put in from the case), and the monthly transfer before the last comparison.
     float NewClaimDependents = 0.0f;
     float NewPayerDependents = 0.0f;
     float NewClaimDepend17 = 0.0f;
@@ -77,6 +77,9 @@ private:
         float claim = 0.0f, payer = 0.0f;
     };
     NightsState NightsNow() const;
+    // The nights a box stands for: those the window worked out for the text it shows (a rest of
+    // the year, the case's nights), else `read`, its text read.
+    float NightsShownIn(const platform::TextBox& box, float read) const;
     void StartNightsEntry(const platform::TextBox& box, const NightsState& from);
     void NightsEdited(platform::TextBox& box);
     NightsState nightsTaken_;

@@ -1,5 +1,7 @@
 #include "parentingcalc/NightsAndShares.h"
 
+#include "runtime/NumberFormat.h"
+
 namespace parentingcalc {
 
 TimeSplit SplitFrom(TimeFigure given, float value)
@@ -32,9 +34,23 @@ TimeSplit SplitFrom(TimeFigure given, float value)
     return s;
 }
 
-float RestOfYear(float nights)
+bool MakeUpTheYear(float claimNights, float payerNights)
 {
-    return static_cast<float>(365.00001 - static_cast<double>(nights));
+    return static_cast<float>(static_cast<double>(claimNights) + payerNights) == kNightsInYear;
+}
+
+float RestOfYear(double nights)
+{
+    const auto typed = static_cast<float>(nights);
+    const auto nearest = static_cast<float>(kNightsInYear - nights);
+    if (MakeUpTheYear(typed, nearest))
+        return nearest;
+    return SplitFrom(TimeFigure::ClaimNights, typed).PayerNights;
+}
+
+std::string RestOfYearText(float nights)
+{
+    return runtime::Format(static_cast<float>(365.00001 - static_cast<double>(nights)), "##0.00");
 }
 
 } // namespace parentingcalc

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace parentingcalc {
@@ -48,8 +49,19 @@ struct TimeSplit {
 // The four figures from the one given, in single precision as the windows keep them.
 TimeSplit SplitFrom(TimeFigure given, float value);
 
-// The other party's nights as the what-if tool shows them: the rest of the year, a hair over so
-// that the two-decimal texts of both boxes still add up to 365.
-float RestOfYear(float nights);
+// Whether the two parties' nights make up the year as the checks compare them: their sum, rounded
+// to single precision, is exactly 365. The nights SplitFrom works out always do.
+bool MakeUpTheYear(float claimNights, float payerNights);
+
+// The other party's nights as the what-if tool works them out from the nights typed for one
+// party (their figure as read, not yet in single precision): the figure nearest to the rest of the
+// year, which is what the rest shown to two decimals reads back as whenever the typed nights have
+// no more than two; where single precision cannot make up the year with it, SplitFrom's rest,
+// which always can. So "243.333" typed shows "121.67" and is computed with 121.667.
+float RestOfYear(double nights);
+
+// The text the what-if tool shows for the rest of the year: two decimals, of a hair over 365 less
+// the nights (365.00001).
+std::string RestOfYearText(float nights);
 
 } // namespace parentingcalc

@@ -214,7 +214,7 @@ TEST_F(AlimonyRoadTest, ARefusedRunLeavesTheCaseWindowWithItsCurrentAlimony)
         const char* message;
     };
     const Refusal refusals[] = {
-        {"the case check", [](Form1& f) { ht::ReplaceText(f.ClaimDependents, "x"); },
+        {"the case check", [](Form1& f) { ht::ReplaceText(f.ClaimDependents, "1,"); },
          "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)"},
         {"the alimony facts", [](Form1& f) { ht::ReplaceText(f.ClaimAge, "12"); }, "Please ReEnter Claimant's Age"},
         {"a minor without nights",

@@ -766,8 +766,6 @@ TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
         {&Form1::ClaimDayCare, "(100)", 1, dayCare},
         {&Form1::ClaimHealthCare, "(500)", 3, health},
         {&Form1::CurrentMaintTransfer, "(100)", 3, alimony},
-        {&Form1::ClaimNumCare, "$1", 1,
-         "Please Enter The Number Of Children Qualified For The Claimant's Day Care Tax Credit"},
         {&Form1::ClaimDayCare, "5e00", 1, dayCare},
         {&Form1::ClaimHealthCare, "2e00", 3, health},
         {&Form1::ClaimExtraord, "1e00", 3,
@@ -775,9 +773,6 @@ TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
         {&Form1::CurrentMaintTransfer, "5e00", 3, alimony},
         {&Form1::YrsMarriage, "1e1", 2, years},
         {&Form1::ClaimAge, "4e1", 2, "Please ReEnter Claimant's Age"},
-        {&Form1::ClaimDependents, "3e0", 1,
-         "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)"},
-        {&Form1::NumChild, "$2", 1, "Please ReEnter Number Of Children Born During Marriage"},
         {&Form1::ClaimDayCare, "50%", 1, dayCare},
         {&Form1::ClaimDayCare, "1,50", 1, dayCare},
         // taken as meant
@@ -817,6 +812,64 @@ TEST_F(CaseChecksTest, TypedTextsAreReadWholeOrRefused)
             EXPECT_EQ(BoxCount(), 0u);
             EXPECT_FLOAT_EQ(c.taken(), c.meant);
         }
+        ht::ExpectNoPendingAnswers();
+    }
+}
+
+// A count box takes from the user only a count or the start of one, as its check reads it: a key
+// that makes no count ("$", a letter, a minus where no count is negative) is refused as it is
+// typed, with a beep, and what is left is a count the check takes. The same text put in from a
+// file still stops the check at its box with the box's message.
+TEST_F(CaseChecksTest, CountBoxesRefuseAKeyThatMakesNoCountAsItIsTyped)
+{
+    struct Case {
+        TextBox Form1::*box;
+        const char* typed;
+        const char* kept;
+        int beeps;
+        const char* message;  // the check's, for the typed text from a file; nullptr: a count it takes
+    };
+    const Case cases[] = {
+        {&Form1::OtherNumCare, "$0", "0", 1,
+         "Please Enter The Number Of Children Qualified For The Other Party's Day Care Tax Credit"},
+        {&Form1::ClaimNumCare, "$1", "1", 1,
+         "Please Enter The Number Of Children Qualified For The Claimant's Day Care Tax Credit"},
+        {&Form1::NumChild, "$2", "2", 1, "Please ReEnter Number Of Children Born During Marriage"},
+        {&Form1::MinChild, "2x", "2", 1, kMinors},
+        {&Form1::ClaimDependents, "3e0", "30", 1,
+         "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)"},
+        {&Form1::PayerDependents, "1 child", "1 ", 5,
+         "Please ReEnter The Total Number Of Other Party's State Tax Exemptions (Including Other Party)"},
+        {&Form1::PayerDepend17, "-1", "1", 1,
+         "Please ReEnter The Number Of Children Under Age 17 Declared By The Other Party (For The Federal Child Tax "
+         "Credit), Or Enter 0 If None"},
+        // Counts taken today stay taken: a point, and a negative day-care count, which claims no credit.
+        {&Form1::PayerDependents, "1.0", "1.0", 0, nullptr},
+        {&Form1::ClaimNumCare, "-1", "-1", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string((form().*c.box).Name().toStdString()) + " " + c.typed);
+        DiscardAllForms();
+        TheModel().Reset();
+        Form1& f = AcceptedCase();
+        TextBox& box = f.*c.box;
+        ht::ClearLog();
+        const int beeps = ht::BeepCount();
+        ht::ReplaceText(box, c.typed);
+        EXPECT_EQ(box.Text().toStdString(), c.kept);
+        EXPECT_EQ(ht::BeepCount() - beeps, c.beeps);
+        EXPECT_EQ(BoxCount(), 0u);
+        f.FindControl(kStartFocus)->SetFocus();
+        EXPECT_EQ(f.CheckDataEntry1(), 0) << "what was kept is a count the check takes";
+        EXPECT_EQ(BoxCount(), 0u);
+
+        if (c.message == nullptr)
+            continue;
+        box.SetText(QString::fromLatin1(c.typed));
+        AnswerOk();
+        EXPECT_EQ(f.CheckDataEntry1(), 1);
+        EXPECT_EQ(LastBox().text.toStdString(), c.message);
+        EXPECT_TRUE(ReadyToRetype(box));
         ht::ExpectNoPendingAnswers();
     }
 }

@@ -163,6 +163,7 @@ TEST_F(CustodyLayoutTest, MinorsAboveChildrenBornAreRefusedAtOnce)
             EXPECT_EQ(LastBox().text, "Minor Children Can Not Exceed Number Of Children Born");
             EXPECT_EQ(LastBox().buttons, "OK");
             EXPECT_EQ(f.MinChild.Text(), "");
+            EXPECT_TRUE(ReadyToRetype(f.MinChild));
         } else {
             EXPECT_EQ(BoxCount(), 0u);
             EXPECT_EQ(f.MinChild.Text(), c.minors);
@@ -258,6 +259,15 @@ TEST_F(SplitCustodyTest, FewerThanTwoMinorsTurnTheCaseBackToSoleCustody)
         EXPECT_EQ(f.ClaimantPossessionSplit.Text(), "");
         EXPECT_EQ(f.OtherPossessionSplit.Text(), "");
         EXPECT_EQ(LookOf(f), (Look{false, false, true, true}));
+
+        // The keyboard is in the minors box for the number the message asks for, not on the
+        // option clicked; typed there, the split is chosen again.
+        EXPECT_TRUE(ReadyToRetype(f.MinChild));
+        ht::TypeInto(f.MinChild, "2");
+        EXPECT_EQ(f.MinChild.Text(), "2");
+        ht::ChooseOption(f.SplitOption);
+        EXPECT_EQ(ShownRows(f), (QStringList{"Youngest Child", "Oldest Child"}));
+        EXPECT_EQ(BoxCount(), 1u);
     }
 }
 

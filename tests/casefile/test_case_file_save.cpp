@@ -1,13 +1,18 @@
 // The save and open commands around the record: the dialogs (proposed name, starting folder,
 // the program's current folder left alone), cancelling, a file that cannot be written, replacing
-// a file whole, and the worksheet's own menu items.
+// a file whole, the worksheet's own menu items, and the entry being typed ended by every save.
 #include "CaseFileTest.h"
 
 #include "casefile/CaseFileCommands.h"
+#include "casefilecalc/CaseFileRecord.h"
 
 #include "ChildProcess.h"
 
 #include <QDir>
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 using namespace platform;
 using namespace platform::testing;
@@ -187,6 +192,79 @@ TEST_F(CaseFileSaveTest, TheWorksheetSavesAndOpensTheWholeCaseAndStaysInFront)
     EXPECT_EQ(CaseWindow().ClaimAge.Text(), "44");
     EXPECT_TRUE(f9.Visible());
     EXPECT_EQ(ActiveForm(), &f9);
+}
+
+// Every save ends the entry being typed in the worksheet first, as Tab does: a box left holding no
+// figure goes back to what it held, with a beep, and the file holds that, whichever window's Save
+// is chosen. The case opened again calculates its worksheet without a word.
+TEST_F(CaseFileSaveTest, EverySaveEndsTheEntryBeingTypedAsTabDoes)
+{
+    struct Case {
+        const char* what;
+        std::optional<Custody> custody;  // none: a new case, the worksheet run on it
+        TextBox& (*box)();
+        const char* typed;
+        int field;
+        bool fromWorksheet;  // saved with the worksheet's own menu, else the case window's
+    };
+    const auto lineOneParent2 = []() -> TextBox& { return Worksheet().ValueBox("f1", 0); };
+    const auto worksheetBNights = []() -> TextBox& { return Worksheet().ValueBox("m9", 2); };
+    const Case cases[] = {
+        {"a group begun in a new case's Worksheet A line 1", std::nullopt, lineOneParent2, "7,92", 59, false},
+        {"a lone minus in a new case's Worksheet A line 1", std::nullopt, lineOneParent2, "-", 59, false},
+        {"a group begun in Worksheet A line 1", Custody::Custodial, lineOneParent2, "7,92", 59, false},
+        {"a lone minus in Worksheet A line 1", Custody::Custodial, lineOneParent2, "-", 59, false},
+        {"a group begun, the worksheet's own Save", Custody::Custodial, lineOneParent2, "7,92", 59, true},
+        {"a point alone in Worksheet B's overnights", Custody::Shared, worksheetBNights, ".", 319, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewProgram();
+        if (c.custody) {
+            FillCase(*c.custody);
+        } else {
+            CaseWindow().Show();
+            CaseWindow().RunWaWs_Click();
+        }
+        ClearLog();
+        TextBox& box = c.box();
+        const QString held = box.Text();
+        ASSERT_NE(held, QString::fromLatin1(c.typed));
+        ReplaceText(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(box.Text(), QString::fromLatin1(c.typed));
+
+        const int beeps = BeepCount();
+        const QString path = File(QStringLiteral("typing.QDX"));
+        if (c.fromWorksheet) {
+            AnswerNextFileDialog(path);
+            ChooseMenu(Worksheet().SaveWorksheet);
+        } else {
+            SaveAs(path);
+        }
+        EXPECT_EQ(box.Text(), held) << "on screen";
+        EXPECT_EQ(BeepCount() - beeps, 1);
+        const QByteArray saved = Bytes(path);
+        const casefilecalc::CaseFileRead read =
+            casefilecalc::ReadCaseFile(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size())));
+        ASSERT_TRUE(read.Record.has_value()) << read.Fault;
+        EXPECT_EQ(QString::fromStdString((*read.Record)[c.field].Text), held) << "in the file";
+
+        NewProgram();
+        OpenFile(path);
+        EXPECT_EQ(ShownOfKind(QStringLiteral("Box")).size(), 0u);
+        CaseWindow().RunWaWs_Click();
+        // Every box read; a new case then stops where it stopped before anything was typed.
+        const QString stop =
+            c.custody ? QString() : QStringLiteral("Please ReEnter Number Of Minor Children Remaining From Marriage");
+        if (!stop.isEmpty())
+            AnswerNextModal(QStringLiteral("Box"), ClickButtonAnswer(QStringLiteral("Command1")));
+        Click(FormInstance<MDIForm1>().CalculateWSCommand);
+        const std::vector<ShownEntry> shown = ShownOfKind(QStringLiteral("Box"));
+        ASSERT_EQ(shown.size(), stop.isEmpty() ? 0u : 1u) << "a message on the case opened again";
+        if (!stop.isEmpty()) {
+            EXPECT_EQ(shown[0].text, stop);
+        }
+    }
 }
 
 } // namespace

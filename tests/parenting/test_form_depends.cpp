@@ -1,8 +1,8 @@
 // The dependency and overnights calculator as its user meets it: filled from the case for each
 // custody arrangement, the comparison drawn while the case, the case window and the results stay
 // exactly as they were (after the alimony road too), the refusals and warnings of the revised
-// values and a refused value typed again, the nights boxes that keep to the year, Reset, and the
-// screen image.
+// values and a refused value typed again, the nights boxes that keep to the year and the rest of
+// the year the window works out, Reset, and the screen image.
 #include "ParentingTestSupport.h"
 #include "RefusedEntry.h"
 
@@ -407,6 +407,62 @@ TEST_F(DependsCalculatorTest, NightsBoxesKeepToTheYear)
     EXPECT_TRUE(Drawn(w));
     EXPECT_FLOAT_EQ(w.NewClaimNights, 100.0f);
     EXPECT_FLOAT_EQ(w.NewPayerNights, 265.0f);
+}
+
+// Nights typed with more decimals than the rest is shown with: the other box shows the rest of the
+// year to two decimals, and Calculate takes the typed nights and the rest the window worked out,
+// whichever box they went into: a sum the window made is never refused.
+TEST_F(DependsCalculatorTest, TheRestOfTheYearTheWindowWorkedOutPassesItsOwnCheck)
+{
+    struct Case {
+        const char* typed;
+        bool claimant;      // typed into the Claimant's box, else the Other party's
+        const char* shown;  // in the other box
+    };
+    const Case cases[] = {
+        {"243.333", true, "121.67"}, {"100.123", true, "264.88"}, {"0.004", true, "365.00"},
+        {"182.5", true, "182.50"},   {"365", true, "0.00"},       {"0", true, "365.00"},
+        {"100.123", false, "264.88"}, {"256", false, "109.00"},
+    };
+    FormDepends& w = Opened(Shared(182.5f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.typed << (c.claimant ? " for the Claimant" : " for the Other party"));
+        ht::Click(w.Reset);
+        ht::ClearLog();
+        TextBox& box = c.claimant ? w.ClaimNights : w.PayerNights;
+        TextBox& other = c.claimant ? w.PayerNights : w.ClaimNights;
+        ht::ReplaceText(box, c.typed);
+        EXPECT_EQ(other.Text(), c.shown);
+        ht::Click(w.Calculate);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u) << "refused";
+        EXPECT_TRUE(Drawn(w));
+        const double typed = std::stod(c.typed);
+        EXPECT_EQ(c.claimant ? w.NewClaimNights : w.NewPayerNights, static_cast<float>(typed));
+        EXPECT_EQ(c.claimant ? w.NewPayerNights : w.NewClaimNights, static_cast<float>(365.0 - typed));
+    }
+}
+
+// The boxes show the case's nights to one decimal; left as they are, they stand for the case's
+// nights: no sum of rounded texts is refused, and no change the user did not make is drawn.
+TEST_F(DependsCalculatorTest, TheCasesNightsLeftInTheBoxesAreTheCasesNights)
+{
+    for (const float nights : {243.333f, 100.25f, 182.5f}) {
+        SCOPED_TRACE(nights);
+        TheModel().Reset();
+        ht::ClearLog();
+        FormDepends& w = Opened(Shared(nights));
+        ht::Click(w.Calculate);
+        EXPECT_EQ(ht::ShownOfKind("Box").size(), 0u) << "refused";
+        EXPECT_EQ(w.NewClaimNights, nights);
+        EXPECT_EQ(w.NewPayerNights, 365.0f - nights);
+        for (int picture : {kClaimantPicture, kOtherPartyPicture}) {
+            const TextLines lines = w.PanelLines(w.Pictures[picture]);
+            ASSERT_GE(lines.size(), 2u);
+            EXPECT_TRUE(lines[1].starts_with("  No Change In Child Support ")) << lines[1];
+            EXPECT_TRUE(lines[1].ends_with("\t$0")) << lines[1];
+        }
+        DiscardAllForms();
+    }
 }
 
 // Nights beyond the year, typed, pasted or left by a Delete, are refused at once in the box they

@@ -59,10 +59,10 @@ TEST_F(RealScreenTest, WhatIfNightsFollowADigitStillHeldWhenTabGoesDown)
         {[](FormDepends& w) -> TextBox& { return w.ClaimNights; },
          [](FormDepends& w) -> Control& { return w.PayerDependents; },
          [](FormDepends& w) -> Control& { return w.PayerDepend17; }, "18", "0", {"180", "185.00"}, 180.0f,
-         185.00001f},
+         185.0f},
         {[](FormDepends& w) -> TextBox& { return w.PayerNights; },
          [](FormDepends& w) -> Control& { return w.Calculate; }, [](FormDepends& w) -> Control& { return w.Reset; },
-         "9", "1", {"274.00", "91"}, 274.00001f, 91.0f},
+         "9", "1", {"274.00", "91"}, 274.0f, 91.0f},
     };
     RunScenario([&] {
         Form1* f1 = StartAtCaseWindow();

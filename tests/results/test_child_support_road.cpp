@@ -303,9 +303,10 @@ TEST_F(ChildSupportRoadTest, AnEntryRetypedAfterItsRefusalReplacesTheRefusedText
          "0"},
         {&Form1::OtherDayCare, "-5",
          "Please ReEnter Other Parent's Monthly Day Care Cost, Or Enter A $0 If There Are No Payments", "0"},
-        {&Form1::ClaimDependents, "-1",
+        // A count begun with a thousands comma: the keys that make no count are refused as typed.
+        {&Form1::ClaimDependents, "1,",
          "Please ReEnter The Total Number Of Claimant's State Tax Exemptions (Including Claimant)", "1"},
-        {&Form1::PayerDepend17, "-1",
+        {&Form1::PayerDepend17, "1,",
          "Please ReEnter The Number Of Children Under Age 17 Declared By The Other Party (For The Federal Child Tax "
          "Credit), Or Enter 0 If None",
          "0"},
