@@ -132,7 +132,6 @@ void Form1::WireSharedPanel()
             if (sharedEntry_.edited && ReadShared(box.Text()).State != runtime::FigureState::Whole) {
                 const bool slipped = box.Text() != sharedEntry_.texts[static_cast<int>(figure)];
                 PutSharedBack(nullptr);
-                sharedEntry_.edited = false;
                 if (slipped) {
                     BeepRefusedCharacter();
                     KeyboardBackToBox(box);

@@ -14,9 +14,10 @@ void PlaceAmountCaret(platform::TextBox& box);
 // The zero an amount box holds as it takes the focus ("$ .00", "$ 0", "0") is the window's, not
 // part of what the user enters: the first character of a number typed into the box (a digit, a
 // point or a minus sign) replaces the whole zero, a leading "$" kept, wherever the click put the
-// caret. A paste replaces it as shell/FigureEntry.h lets a blank give way. Otherwise 150 typed between the "." and the "0" of " .00" would read .15000, and
-// typed before the "0" of "0", 1500. What follows goes where the caret is, as typed, so that
-// "0.05" can be entered. One per window: only the box with the focus takes keys.
+// caret. Otherwise 150 typed between the "." and the "0" of " .00" would read .15000, and typed
+// before the "0" of "0", 1500. What follows goes where the caret is, as typed, so that "0.05" can
+// be entered. A paste replaces the zero as shell/FigureEntry.h lets a box's blank give way. One
+// per window: only the box with the focus takes keys.
 class ZeroAmountEntry {
 public:
     // From the box's GotFocus.
