@@ -5,10 +5,13 @@
 // the "Itemizes" boxes, and so on).
 //
 // It leaves the alimony taxability choice, the menus and preferences, the income windows' entry
-// periods, the worksheet and the results alone. Of the program-wide values it clears only the
-// two county codes: the window shows no county afterwards, and a new case must not be taxed with
-// the county of the case before.
+// periods and the worksheet alone. Every program-wide value of the case goes back to where a
+// fresh start has it first: the computations read more than the windows show (the business
+// windows' columns, the parenting-time figures, the last results, the county codes), and the
+// next case must compute as it would in a fresh program.
 #include "caseentry/Form1.h"
+
+#include "alimony/FormBonusAlm.h"
 
 #include "income/BusinessWindow.h"
 #include "income/Form12.h"
@@ -18,6 +21,7 @@
 #include "model/TheModel.h"
 #include "parenting/Form16.h"
 #include "platform/Forms.h"
+#include "results/FormBonusCS.h"
 #include "shell/MessageBox.h"
 
 #include <initializer_list>
@@ -79,6 +83,10 @@ void Form1::ClearAll_Click()
 
 void Form1::ClearCaseEntries()
 {
+    TheModel().ClearCase();
+    TheCSBonusFigures() = CSBonusFigures{};
+    TheAlimonyBonusFigures() = AlimonyBonusFigures{};
+
     // The case window's entries.
     Empty({&ClaimantName, &NumChild, &MinChild, &ClaimAge, &YrsMarriage, &EdSkillScore});
     CustodialOption.SetValue(true);
@@ -116,8 +124,6 @@ void Form1::ClearCaseEntries()
     }
     for (Label* label : {&Label25, &Label22, &Label21, &Label26})
         label->SetVisible(true);
-    TheModel().ClaimCountyCode.clear();
-    TheModel().PayerCountyCode.clear();
 
     // The parenting-time window's nights and shares, the averages included.
     Form16& f16 = FormInstance<Form16>();

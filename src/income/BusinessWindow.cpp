@@ -328,6 +328,19 @@ void BusinessWindow::Form_Activate()
     AddBusinessVars(0);
     AddBusinessVars(1);
     Monthly_Click();
+    EnterKeyboardBoxAgain();
+}
+
+// Shown again, the window keeps the keyboard in the box it had, which gets no GotFocus; but its
+// text was just written afresh, with the caret before the "$", where every digit typed would be
+// refused. The box is entered as when the window first opened.
+void BusinessWindow::EnterKeyboardBoxAgain()
+{
+    const Control* keyboard = ActiveControl();
+    for (std::size_t array = 0; array < amountArrays_.size(); ++array)
+        for (int column = 0; column <= 1; ++column)
+            if (amountArrays_[array]->Exists(column) && &amountArrays_[array]->At(column) == keyboard)
+                Amount_GotFocus(array, column);
 }
 
 void BusinessWindow::Form_Unload(int& Cancel)

@@ -117,6 +117,8 @@ private:
     // The figure of an amount box: the member of its array in its column.
     float& MemberOf(std::size_t array, int Index) const;
     void StartEntry(std::size_t array, int Index);
+    // The box that keeps the keyboard while the window is written afresh, entered again.
+    void EnterKeyboardBoxAgain();
 
     void Layout();
     void WireHandlers();

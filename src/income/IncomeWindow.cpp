@@ -473,6 +473,24 @@ void IncomeWindow::Form_Activate()
     AssignDeductVars();
     Monthly_Click();
     SetWindowState(Normal);
+    EnterKeyboardBoxAgain();
+}
+
+// A window shown again, or active again after a dialog, keeps the keyboard in the box it had,
+// and the box gets no GotFocus; but its text was just written afresh, with the caret before the
+// "$", where every digit typed would be refused. The box is entered as when the window first
+// opened.
+void IncomeWindow::EnterKeyboardBoxAgain()
+{
+    const Control* keyboard = ActiveControl();
+    if (keyboard == &Self) {
+        PlaceAmountCaret(Self);
+        zeroEntry_.BoxEntered(Self);
+        return;
+    }
+    for (const AmountBox& a : amountBoxes_)
+        if (a.Box == keyboard)
+            AmountBox_GotFocus(a);
 }
 
 void IncomeWindow::Form_Resize()

@@ -122,6 +122,8 @@ private:
     void AmountBox_LostFocus(const AmountBox& a);
     void AmountBox_GotFocus(const AmountBox& a);
     void StartEntry(const AmountBox& a);
+    // The box that keeps the keyboard while the window is written afresh, entered again.
+    void EnterKeyboardBoxAgain();
     // Enter in an amount box: the totals refreshed after an income box, the focus moved on.
     void EnterPressed(const AmountBox& a);
 

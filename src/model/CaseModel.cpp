@@ -5,6 +5,13 @@ void CaseModel::Reset()
     *this = CaseModel{};
 }
 
+void CaseModel::ClearCase()
+{
+    const RunSettings settings = *this;
+    Reset();
+    static_cast<RunSettings&>(*this) = settings;
+}
+
 PartyIncome& CaseModel::IncomeOf(IncomeParty party)
 {
     return party == IncomeParty::Claim ? ClaimIncome : PayerIncome;

@@ -68,6 +68,41 @@ TEST(CaseModel, ResetGivesBackTheStartState)
     EXPECT_EQ(&claim, &m.ClaimIncome) << "references into the model stay valid";
 }
 
+TEST(CaseModel, ANewCaseKeepsOnlyTheRunSettings)
+{
+    CaseModel m;
+    // The run settings, as the start of the program and the user's choices leave them.
+    m.ExtrapolateFlag = 1;
+    m.IncomePeriodFactor = 12.0f;
+    m.ScreenWidthPx = 1920.0f;
+    m.DisplayScaleX = 2.4;
+    m.PaletteBackColor = -2147483633;
+    m.DataFolderPath = "/home/counsel/cases";
+    m.WorksheetFontName = "Arial";
+    m.WorksheetPrintFontSize = 12;
+    m.ReportPreparerName = "J. Counsel";
+    const RunSettings settings = m;
+    // A case, its business columns, its parenting time and its results.
+    m.CustodyType = "Shared";
+    m.ClaimCountyCode = "21R";
+    m.ClaimTimeShare = 0.6f;
+    m.PayerTierNights[3] = 146.0f;
+    m.CompareSoleFlag = 1;
+    m.AlimonyRunFlag = 1;
+    m.ClaimIncome.FicaWages = 12000.0f;
+    m.PayerBusiness[1].CWages = 5000.0f;
+    m.ClaimTax.AddlChildCreditYr = 712.0f;
+    m.CSResult.PayerAvgNights = 146.0f;
+    m.AlimonyResults.AlimonyAwardYr = 3306.0f;
+    m.AlimonyResults.PresentValueAmt = 20000.0;
+    m.AlimonyResults.AlimonyTaxMode = 2;
+
+    m.ClearCase();
+    CaseModel fresh;
+    static_cast<RunSettings&>(fresh) = settings;
+    EXPECT_EQ(m, fresh);
+}
+
 TEST(CaseModel, PartyRecords)
 {
     CaseModel m;
