@@ -443,6 +443,11 @@ public:
     // a refusal. A handler that sets the box's text meanwhile ends it: its text stands.
     bool InsertAsOneEdit(const QString& inserted);
     void DeleteForward();
+    // Ctrl+Backspace and Ctrl+Delete in a single-line box: the selection, else from the start of
+    // the word before the caret (words end only at blanks), or from the caret to the start of the
+    // next word, as one edit of the user's.
+    void DeleteWordBackward();
+    void DeleteWordForward();
     void SyncSelection(int start, int length);
 
 protected:

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <source_location>
 
 namespace platform {
@@ -654,22 +655,53 @@ void Click(Control& c, Here where)
     ClickControl(c);
 }
 
-void ClickInText(TextBox& box, int position, Here where)
+namespace {
+// The point of a single-line box's widget just before the character at `position` of its text
+// (`into` pixels further right); nullopt, with a failure, when the user cannot click there.
+std::optional<QPoint> PointInText(TextBox& box, int position, int into, const char* action)
 {
-    Acting acting(where);
-    if (!RequireReachable(box, "clicking into") ||
-        !BringForward(*box.ParentForm(), QStringLiteral("clicking into %1").arg(box.Name())))
-        return;
+    if (!RequireReachable(box, action) ||
+        !BringForward(*box.ParentForm(), QStringLiteral("%1 %2").arg(QString::fromLatin1(action), box.Name())))
+        return std::nullopt;
     QWidget* w = box.Widget();
     const std::vector<ShownText> shown = box.ShownTexts();
     if (box.MultiLine() || shown.empty()) {
-        ReportFailure(QStringLiteral("clicking into %1: it shows no line of text").arg(box.Name()));
-        return;
+        ReportFailure(QStringLiteral("%1 %2: it shows no line of text").arg(QString::fromLatin1(action), box.Name()));
+        return std::nullopt;
     }
     const ShownText& line = shown.front();
     const int at = std::clamp(position, 0, static_cast<int>(line.text.size()));
     const int x = line.needed.left() + w->fontMetrics().horizontalAdvance(line.text.left(at));
-    MouseClick(w, QPoint(x, line.needed.center().y()));
+    return QPoint(x + into, line.needed.center().y());
+}
+} // namespace
+
+void ClickInText(TextBox& box, int position, Here where)
+{
+    Acting acting(where);
+    if (const std::optional<QPoint> at = PointInText(box, position, 0, "clicking into"))
+        MouseClick(box.Widget(), *at);
+}
+
+void DoubleClickInText(TextBox& box, int position, Here where)
+{
+    Acting acting(where);
+    const std::optional<QPoint> at = PointInText(box, position, 1, "double-clicking into");
+    if (!at)
+        return;
+    QWidget* w = box.Widget();
+    QPointer<QWidget> alive(w);
+    MouseClick(w, *at);
+    if (!alive)
+        return;
+    const QPointF local(*at);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent second(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &second);
+    if (!alive)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 void ChooseOption(OptionButton& o, Here where)

@@ -185,6 +185,9 @@ void Click(Control& c, Here where = Here::current());
 // A mouse click into a single-line box's text, just before the character at `position` (after
 // the text when it is the text's length).
 void ClickInText(TextBox& box, int position, Here where = Here::current());
+// A double-click just inside the character at `position` of a single-line box's text, as
+// the mouse gives it: press, release, the second press as a double-click, release.
+void DoubleClickInText(TextBox& box, int position, Here where = Here::current());
 void ChooseOption(OptionButton& o, Here where = Here::current());
 void ChooseMenu(Menu& m, Here where = Here::current());
 // Opens the list, moves to the item and presses Enter there.

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -37,6 +38,54 @@ namespace {
 int PlainBlank(int c)
 {
     return c != ' ' && c > 0 && QChar::category(static_cast<char32_t>(c)) == QChar::Separator_Space ? ' ' : c;
+}
+
+// Words as a single-line box takes them: runs of characters between blanks, so that a figure
+// with its "$", commas and point ("$15,000", "15,000.00") is one word.
+bool IsWordBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || PlainBlank(c.unicode()) == ' ';
+}
+
+// The start of the word before `pos` (the blanks just before `pos` skipped first): where
+// Ctrl+Left goes, and where Ctrl+Backspace deletes back to.
+int WordStartBefore(const QString& text, int pos)
+{
+    while (pos > 0 && IsWordBlank(text.at(pos - 1)))
+        --pos;
+    while (pos > 0 && !IsWordBlank(text.at(pos - 1)))
+        --pos;
+    return pos;
+}
+
+// The start of the next word after `pos` (the rest of the word at `pos` and the blanks after it
+// skipped), or the text's end: where Ctrl+Right goes, and where Ctrl+Delete deletes up to.
+int NextWordStart(const QString& text, int pos)
+{
+    const int end = static_cast<int>(text.size());
+    while (pos < end && !IsWordBlank(text.at(pos)))
+        ++pos;
+    while (pos < end && IsWordBlank(text.at(pos)))
+        ++pos;
+    return pos;
+}
+
+// The run a double-click between the characters either side of `pos` selects: the word after
+// `pos`, else the one that ends there; between two blanks, the blanks between the words.
+std::pair<int, int> WordAround(const QString& text, int pos)
+{
+    const int end = static_cast<int>(text.size());
+    pos = std::clamp(pos, 0, end);
+    if ((pos == end || IsWordBlank(text.at(pos))) && pos > 0 && !IsWordBlank(text.at(pos - 1)))
+        --pos;  // the word the click ends
+    const bool blank = pos < end && IsWordBlank(text.at(pos));
+    int start = pos;
+    while (start > 0 && IsWordBlank(text.at(start - 1)) == blank)
+        --start;
+    int stop = pos;
+    while (stop < end && IsWordBlank(text.at(stop)) == blank)
+        ++stop;
+    return {start, stop};
 }
 
 // Text put in at once (pasted or dropped) as the box takes it: each line break once, and a tab a
@@ -117,15 +166,26 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
         ascii = 0;
     if (singleLine)
         ascii = PlainBlank(ascii);
+    // Ctrl+Backspace and Ctrl+Delete take a word in a single-line box; their keys' events are
+    // those of Backspace and Delete.
+    const bool byWord =
+        singleLine && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier));
     if (ascii != 0) {
-        if (box->RouteKeyPress(ascii))
-            box->TypeCharacter(QChar(ascii));
+        if (box->RouteKeyPress(ascii)) {
+            if (byWord && ascii == 8)
+                box->DeleteWordBackward();
+            else
+                box->TypeCharacter(QChar(ascii));
+        }
         if (singleLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape))
             e->ignore();  // the window's Default / Cancel button
         return true;
     }
     if (kc == keys::Delete) {
-        box->DeleteForward();
+        if (byWord)
+            box->DeleteWordForward();
+        else
+            box->DeleteForward();
         return true;
     }
     return kc == 0;  // a KeyDown handler that clears the code keeps the key from the editor
@@ -236,7 +296,8 @@ protected:
         const int caretBefore = cursorPosition();
         const int startBefore = selectionStart();
         const qsizetype lengthBefore = selectedText().size();
-        QLineEdit::keyPressEvent(e);
+        if (!MoveByWord(e))
+            QLineEdit::keyPressEvent(e);
         // Only a key that moved the editor's caret or selection replaces the box's own selection:
         // Ctrl or Shift pressed on its own leaves it as it is.
         if (cursorPosition() == caretBefore && selectionStart() == startBefore && selectedText().size() == lengthBefore)
@@ -247,6 +308,40 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override
     {
         ShowEditMenu(box_, createStandardContextMenu(), e->globalPos(), "QLineEdit");
+    }
+    // A double-click selects the box's word at the click, not the editor's (which ends at a comma
+    // or a point); the editor's triple click still selects the whole line.
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QLineEdit::mouseDoubleClickEvent(e);
+        if (e->button() == Qt::LeftButton) {
+            const auto [start, end] = WordAround(text(), cursorPositionAt(e->position().toPoint()));
+            setSelection(start, end - start);
+        }
+        SyncFromEditor(box_, this);
+    }
+
+private:
+    // Ctrl+Left and Ctrl+Right go to the start of the box's word before or after the caret, with
+    // Shift extending the selection from where it was begun. False for any other key.
+    bool MoveByWord(const QKeyEvent* e)
+    {
+        const Qt::KeyboardModifiers mods =
+            e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool ctrl = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+        if (!ctrl || (e->key() != Qt::Key_Left && e->key() != Qt::Key_Right))
+            return false;
+        const int from = cursorPosition();
+        const int to = e->key() == Qt::Key_Left ? WordStartBefore(text(), from) : NextWordStart(text(), from);
+        if ((mods & Qt::ShiftModifier) == 0) {
+            deselect();
+            setCursorPosition(to);
+            return true;
+        }
+        // The selection's fixed end: the caret is the end that moves.
+        const int anchor = !hasSelectedText() ? from : from == selectionStart() ? selectionEnd() : selectionStart();
+        setSelection(anchor, to - anchor);
+        return true;
     }
 };
 
@@ -762,6 +857,32 @@ bool TextBox::TakeUserEdit(QString after, int caret)
     if (changed)
         ChangedByUser();
     return true;
+}
+
+void TextBox::DeleteWordBackward()
+{
+    if (locked_)
+        return;
+    if (selLength_ > 0) {
+        TypeCharacter(QChar(8));  // a selection goes as with Backspace
+        return;
+    }
+    const int from = WordStartBefore(text_, selStart_);
+    if (from < selStart_)
+        TakeUserEdit(QString(text_).remove(from, selStart_ - from), from);
+}
+
+void TextBox::DeleteWordForward()
+{
+    if (locked_)
+        return;
+    if (selLength_ > 0) {
+        DeleteForward();  // a selection goes as with Delete
+        return;
+    }
+    const int to = NextWordStart(text_, selStart_);
+    if (to > selStart_)
+        TakeUserEdit(QString(text_).remove(selStart_, to - selStart_), selStart_);
 }
 
 void TextBox::DeleteForward()

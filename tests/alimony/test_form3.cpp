@@ -146,7 +146,8 @@ TEST_F(Form3Test, AwardsAreTakenAsTheFigureTheyShow)
 
 // An award corrected as people do, a click into "$15,000" and one key there, is taken as the
 // digits left; an award copied with the no-break spaces of a web page or a PDF, and pasted over
-// the blank box, is taken as the figure it shows.
+// the blank box, is taken as the figure it shows; an award taken as a word (Ctrl+Backspace, a
+// double-click) and typed anew is the award typed.
 TEST_F(Form3Test, AnAwardCorrectedOrPastedIsTakenAsTheFigureItShows)
 {
     Form3& f = Run();
@@ -164,6 +165,16 @@ TEST_F(Form3Test, AnAwardCorrectedOrPastedIsTakenAsTheFigureItShows)
              QGuiApplication::clipboard()->setText(QStringLiteral("\u00a0$15,000\u00a0"));
              PressKey(f.NewAward, 'V', keys::CtrlMask);
          }, " $15,000 ", 15000.0f},
+        {"typed, End, Ctrl+Backspace, typed anew", [&f] {
+             ReplaceText(f.NewAward, QStringLiteral("15000"));
+             PressKey(f.NewAward, keys::End);
+             PressKey(f.NewAward, keys::Back, keys::CtrlMask);
+             TypeInto(f.NewAward, QStringLiteral("2500"));
+         }, "2500", 2500.0f},
+        {"a double-click on the 5, typed anew", [&f] {
+             DoubleClickInText(f.NewAward, 2);
+             TypeInto(f.NewAward, QStringLiteral("2500"));
+         }, "2500", 2500.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

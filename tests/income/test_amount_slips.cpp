@@ -264,6 +264,48 @@ TEST_F(AmountSlipTest, ADigitCorrectedInsideTheShownFigureCountsTheDigitsLeft)
     }
 }
 
+// A figure replaced as people do, as a word: a double-click anywhere on the shown
+// "$ 15,000.00" selects "15,000.00", Ctrl+Shift+Left from its end too, and Ctrl+Backspace at its
+// end takes it; the figure typed next is the figure.
+TEST_F(AmountSlipTest, AFigureTakenAsAWordIsReplacedByTheFigureTyped)
+{
+    const struct {
+        const char* what;
+        std::function<void(TextBox&)> take;
+    } ways[] = {
+        {"a double-click on the 5", [](TextBox& b) { DoubleClickInText(b, 3); }},
+        {"a double-click on the 000", [](TextBox& b) { DoubleClickInText(b, 6); }},
+        {"End, Ctrl+Backspace",
+         [](TextBox& b) {
+             PressKey(b, keys::End);
+             PressKey(b, keys::Back, keys::CtrlMask);
+         }},
+        {"End, Ctrl+Shift+Left",
+         [](TextBox& b) {
+             PressKey(b, keys::End);
+             PressKey(b, keys::Left, keys::CtrlMask | keys::ShiftMask);
+         }},
+    };
+    for (const AmountBox& b : EveryAmountBox()) {
+        DiscardAllForms();
+        TheModel().Reset();
+        TextBox& box = b.open();
+        for (const auto& w : ways) {
+            SCOPED_TRACE(b.what + ": " + w.what);
+            ReplaceText(box, QStringLiteral("$ 15,000.00"));  // as the income boxes show it
+            PressKey(box, keys::Tab);
+            ClickInText(box, 0);
+            const int beeps = BeepCount();
+            w.take(box);
+            TypeInto(box, QStringLiteral("2500"));
+            EXPECT_EQ(box.Text(), QStringLiteral("$ 2500"));
+            PressKey(box, keys::Tab);
+            EXPECT_EQ(b.stored(), 2500.0f);
+            EXPECT_EQ(BeepCount(), beeps);
+        }
+    }
+}
+
 // A figure copied from a statement, a mail, a spreadsheet or a web page, pasted where a click
 // left the caret in the box's blank ("$ .00", or "$" in the deduction boxes): it replaces the
 // blank. A text that is no figure is still

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 #include <QStringList>
@@ -695,6 +698,189 @@ TEST_F(ControlsTest, AUnicodeSpaceTypedIsAPlainBlankInAOneLineBox)
         pt::TypeInto(*box, typed);
         EXPECT_EQ(box->Text(), box->MultiLine() ? typed : QStringLiteral("1  "));
     }
+}
+
+// A box's text with its selection in brackets, or its caret as "|"; and such a text read back.
+QString Marked(const QString& text, int start, int length)
+{
+    QString marked = text;
+    if (length == 0)
+        return marked.insert(start, QLatin1Char('|'));
+    return marked.insert(start + length, QLatin1Char(']')).insert(start, QLatin1Char('['));
+}
+
+QString Marked(const TextBox& box)
+{
+    return Marked(box.Text(), box.SelStart(), box.SelLength());
+}
+
+// What the box's editor shows: its selection, or its caret.
+QString MarkedOnScreen(const TextBox& box)
+{
+    const auto* w = qobject_cast<const QLineEdit*>(box.Widget());
+    if (w == nullptr)
+        return QStringLiteral("no editor");
+    return w->hasSelectedText() ? Marked(w->text(), w->selectionStart(), static_cast<int>(w->selectedText().size()))
+                                : Marked(w->text(), w->cursorPosition(), 0);
+}
+
+void SetMarked(TextBox& box, const QString& marked)
+{
+    QString text = marked;
+    const qsizetype caret = text.indexOf(QLatin1Char('|'));
+    const qsizetype open = text.indexOf(QLatin1Char('['));
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    if (caret >= 0) {
+        text.remove(caret, 1);
+        box.SetText(text);
+        box.SetSelStart(static_cast<int>(caret));
+        return;
+    }
+    text.remove(close, 1).remove(open, 1);
+    box.SetText(text);
+    box.SetSelStart(static_cast<int>(open));
+    box.SetSelLength(static_cast<int>(close - open - 1));
+}
+
+// A double-click selects the run of characters between the blanks around it: a figure with its
+// "$", commas and point is one word, a Unicode space ends one; typing then replaces it.
+TEST_F(ControlsTest, ADoubleClickSelectsTheRunBetweenBlanks)
+{
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        QString text;
+        int at;  // the character double-clicked
+        QString selected;
+    } cases[] = {
+        {"$ 15,000.00", 3, "$ [15,000.00]"},
+        {"$ 15,000.00", 6, "$ [15,000.00]"},
+        {"$ 15,000.00", 10, "$ [15,000.00]"},
+        {"$ 15,000.00", 0, "[$] 15,000.00"},
+        {"$15,000", 4, "[$15,000]"},
+        {"5" + nbsp + "000", 0, "[5]" + nbsp + "000"},
+        {"ab   cd", 3, "ab[   ]cd"},   // among blanks: the blanks
+        {"12 345", 6, "12 [345]"},      // past the text's end: the last word
+    };
+    auto& f = F();
+    TextBox& box = f.Amount;
+    box.SetMaxLength(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.at));
+        box.SetText(c.text);
+        pt::DoubleClickInText(box, c.at);
+        ASSERT_TRUE(box.HasFocus());
+        EXPECT_EQ(MarkedOnScreen(box), c.selected);
+        EXPECT_EQ(Marked(box), c.selected);
+        pt::TypeInto(box, QStringLiteral("7"));
+        const qsizetype open = c.selected.indexOf(QLatin1Char('['));
+        EXPECT_EQ(box.Text(), QString(c.selected).replace(open, c.selected.indexOf(QLatin1Char(']')) - open + 1,
+                                                          QStringLiteral("7")));
+    }
+}
+
+// Ctrl+Left goes to the start of the word before the caret, Ctrl+Right to the start of the next
+// word (words end only at blanks); with Shift they move the selection's moving end, so going back
+// over where it was begun selects nothing. The box's selection is the one shown.
+TEST_F(ControlsTest, CtrlArrowsMoveByTheSameWords)
+{
+    const struct {
+        const char* from;
+        std::vector<int> keys;  // keys::Left or keys::Right; negative: with Shift
+        const char* to;
+    } cases[] = {
+        {"|$ 15,000.00  9", {keys::Right}, "$ |15,000.00  9"},
+        {"|$ 15,000.00  9", {keys::Right, keys::Right}, "$ 15,000.00  |9"},
+        {"|$ 15,000.00  9", {keys::Right, keys::Right, keys::Right, keys::Right}, "$ 15,000.00  9|"},
+        {"$ 15,000.00  9|", {keys::Left}, "$ 15,000.00  |9"},
+        {"$ 15,000.00  9|", {keys::Left, keys::Left}, "$ |15,000.00  9"},
+        {"$ 15,000.00  9|", {keys::Left, keys::Left, keys::Left, keys::Left}, "|$ 15,000.00  9"},
+        {"$ 15,0|00.00  9", {keys::Left}, "$ |15,000.00  9"},
+        {"$ 15,0|00.00  9", {keys::Right}, "$ 15,000.00  |9"},
+        {"$ 15,000.00  9|", {-keys::Left, -keys::Left}, "$ [15,000.00  9]"},
+        {"|$ 15,000.00  9", {-keys::Right, -keys::Right}, "[$ 15,000.00  ]9"},
+        {"$ 15,000.00  |9", {-keys::Left, -keys::Right}, "$ 15,000.00  |9"},
+        {"$ 15,000.00  |9", {-keys::Left, -keys::Right, -keys::Right}, "$ 15,000.00  [9]"},
+        {"$ [15,000.00]  9", {keys::Right}, "$ 15,000.00  |9"},  // from the caret, the selection ended
+    };
+    auto& f = F();
+    TextBox& box = f.Amount;
+    box.SetMaxLength(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        box.SetFocus();
+        SetMarked(box, QString::fromUtf8(c.from));
+        for (const int key : c.keys)
+            pt::PressKey(box, std::abs(key), keys::CtrlMask | (key < 0 ? keys::ShiftMask : 0));
+        EXPECT_EQ(MarkedOnScreen(box), c.to);
+        EXPECT_EQ(Marked(box), c.to);
+    }
+}
+
+// Ctrl+Backspace deletes back to the start of the word before the caret (the blanks before the
+// caret go with it), Ctrl+Delete up to the start of the next word; with a selection each deletes
+// the selection. Each is one edit of the user's, judged by the box's rule (here: no comma or zero
+// in front): refused whole with a beep, or taken with one Edited. Their keys' events are Backspace's
+// and Delete's.
+TEST_F(ControlsTest, CtrlBackspaceAndCtrlDeleteTakeAWordThroughTheBoxsRule)
+{
+    const QString nbsp(QChar(0x00A0));
+    const int back = keys::Back, del = keys::Delete;
+    const struct {
+        const char* what;
+        QString from;
+        int key;
+        QString to;  // the same as `from`: refused, with a beep, when it changes nothing else
+        bool refused;
+    } cases[] = {
+        {"at the end of a figure", "$ 15,000.00|", back, "$ |", false},
+        {"inside a figure", "$ 15,0|00.00", back, "$ |00.00", false},
+        {"after blanks", "ab  |cd", back, "|cd", false},
+        {"a Unicode space ends a word", "1" + nbsp + "2|", back, "1" + nbsp + "|", false},
+        {"at the start", "|12", back, "|12", false},
+        {"a selection", "1[5,0]00", back, "1|00", false},
+        {"leaving a comma in front", "15 |,0", back, "15 |,0", true},
+        {"at the start of a figure", "|$15,000", del, "|", false},
+        {"inside a word, with the blanks after it", "$ 15|,000.00  9", del, "$ 15|9", false},
+        {"at a word's start", "$ |15,000.00 9", del, "$ |9", false},
+        {"at the end", "12|", del, "12|", false},
+        {"a selection", "1[5,0]00", del, "1|00", false},
+        {"leaving a zero in front", "|1 05", del, "|1 05", true},
+    };
+    auto& f = F();
+    TextBox& box = f.Rows[1];
+    box.AcceptsText = [](const QString& t) {
+        return !t.startsWith(QLatin1Char(',')) && !t.startsWith(QLatin1Char('0'));
+    };
+    int edited = 0;
+    box.Edited = [&edited] { ++edited; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key == back ? "Ctrl+Backspace " : "Ctrl+Delete ") + c.what);
+        box.SetFocus();
+        SetMarked(box, c.from);
+        const QString before = box.Text();
+        edited = 0;
+        const int beeps = pt::BeepCount();
+        pt::PressKey(box, c.key, keys::CtrlMask);
+        EXPECT_EQ(Marked(box), c.to);
+        EXPECT_EQ(MarkedOnScreen(box).remove(QRegularExpression(QStringLiteral("[][|]"))), box.Text());
+        EXPECT_EQ(pt::BeepCount() - beeps, c.refused ? 1 : 0);
+        EXPECT_EQ(edited, box.Text() != before ? 1 : 0);
+    }
+    box.AcceptsText = nullptr;
+    box.Edited = nullptr;
+
+    // The window's handlers see the keys as they are: Ctrl+Backspace a Backspace typed.
+    f.Amount.SetFocus();
+    f.Amount.SetText(QStringLiteral("12 34"));
+    f.Amount.SetSelStart(5);
+    f.log.clear();
+    pt::PressKey(f.Amount, keys::Back, keys::CtrlMask);
+    pt::PressKey(f.Amount, keys::Home);
+    pt::PressKey(f.Amount, keys::Delete, keys::CtrlMask);
+    EXPECT_EQ(f.Amount.Text(), QString());
+    EXPECT_EQ(f.log, (QStringList{"Amount_KeyDown:8", "Amount_KeyPress:8", "Amount_Change:12 ", "Amount_KeyUp:8",
+                                  "Amount_KeyDown:36", "Amount_KeyUp:36", "Amount_KeyDown:46", "Amount_Change:",
+                                  "Amount_KeyUp:46"}));
 }
 
 // Each way of pasting, into single-line and multi-line boxes; a multi-line box takes line breaks

@@ -133,6 +133,14 @@ void XMiddleClickAt(QPoint p)
         << "xdotool middle click at " << p.x() << "," << p.y();
 }
 
+void XDoubleClickAt(QPoint p)
+{
+    EXPECT_TRUE(RunXdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                            QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                            QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("1")}))
+        << "xdotool double-click at " << p.x() << "," << p.y();
+}
+
 // ---- windows ------------------------------------------------------------------------------------
 
 QPoint MiddleOf(const platform::Control& c)
@@ -168,6 +176,13 @@ QPoint TextPointOf(const platform::TextBox& box, int position)
         const int x = line.needed.left() + w->fontMetrics().horizontalAdvance(line.text.left(at));
         return w->mapToGlobal(QPoint(x, line.needed.center().y()));
     });
+}
+
+QPoint CharacterPointOf(const platform::TextBox& box, int position)
+{
+    const QPoint before = TextPointOf(box, position);
+    const QPoint after = TextPointOf(box, position + 1);
+    return QPoint((before.x() + after.x()) / 2, before.y());
 }
 
 void ChooseMenu(const platform::Menu& item)

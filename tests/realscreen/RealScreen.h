@@ -92,6 +92,8 @@ void XType(const QString& text);
 void XClickAt(QPoint screenPoint);
 // A click of the middle button (X11's paste of the primary selection) at a point of the screen.
 void XMiddleClickAt(QPoint screenPoint);
+// A left double-click at a point of the screen: two clicks within the double-click time.
+void XDoubleClickAt(QPoint screenPoint);
 
 // ---- the program's windows ---------------------------------------------------------------------
 
@@ -102,6 +104,9 @@ void ClickOn(const platform::Control& c);
 // Where on the screen a click puts the caret just before the character at `position` of a box's
 // text (after the text when it is the text's length); (-1, -1) when the box shows no text.
 QPoint TextPointOf(const platform::TextBox& box, int position);
+// The middle of the character at `position` of a single-line box's text on the screen, where a
+// double-click on that character lands.
+QPoint CharacterPointOf(const platform::TextBox& box, int position);
 // A menu command, run as choosing it runs it (its action triggered, later, on the program's
 // thread): the command may open a window that waits.
 void ChooseMenu(const platform::Menu& item);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 using namespace platform;
@@ -150,6 +151,63 @@ TEST_F(EntryBoxTest, ADigitCorrectedInsideAFigureCountsTheDigitsLeft)
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), c.cell);
         EXPECT_EQ(BeepCount(), beeps);
+    }
+}
+
+// A figure taken as a word and typed anew: "$15,000" is one word to a double-click, to
+// Ctrl+Delete at its start and to Ctrl+Backspace at its end, so the figure typed next is the
+// figure, "$2,500" once calculated. A word taken that would leave no figure ("-$3,000" without
+// its "-$3") is refused with a beep.
+TEST_F(EntryBoxTest, AFigureTakenAsAWordIsReplacedByTheFigureTyped)
+{
+    const struct {
+        const char* what;
+        const char* typed;  // and calculated before the edit
+        std::function<void(TextBox&)> take;
+        bool refused;  // else "2500" is typed after it
+    } cases[] = {
+        // First: a click soon after a double-click where it landed would be a triple click.
+        {"Ctrl+Backspace leaving no figure", "(3000)",
+         [](TextBox& b) {
+             ClickInText(b, 3);
+             PressKey(b, keys::Back, keys::CtrlMask);
+         },
+         true},
+        {"a double-click on the 5", "15000", [](TextBox& b) { DoubleClickInText(b, 2); }, false},
+        {"a double-click on the 000", "15000", [](TextBox& b) { DoubleClickInText(b, 4); }, false},
+        {"Home, Ctrl+Delete", "15000",
+         [](TextBox& b) {
+             PressKey(b, keys::Home);
+             PressKey(b, keys::Delete, keys::CtrlMask);
+         },
+         false},
+        {"End, Ctrl+Backspace", "15000",
+         [](TextBox& b) {
+             PressKey(b, keys::End);
+             PressKey(b, keys::Back, keys::CtrlMask);
+         },
+         false},
+    };
+    TextBox& box = Figure(CaseCustody::Custodial, "m8", 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceText(box, QString::fromLatin1(c.typed));
+        PressKey(box, keys::Tab);
+        Calculate();
+        const QString before = box.Text();
+        const int beeps = BeepCount();
+        c.take(box);
+        if (c.refused) {
+            EXPECT_EQ(box.Text(), before);
+        } else {
+            TypeInto(box, QStringLiteral("2500"));
+            EXPECT_EQ(box.Text(), QStringLiteral("2500"));
+        }
+        PressKey(box, keys::Tab);
+        Calculate();
+        EXPECT_EQ(box.Text(), c.refused ? before : QStringLiteral("$2,500"));
+        EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), c.refused ? -3000 : 2500);
+        EXPECT_EQ(BeepCount(), beeps + (c.refused ? 1 : 0));
     }
 }
 
