@@ -336,6 +336,8 @@ void BusinessWindow::Form_Activate()
 // refused. The box is entered as when the window first opened.
 void BusinessWindow::EnterKeyboardBoxAgain()
 {
+    if (!Visible())
+        return;  // a window not on show takes no keys
     const Control* keyboard = ActiveControl();
     for (std::size_t array = 0; array < amountArrays_.size(); ++array)
         for (int column = 0; column <= 1; ++column)

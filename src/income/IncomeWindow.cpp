@@ -482,6 +482,8 @@ void IncomeWindow::Form_Activate()
 // opened.
 void IncomeWindow::EnterKeyboardBoxAgain()
 {
+    if (!Visible())
+        return;  // the worksheet's import refreshes the window unseen
     const Control* keyboard = ActiveControl();
     if (keyboard == &Self) {
         PlaceAmountCaret(Self);
