@@ -6,6 +6,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
+#include "runtime/FigureText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,10 +34,10 @@ using namespace internal;
 
 namespace {
 // A Unicode space (a no-break space typed or copied from a web page or a PDF) as a single-line box
-// takes it: a plain blank.
+// takes it: a plain blank, by the figures' own list of blanks.
 int PlainBlank(int c)
 {
-    return c != ' ' && c > 0 && QChar::category(static_cast<char32_t>(c)) == QChar::Separator_Space ? ' ' : c;
+    return c > 0 && c != '\t' && runtime::IsBlank(static_cast<char32_t>(c)) ? ' ' : c;
 }
 
 // Text put in at once (pasted or dropped) as the box takes it: each line break once, and a tab a
@@ -47,6 +48,9 @@ QString AsPasted(const QString& text, bool multiLine)
 {
     QString taken = text;
     taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The line and paragraph separators and the next-line character that some documents copy.
+    for (const char16_t lineEnd : {u'\u2028', u'\u2029', u'\u0085'})
+        taken.replace(QChar(lineEnd), QLatin1Char('\n'));
     if (!multiLine) {
         while (taken.endsWith(QLatin1Char('\n')))
             taken.chop(1);

@@ -57,6 +57,11 @@ std::optional<double> FigureValue(std::string_view text, FigureRules rules = {})
 // True when the text is a figure or the start of one: what typing may leave in the box.
 bool MayBecomeFigure(std::string_view text, FigureRules rules = {});
 
+// A blank of a figure's text: a space, a tab, or any other Unicode space (U+00A0, U+1680, U+2000
+// to U+200A, U+202F, U+205F, U+3000). The one list of them, for the box that takes a copied blank
+// as a plain one too.
+bool IsBlank(char32_t c);
+
 // The text without the blanks around it (spaces, tabs and the other Unicode spaces, UTF-8).
 std::string_view TrimBlanks(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "runtime/FigureText.h"
 #include "WindowTest.h"
 
 #include <gtest/gtest.h>
@@ -685,8 +686,22 @@ TEST_F(ControlsTest, APasteMayReplaceAnotherSelection)
 }
 
 // A Unicode space typed into a single-line box is a plain blank there; a multi-line box keeps it.
+// The blanks are the figures' own list, which is every space character of Unicode, and the tab.
 TEST_F(ControlsTest, AUnicodeSpaceTypedIsAPlainBlankInAOneLineBox)
 {
+    QString spaces;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        const bool space = QChar::category(c) == QChar::Separator_Space;
+        ASSERT_EQ(runtime::IsBlank(c), space || c == '\t') << std::hex << static_cast<unsigned>(c);
+        if (space)
+            spaces += QString::fromUcs4(&c, 1);
+    }
+    auto& row = F().Rows[1];
+    row.SetFocus();
+    row.SetText(QString());
+    pt::TypeInto(row, spaces);
+    EXPECT_EQ(row.Text(), QString(spaces.size(), QLatin1Char(' ')));
+
     auto& f = F();
     const QString typed = QStringLiteral("1") + QChar(0x00A0) + QChar(0x202F);
     for (TextBox* box : {&f.Rows[1], &f.Memo}) {
@@ -744,6 +759,25 @@ TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
         EXPECT_TRUE(items.contains("Copy")) << items.join(',').toStdString();
         EXPECT_FALSE(items.contains("Paste")) << items.join(',').toStdString();
         box->SetTakesPaste(true);
+    }
+}
+
+// Every kind of line end a copied text may bring is one: CR, LF, CR LF, and the line and paragraph
+// separators and the next-line character of some documents. A multi-line box takes each as Enter,
+// a single-line box as a blank between lines, none for the line end after the last.
+TEST_F(ControlsTest, EveryKindOfLineEndPastesAsALineEnd)
+{
+    auto& f = F();
+    for (const QString& end : {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\u2028"),
+                              QStringLiteral("\u2029"), QStringLiteral("\u0085")}) {
+        SCOPED_TRACE(QString::number(end.back().unicode(), 16).toStdString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1") + end + QStringLiteral("2") + end);
+        f.Memo.SetText("");
+        pt::PressKey(f.Memo, 'V', keys::CtrlMask);
+        EXPECT_EQ(f.Memo.Text(), "1\r\n2\r\n");
+        f.Rows[1].SetText("");
+        pt::PressKey(f.Rows[1], 'V', keys::CtrlMask);
+        EXPECT_EQ(f.Rows[1].Text(), "1 2");
     }
 }
 

@@ -102,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"+(5)", kWorksheet, N, 0}, Case{"++5", kWorksheet, N, 0}, Case{"5+", kWorksheet, N, 0},
                       Case{"\xef\xbc\x93", kAmount, N, 0}));  // a full-width 3
 
+// Every character of the one list of blanks counts as a blank around a figure, written in UTF-8,
+// and no other character does.
+TEST(ReadFigure, TheBlanksAreTheListedOnesInUtf8)
+{
+    const auto utf8 = [](char32_t c) {
+        std::string s;
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    int blanks = 0;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::string around = utf8(c);
+        const bool blank = TrimBlanks(around + "5" + around) == "5";
+        ASSERT_EQ(blank, IsBlank(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+        blanks += blank ? 1 : 0;
+    }
+    EXPECT_EQ(blanks, 18);  // space, tab, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000
+    EXPECT_EQ(FigureValue("\xe2\x80\xaf$\xc2\xa0" "5,000\xe3\x80\x80"), 5000.0);
+    // An overlong form of a space is none.
+    EXPECT_EQ(TrimBlanks("\xc0\xa0" "5"), "\xc0\xa0" "5");
+}
+
 // A cleaned copy is padded with NULs: the text ends at the first.
 TEST(ReadFigure, ANulEndsTheText)
 {
