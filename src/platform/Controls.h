@@ -273,6 +273,9 @@ public:
     // returns false when a handler cancelled the character.
     void NotifyFocusIn(int reason);
     void NotifyMousePress();
+    // Platform internals: the window's keyboard has come to the control or left it, before its
+    // GotFocus or LostFocus runs.
+    virtual void KeyboardMoved() {}
     void RouteKeyDown(int& keyCode, int shift);
     bool RouteKeyPress(int& keyAscii);
     void RouteKeyUp(int& keyCode, int shift);
@@ -444,6 +447,7 @@ public:
     bool InsertAsOneEdit(const QString& inserted);
     void DeleteForward();
     void SyncSelection(int start, int length);
+    void KeyboardMoved() override;
 
 protected:
     void MakeWidget() override;

@@ -233,6 +233,13 @@ protected:
     bool Editable() const override { return !isReadOnly(); }
     int PastePlace(const QMouseEvent*) override { return cursorPosition(); }
 
+    void focusInEvent(QFocusEvent* e) override
+    {
+        // The handlers of the focus coming here ran first and may have taken it on (a box that
+        // went back took the keyboard back): this editor then shows no caret of its own.
+        if (hasFocus())
+            QLineEdit::focusInEvent(e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (RouteKeyToBox(box_, e, true))
@@ -393,11 +400,12 @@ void TextBox::ApplySelection()
         c.setPosition(std::min(disp(selStart_ + selLength_), len), QTextCursor::KeepAnchor);
         w->setTextCursor(c);
     } else {
+        // Only the box that has the keyboard shows its selection, as the desktop's edit boxes do.
         auto* w = static_cast<QLineEdit*>(widget_.data());
-        if (selLength_ > 0)
+        if (selLength_ > 0 && HasFocus())
             w->setSelection(selStart_, selLength_);
         else
-            w->setCursorPosition(selStart_);
+            w->setCursorPosition(selStart_ + selLength_);
     }
     syncing_ = false;
 }
@@ -624,6 +632,11 @@ void TextBox::SetSelText(const QString& t)
     ApplyText();
     if (changed)
         Fire(Change);
+}
+
+void TextBox::KeyboardMoved()
+{
+    ApplySelection();
 }
 
 void TextBox::ChangedByUser()
