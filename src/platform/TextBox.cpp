@@ -124,7 +124,10 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
     if (ascii != 0) {
         if (box->RouteKeyPress(ascii))
             box->TypeCharacter(QChar(ascii));
-        if (singleLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape))
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (singleLine && enter)
+            box->EndEntry();
+        if (singleLine && (enter || e->key() == Qt::Key_Escape))
             e->ignore();  // the window's Default / Cancel button
         return true;
     }
@@ -302,6 +305,28 @@ QString FromDisplay(const QString& d)
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
 }
+
+// The marks of a text's characters (`marks`, none past its end) carried over an edit that makes it
+// `to`: the characters the edit kept keep theirs, the ones it put in are marked `put`.
+QList<bool> CarriedMarks(const QString& from, const QList<bool>& marks, const QString& to, bool put)
+{
+    if (marks.isEmpty() && !put)
+        return {};
+    const qsizetype shorter = std::min(from.size(), to.size());
+    qsizetype head = 0;
+    while (head < shorter && from.at(head) == to.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && from.at(from.size() - 1 - tail) == to.at(to.size() - 1 - tail))
+        ++tail;
+    const auto mark = [&marks](qsizetype k) { return k < marks.size() && marks.at(k); };
+    QList<bool> carried(to.size(), put);
+    for (qsizetype k = 0; k < head; ++k)
+        carried[k] = mark(k);
+    for (qsizetype k = 0; k < tail; ++k)
+        carried[to.size() - 1 - k] = mark(from.size() - 1 - k);
+    return carried;
+}
 } // namespace
 
 TextBox::TextBox(Parent parent, QString name, int index) : Control(parent, ControlKind::TextBox, std::move(name), index)
@@ -438,7 +463,8 @@ void TextBox::SetText(const QString& t)
         edit_->overwritten = true;
         edit_ = nullptr;
     }
-    editedByUser_ = false;
+    editedInEntry_ = false;
+    typed_.clear();
     if (t == text_)
         return;
     text_ = t;
@@ -626,6 +652,7 @@ void TextBox::SetSelText(const QString& t)
     nt.replace(selStart_, selLength_, t);
     const int caret = selStart_ + static_cast<int>(t.size());
     const bool changed = nt != text_;
+    typed_ = CarriedMarks(text_, typed_, nt, false);
     text_ = nt;
     selStart_ = caret;
     selLength_ = 0;
@@ -636,12 +663,19 @@ void TextBox::SetSelText(const QString& t)
 
 void TextBox::KeyboardMoved()
 {
+    EndEntry();
     ApplySelection();
+}
+
+void TextBox::EndEntry()
+{
+    editedInEntry_ = false;
+    typed_.clear();
 }
 
 void TextBox::ChangedByUser()
 {
-    editedByUser_ = true;
+    editedInEntry_ = true;
     Fire(Change);
     Fire(Edited);
 }
@@ -763,8 +797,12 @@ bool TextBox::RefusesEdit(const QString& before, const QString& after) const
 
 bool TextBox::TakeUserEdit(QString after, int caret)
 {
-    if (Reshapes)
+    QList<bool> typed = CarriedMarks(text_, typed_, after, true);
+    if (Reshapes) {
+        const QString edited = after;
         Reshapes(text_, selStart_, after, caret);
+        typed = CarriedMarks(edited, typed, after, false);
+    }
     const bool tooLong = maxLength_ > 0 && after.size() > maxLength_ && after.size() > text_.size();
     if (tooLong || RefusesEdit(text_, after)) {
         ApplyText();  // the editor shows the box's text again
@@ -772,6 +810,7 @@ bool TextBox::TakeUserEdit(QString after, int caret)
         return false;
     }
     const bool changed = after != text_;
+    typed_ = std::move(typed);
     text_ = after;
     selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
     selLength_ = 0;

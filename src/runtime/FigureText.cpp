@@ -208,9 +208,9 @@ bool OnlyOf(std::string_view text, std::string_view allowed)
 }  // namespace
 
 std::optional<Regrouped> RegroupCorrection(std::string_view before, std::size_t caretBefore, std::string_view after,
-                                           std::size_t caretAfter, FigureRules rules)
+                                           std::size_t caretAfter, Commas commas, FigureRules rules)
 {
-    if (!IsAscii(before) || !IsAscii(after) || before.find(',') == std::string_view::npos ||
+    if (commas != Commas::BoxOwn || !IsAscii(before) || !IsAscii(after) || before.find(',') == std::string_view::npos ||
         ReadFigure(before, rules).State != FigureState::Whole || ReadFigure(after, rules).State == FigureState::Whole)
         return std::nullopt;
 

@@ -642,7 +642,7 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
         SCOPED_TRACE(c.what);
         box.SetFocus();
         box.SetText(QStringLiteral("123"));
-        EXPECT_FALSE(box.EditedByUser());
+        EXPECT_FALSE(box.EditedInEntry());
         seen.clear();
         const int beeps = pt::BeepCount();
         c.edit();
@@ -650,7 +650,7 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
         EXPECT_EQ(QString(box.Text()).insert(box.SelStart(), QLatin1Char('|')), QString::fromUtf8(c.after));
         const bool refused = box.Text() == QStringLiteral("123");
         EXPECT_EQ(pt::BeepCount() - beeps, refused ? 1 : 0);
-        EXPECT_EQ(box.EditedByUser(), !refused);
+        EXPECT_EQ(box.EditedInEntry(), !refused);
     }
     seen.clear();
     box.SetText(QStringLiteral("999"));
@@ -658,6 +658,63 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
     EXPECT_EQ(box.Text(), QStringLiteral("999"));
     box.Reshapes = nullptr;
     box.AcceptsText = nullptr;
+}
+
+// The box knows which characters the user typed or pasted in the entry going on, and whether the
+// user edited the text in it; what the program or a reshaping wrote is the box's own, and so is
+// everything once the entry ends: Return, the keyboard leaving, the program setting the text.
+TEST_F(ControlsTest, TheBoxKnowsWhatTheUserTypedInTheEntryGoingOn)
+{
+    auto& f = F();
+    TextBox& box = f.Rows[1];
+    // Shown with the characters typed in the entry in brackets.
+    const auto marked = [&box] {
+        QString shown;
+        for (int k = 0; k < box.Text().size(); ++k)
+            shown += box.TypedInEntry(k) ? QLatin1Char('[') + box.Text().at(k) + QLatin1Char(']') : QString(box.Text().at(k));
+        return shown + (box.EditedInEntry() ? QStringLiteral(" edited") : QString());
+    };
+    // A "+" typed gets a "#" after it, the box's own.
+    box.Reshapes = [](const QString&, int, QString& after, int& caret) {
+        if (const qsizetype plus = after.indexOf(QLatin1Char('+')); plus >= 0 && !after.contains(QLatin1Char('#'))) {
+            after.insert(plus + 1, QLatin1Char('#'));
+            ++caret;
+        }
+    };
+    const auto typeAt = [&box](int at, const char* typed) {
+        box.SetSelStart(at);
+        pt::TypeInto(box, QString::fromLatin1(typed));
+    };
+    box.SetFocus();
+    box.SetText(QStringLiteral("12"));
+    EXPECT_EQ(marked(), "12");
+    typeAt(1, "a");
+    EXPECT_EQ(marked(), "1[a]2 edited");
+    QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+    pt::PressKey(box, 'V', keys::CtrlMask);
+    EXPECT_EQ(marked(), "1[a][b][c]2 edited");
+    typeAt(0, "+");
+    EXPECT_EQ(marked(), "[+]#1[a][b][c]2 edited");
+    pt::PressKey(box, keys::Delete);
+    EXPECT_EQ(marked(), "[+]#[a][b][c]2 edited");
+    box.SetSelStart(0);
+    box.SetSelLength(0);
+    box.SetSelText(QStringLiteral("x"));
+    EXPECT_EQ(marked(), "x[+]#[a][b][c]2 edited");
+
+    for (const auto& [how, end] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Return", [&box] { pt::PressKey(box, keys::Return); }},
+             {"Tab", [&box] { pt::PressKey(box, keys::Tab); }},
+             {"the program", [&box] { box.SetText(box.Text()); }}}) {
+        SCOPED_TRACE(how);
+        box.SetFocus();
+        box.SetText(QStringLiteral("12"));
+        typeAt(2, "3");
+        ASSERT_EQ(marked(), "12[3] edited");
+        end();
+        EXPECT_EQ(marked(), "123");
+    }
+    box.Reshapes = nullptr;
 }
 
 // Before a paste or a drop goes in, the box's Pasting handler gets its text, made one line, and may

@@ -202,10 +202,10 @@ Edited Apply(const Edit& e)
     return {};
 }
 
-std::optional<Regrouped> Correct(const Edit& e, FigureRules rules = kAmount)
+std::optional<Regrouped> Correct(const Edit& e, FigureRules rules = kAmount, Commas commas = Commas::BoxOwn)
 {
     const Edited d = Apply(e);
-    return RegroupCorrection(e.before, d.caretBefore, d.after, d.caretAfter, rules);
+    return RegroupCorrection(e.before, d.caretBefore, d.after, d.caretAfter, commas, rules);
 }
 
 // The text with the caret shown as "|".
@@ -219,6 +219,7 @@ struct RegroupCase {
     Edit edit;
     FigureRules rules;
     const char* shown;  // the text and caret, nullptr when the edit is judged as it stands
+    Commas commas = Commas::BoxOwn;
 };
 
 class RegroupCorrectionTest : public ::testing::TestWithParam<RegroupCase> {};
@@ -226,7 +227,7 @@ class RegroupCorrectionTest : public ::testing::TestWithParam<RegroupCase> {};
 TEST_P(RegroupCorrectionTest, TheFigureIsTheDigitsLeft)
 {
     const RegroupCase& c = GetParam();
-    const std::optional<Regrouped> r = Correct(c.edit, c.rules);
+    const std::optional<Regrouped> r = Correct(c.edit, c.rules, c.commas);
     if (c.shown == nullptr) {
         EXPECT_FALSE(r.has_value()) << Shown(*r);
         return;
@@ -243,7 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegroupCase{"a digit put in", {"$ 15,000.00", 6, Key::Type, '5'}, kAmount, "$ 150,5|00.00"},
         RegroupCase{"the last digit taken out", {"$15,000", 7, Key::Backspace}, kAmount, "$1,500|"},
         RegroupCase{"the point taken out", {"$ 1,234,567.89", 12, Key::Backspace}, kAmount, "$ 123,456,7|89"},
-        RegroupCase{"a digit typed on", {"1,500", 5, Key::Type, '0'}, kAmount, "15,000|"},
+        RegroupCase{"a digit typed on the boxs commas", {"1,500", 5, Key::Type, '0'}, kAmount, "15,000|"},
+        RegroupCase{"a digit typed on the users commas", {"1,500", 5, Key::Type, '0'}, kAmount, nullptr, Commas::Typed},
+        RegroupCase{"a fifth digit after the users comma", {"12,500", 6, Key::Type, '0'}, kAmount, nullptr,
+                    Commas::Typed},
+        RegroupCase{"a zero taken out of the users figure", {"$ 15,000.00", 6, Key::Backspace}, kAmount, nullptr,
+                    Commas::Typed},
+        RegroupCase{"the point taken out of the users figure", {"1,500.5", 6, Key::Backspace}, kAmount, nullptr,
+                    Commas::Typed},
         RegroupCase{"a comma taken out", {"1,234,567", 2, Key::Backspace}, kAmount, "1|,234,567"},
         RegroupCase{"a comma deleted: the caret goes past it", {"1,234,567", 1, Key::Delete}, kAmount, "1,|234,567"},
         RegroupCase{"in parentheses", {"(15,000)", 5, Key::Backspace}, kWorksheet, "(1,5|00)"},
