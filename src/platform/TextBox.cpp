@@ -664,7 +664,8 @@ void TextBox::SetSelText(const QString& t)
 void TextBox::KeyboardMoved()
 {
     EndEntry();
-    ApplySelection();
+    if (!multiLine_)
+        ApplySelection();  // shown or hidden; a multi-line box keeps where its caret and view are
 }
 
 void TextBox::EndEntry()
