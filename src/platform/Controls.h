@@ -273,6 +273,9 @@ public:
     // returns false when a handler cancelled the character.
     void NotifyFocusIn(int reason);
     void NotifyMousePress();
+    // Platform internals: the window's keyboard has come to the control or left it, before its
+    // GotFocus or LostFocus runs.
+    virtual void KeyboardMoved() {}
     void RouteKeyDown(int& keyCode, int shift);
     bool RouteKeyPress(int& keyAscii);
     void RouteKeyUp(int& keyCode, int shift);
@@ -404,10 +407,20 @@ public:
     std::function<void(const QString& pasted)> Pasting;
     // An edit of the user's, before it is judged by AcceptsText: the handler may give another text
     // and caret to take in its place, as a figure box regroups its commas after a digit corrected
-    // inside it. Gets the text and caret before the edit, and the text and caret it leaves.
+    // inside it. Gets the text and caret before the edit, and the text and caret it leaves; the box
+    // still holds the text before it. What the handler writes is the box's own (TypedInEntry).
     std::function<void(const QString& before, int caretBefore, QString& after, int& caretAfter)> Reshapes;
-    // Whether the user has changed the text since the program last set it.
-    bool EditedByUser() const { return editedByUser_; }
+    // The user's entry: the edits since the box took the keyboard, the program last set its text or
+    // Return was last pressed in it (a single-line box). It ends as the keyboard leaves the box or
+    // Return is pressed; what the user typed is then the box's own, as what the program wrote is.
+    // Whether the user has changed the text in the entry going on.
+    bool EditedInEntry() const { return editedInEntry_; }
+    // Whether the character at `position` of the text is one the user typed or pasted in the entry
+    // going on.
+    bool TypedInEntry(int position) const
+    {
+        return position >= 0 && position < typed_.size() && typed_[position];
+    }
     // Whether characters put in at once (a paste, a drop) are going in now, each through KeyPress.
     bool InsertingAtOnce() const { return edit_ != nullptr; }
 
@@ -449,6 +462,9 @@ public:
     void DeleteWordBackward();
     void DeleteWordForward();
     void SyncSelection(int start, int length);
+    void KeyboardMoved() override;
+    // Return pressed in a single-line box: the user's entry ends.
+    void EndEntry();
 
 protected:
     void MakeWidget() override;
@@ -497,7 +513,8 @@ private:
     int selLength_ = 0;
     bool syncing_ = false;
     bool takesPaste_ = true;
-    bool editedByUser_ = false;
+    bool editedInEntry_ = false;
+    QList<bool> typed_;  // by character of the text: typed or pasted in the entry; none past its end
     // While characters go in at once the editor is left alone; a handler's SetText ends it.
     struct OneEdit {
         bool overwritten = false;

@@ -479,6 +479,7 @@ bool Form::Unload(int unloadMode)
     unloaded_ = true;
     scaled_ = false;
     activeControl_ = nullptr;
+    gettingFocus_ = nullptr;
     unloading_ = false;
     // An unloaded window is not deactivated; the next one is activated.
     const bool wasActive = Act().active == this;
@@ -1015,6 +1016,8 @@ void Form::UnregisterControl(Control* c)
     }
     if (activeControl_ == c)
         activeControl_ = nullptr;
+    if (gettingFocus_ == c)
+        gettingFocus_ = nullptr;
 }
 
 Control* Form::FindControl(const QString& name, int index) const
@@ -1059,17 +1062,26 @@ void Form::SetActiveControl(Control* c)
     if (c == activeControl_)
         return;
     Control* old = activeControl_;
+    // GotFocus and LostFocus come in pairs: a control the keyboard only passed through, its
+    // GotFocus not run yet, gets no LostFocus either.
+    const bool oldGotFocus = old != gettingFocus_;
     activeControl_ = c;
-    // Controls that draw their own focus frame redraw it.
+    gettingFocus_ = c;
+    // Controls that draw their own focus frame redraw it; a box shows its selection only while
+    // it has the keyboard.
     for (Control* changed : {old, c})
-        if (changed != nullptr)
+        if (changed != nullptr) {
             changed->Refresh();
+            changed->KeyboardMoved();
+        }
     if (c != nullptr && mdiParent_ != nullptr && mdiParent_->mdiWorkArea_ && c->Widget() != nullptr)
         static_cast<MdiWorkArea*>(mdiParent_->mdiWorkArea_.data())->ShowFocus(c->Widget());
-    if (old != nullptr)
+    if (old != nullptr && oldGotFocus)
         detail::Fire(old->LostFocus);
-    if (c != nullptr && activeControl_ == c)
+    if (c != nullptr && activeControl_ == c) {
+        gettingFocus_ = nullptr;
         detail::Fire(c->GotFocus);
+    }
 }
 
 bool Form::PreviewKeyPress(int& keyAscii)

@@ -273,6 +273,9 @@ private:
     mutable std::unordered_multimap<std::size_t, Control*> byName_;  // FindControl's index
     mutable bool indexed_ = false;
     Control* activeControl_ = nullptr;
+    // The active control while its GotFocus has yet to run: a LostFocus handler that takes the
+    // focus on (a box going back) passes it through this one, which then gets neither event.
+    Control* gettingFocus_ = nullptr;
     Form* mdiParent_ = nullptr;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;

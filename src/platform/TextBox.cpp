@@ -6,6 +6,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
 #include "platform/Wait.h"
+#include "runtime/FigureText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,10 +35,10 @@ using namespace internal;
 
 namespace {
 // A Unicode space (a no-break space typed or copied from a web page or a PDF) as a single-line box
-// takes it: a plain blank.
+// takes it: a plain blank, by the figures' own list of blanks.
 int PlainBlank(int c)
 {
-    return c != ' ' && c > 0 && QChar::category(static_cast<char32_t>(c)) == QChar::Separator_Space ? ' ' : c;
+    return c > 0 && c != '\t' && runtime::IsBlank(static_cast<char32_t>(c)) ? ' ' : c;
 }
 
 // Words as a single-line box takes them: runs of characters between blanks, so that a figure
@@ -96,6 +97,9 @@ QString AsPasted(const QString& text, bool multiLine)
 {
     QString taken = text;
     taken.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The line and paragraph separators and the next-line character that some documents copy.
+    for (const char16_t lineEnd : {u'\u2028', u'\u2029', u'\u0085'})
+        taken.replace(QChar(lineEnd), QLatin1Char('\n'));
     if (!multiLine) {
         while (taken.endsWith(QLatin1Char('\n')))
             taken.chop(1);
@@ -177,7 +181,10 @@ bool RouteKeyToBox(TextBox* box, QKeyEvent* e, bool singleLine)
             else
                 box->TypeCharacter(QChar(ascii));
         }
-        if (singleLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape))
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (singleLine && enter)
+            box->EndEntry();
+        if (singleLine && (enter || e->key() == Qt::Key_Escape))
             e->ignore();  // the window's Default / Cancel button
         return true;
     }
@@ -289,6 +296,13 @@ protected:
     bool Editable() const override { return !isReadOnly(); }
     int PastePlace(const QMouseEvent*) override { return cursorPosition(); }
 
+    void focusInEvent(QFocusEvent* e) override
+    {
+        // The handlers of the focus coming here ran first and may have taken it on (a box that
+        // went back took the keyboard back): this editor then shows no caret of its own.
+        if (hasFocus())
+            QLineEdit::focusInEvent(e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (RouteKeyToBox(box_, e, true))
@@ -385,6 +399,28 @@ QString FromDisplay(const QString& d)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
+}
+
+// The marks of a text's characters (`marks`, none past its end) carried over an edit that makes it
+// `to`: the characters the edit kept keep theirs, the ones it put in are marked `put`.
+QList<bool> CarriedMarks(const QString& from, const QList<bool>& marks, const QString& to, bool put)
+{
+    if (marks.isEmpty() && !put)
+        return {};
+    const qsizetype shorter = std::min(from.size(), to.size());
+    qsizetype head = 0;
+    while (head < shorter && from.at(head) == to.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && from.at(from.size() - 1 - tail) == to.at(to.size() - 1 - tail))
+        ++tail;
+    const auto mark = [&marks](qsizetype k) { return k < marks.size() && marks.at(k); };
+    QList<bool> carried(to.size(), put);
+    for (qsizetype k = 0; k < head; ++k)
+        carried[k] = mark(k);
+    for (qsizetype k = 0; k < tail; ++k)
+        carried[to.size() - 1 - k] = mark(from.size() - 1 - k);
+    return carried;
 }
 } // namespace
 
@@ -484,11 +520,12 @@ void TextBox::ApplySelection()
         c.setPosition(std::min(disp(selStart_ + selLength_), len), QTextCursor::KeepAnchor);
         w->setTextCursor(c);
     } else {
+        // Only the box that has the keyboard shows its selection, as the desktop's edit boxes do.
         auto* w = static_cast<QLineEdit*>(widget_.data());
-        if (selLength_ > 0)
+        if (selLength_ > 0 && HasFocus())
             w->setSelection(selStart_, selLength_);
         else
-            w->setCursorPosition(selStart_);
+            w->setCursorPosition(selStart_ + selLength_);
     }
     syncing_ = false;
 }
@@ -521,7 +558,8 @@ void TextBox::SetText(const QString& t)
         edit_->overwritten = true;
         edit_ = nullptr;
     }
-    editedByUser_ = false;
+    editedInEntry_ = false;
+    typed_.clear();
     if (t == text_)
         return;
     text_ = t;
@@ -709,6 +747,7 @@ void TextBox::SetSelText(const QString& t)
     nt.replace(selStart_, selLength_, t);
     const int caret = selStart_ + static_cast<int>(t.size());
     const bool changed = nt != text_;
+    typed_ = CarriedMarks(text_, typed_, nt, false);
     text_ = nt;
     selStart_ = caret;
     selLength_ = 0;
@@ -717,9 +756,22 @@ void TextBox::SetSelText(const QString& t)
         Fire(Change);
 }
 
+void TextBox::KeyboardMoved()
+{
+    EndEntry();
+    if (!multiLine_)
+        ApplySelection();  // shown or hidden; a multi-line box keeps where its caret and view are
+}
+
+void TextBox::EndEntry()
+{
+    editedInEntry_ = false;
+    typed_.clear();
+}
+
 void TextBox::ChangedByUser()
 {
-    editedByUser_ = true;
+    editedInEntry_ = true;
     Fire(Change);
     Fire(Edited);
 }
@@ -841,8 +893,12 @@ bool TextBox::RefusesEdit(const QString& before, const QString& after) const
 
 bool TextBox::TakeUserEdit(QString after, int caret)
 {
-    if (Reshapes)
+    QList<bool> typed = CarriedMarks(text_, typed_, after, true);
+    if (Reshapes) {
+        const QString edited = after;
         Reshapes(text_, selStart_, after, caret);
+        typed = CarriedMarks(edited, typed, after, false);
+    }
     const bool tooLong = maxLength_ > 0 && after.size() > maxLength_ && after.size() > text_.size();
     if (tooLong || RefusesEdit(text_, after)) {
         ApplyText();  // the editor shows the box's text again
@@ -850,6 +906,7 @@ bool TextBox::TakeUserEdit(QString after, int caret)
         return false;
     }
     const bool changed = after != text_;
+    typed_ = std::move(typed);
     text_ = after;
     selStart_ = std::clamp(caret, 0, static_cast<int>(text_.size()));
     selLength_ = 0;

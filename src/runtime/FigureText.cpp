@@ -7,31 +7,36 @@
 
 namespace runtime {
 
+bool IsBlank(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length in bytes of the blank that starts at `at`, 0 for none: a space, a tab, or one of the
-// other Unicode spaces in UTF-8 (U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000).
+// The length in bytes of the blank that starts at `at` (UTF-8), 0 for none.
 std::size_t BlankAt(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const auto follows = [&](std::size_t k) { return (byte(k) & 0xC0u) == 0x80u; };
     const unsigned b0 = byte(at);
-    if (b0 == ' ' || b0 == '\t')
-        return 1;
-    const unsigned b1 = byte(at + 1);
-    if (b0 == 0xC2 && b1 == 0xA0)
-        return 2;
-    const unsigned b2 = byte(at + 2);
-    if (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80)
-        return 3;
-    if (b0 == 0xE2 && b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xAF))
-        return 3;
-    if (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F)
-        return 3;
-    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80)
-        return 3;
-    return 0;
+    char32_t c = 0;
+    std::size_t length = 0;
+    if (b0 < 0x80) {
+        c = b0;
+        length = 1;
+    } else if ((b0 & 0xE0u) == 0xC0u && follows(at + 1)) {
+        c = ((b0 & 0x1Fu) << 6) | (byte(at + 1) & 0x3Fu);
+        length = 2;
+    } else if ((b0 & 0xF0u) == 0xE0u && follows(at + 1) && follows(at + 2)) {
+        c = ((b0 & 0x0Fu) << 12) | ((byte(at + 1) & 0x3Fu) << 6) | (byte(at + 2) & 0x3Fu);
+        length = 3;
+    }
+    const bool shortest = length == 1 || (length == 2 && c >= 0x80) || (length == 3 && c >= 0x800);
+    return shortest && IsBlank(c) ? length : 0;
 }
 
 enum class Phase {
@@ -203,9 +208,9 @@ bool OnlyOf(std::string_view text, std::string_view allowed)
 }  // namespace
 
 std::optional<Regrouped> RegroupCorrection(std::string_view before, std::size_t caretBefore, std::string_view after,
-                                           std::size_t caretAfter, FigureRules rules)
+                                           std::size_t caretAfter, Commas commas, FigureRules rules)
 {
-    if (!IsAscii(before) || !IsAscii(after) || before.find(',') == std::string_view::npos ||
+    if (commas != Commas::BoxOwn || !IsAscii(before) || !IsAscii(after) || before.find(',') == std::string_view::npos ||
         ReadFigure(before, rules).State != FigureState::Whole || ReadFigure(after, rules).State == FigureState::Whole)
         return std::nullopt;
 

@@ -57,17 +57,28 @@ std::optional<double> FigureValue(std::string_view text, FigureRules rules = {})
 // True when the text is a figure or the start of one: what typing may leave in the box.
 bool MayBecomeFigure(std::string_view text, FigureRules rules = {});
 
+// A blank of a figure's text: a space, a tab, or any other Unicode space (U+00A0, U+1680, U+2000
+// to U+200A, U+202F, U+205F, U+3000). The one list of them, for the box that takes a copied blank
+// as a plain one too.
+bool IsBlank(char32_t c);
+
 // The text without the blanks around it (spaces, tabs and the other Unicode spaces, UTF-8).
 std::string_view TrimBlanks(std::string_view text);
+
+// Whose the commas of a figure in a box are: the box's own (the program wrote them, a regrouping
+// did, or the figure has become the box's as the user's entry of it ended), or the user's, typed
+// or pasted in the entry still going on.
+enum class Commas { BoxOwn, Typed };
 
 // A correction inside a figure: digits typed or pasted into it, or digits, a comma or the point
 // taken out of it, leave the commas it held out of place ("15,000" with a zero taken out is
 // "15,00"; with a 5 put in, "15,0500"). The figure is then the digits left: the text with its
 // commas taken out and the digits before the point grouped again by threes ("1,500", "150,500";
-// not when they start with 0). Only commas the figure held give way: an edit that puts in a comma
-// or any other sign is judged as typed ("1,5" stays only begun), and an edit that leaves a whole
-// figure leaves it as it stands. nullopt when the edit is no such correction, or when regrouping
-// would not make it a figure either.
+// not when they start with 0). Only the box's own commas give way: commas the user typed are
+// judged as typed ("1,500" typed, then a 0, is "1,5000", no figure), and so is an edit that puts
+// in a comma or any other sign ("1,5" stays only begun); an edit that leaves a whole figure leaves
+// it as it stands. nullopt when the edit is no such correction, or when regrouping would not make
+// it a figure either.
 //
 // `before` and `after` are the texts either side of one edit, the carets byte offsets into them
 // (ASCII texts only). The caret comes out after the same digit as in `after`, or, for a Delete
@@ -78,6 +89,6 @@ struct Regrouped {
     std::size_t Caret = 0;
 };
 std::optional<Regrouped> RegroupCorrection(std::string_view before, std::size_t caretBefore, std::string_view after,
-                                           std::size_t caretAfter, FigureRules rules = {});
+                                           std::size_t caretAfter, Commas commas, FigureRules rules = {});
 
 }  // namespace runtime

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace figures {
@@ -22,15 +23,28 @@ inline std::optional<double> Value(const QString& text, runtime::FigureRules rul
     return runtime::FigureValue(text.toStdString(), rules);
 }
 
-// A digit corrected inside a figure the box shows counts as the digits left: the commas the
-// figure held are grouped again around them ("$ 15,000.00" with a zero taken out is
-// "$ 1,500.00"), the caret after the same digit. A comma the user types is judged as typed.
+// Whose the commas of the box's text are: the user's when the user typed or pasted any of them in
+// the entry going on, else the box's own (the program or a regrouping wrote them, or the entry
+// that typed them has ended).
+inline runtime::Commas CommasOf(const platform::TextBox& box)
+{
+    const QString& text = box.Text();
+    for (int at = 0; at < text.size(); ++at)
+        if (text.at(at) == QLatin1Char(',') && box.TypedInEntry(at))
+            return runtime::Commas::Typed;
+    return runtime::Commas::BoxOwn;
+}
+
+// A digit corrected inside a figure the box shows counts as the digits left: the commas the box
+// wrote are grouped again around them ("$ 15,000.00" with a zero taken out is "$ 1,500.00"), the
+// caret after the same digit. A comma the user types is judged as typed, and so is a digit that
+// runs into a comma the user typed ("12,500" typed, then a 0, is no figure).
 inline void RegroupCorrections(platform::TextBox& box, runtime::FigureRules rules = {})
 {
-    box.Reshapes = [rules](const QString& before, int caretBefore, QString& after, int& caretAfter) {
+    box.Reshapes = [&box, rules](const QString& before, int caretBefore, QString& after, int& caretAfter) {
         const std::optional<runtime::Regrouped> regrouped = runtime::RegroupCorrection(
             before.toStdString(), static_cast<std::size_t>(caretBefore), after.toStdString(),
-            static_cast<std::size_t>(caretAfter), rules);
+            static_cast<std::size_t>(caretAfter), CommasOf(box), rules);
         if (!regrouped)
             return;
         after = QString::fromStdString(regrouped->Text);
@@ -38,9 +52,10 @@ inline void RegroupCorrections(platform::TextBox& box, runtime::FigureRules rule
     };
 }
 
-// Whether the box holds only its blank: nothing but blanks and a "$", or the zero the program
-// wrote there ("$ .00", " .00", "$ 0", "0"). A zero the user typed is the user's ("0.0" may become
-// 0.05).
+// Whether the box holds only its blank: nothing but blanks and a "$", or a zero that is the box's
+// own ("$ .00", " .00", "$ 0", "0"): one the program wrote, or one the box held as it took the
+// keyboard, whoever typed it, until the user's first edit. A zero the user is typing is the
+// user's ("0.0" may become 0.05).
 inline bool HoldsBlank(const platform::TextBox& box, runtime::FigureRules rules = {})
 {
     const std::string text = box.Text().toStdString();
@@ -48,7 +63,7 @@ inline bool HoldsBlank(const platform::TextBox& box, runtime::FigureRules rules 
     if (trimmed.empty() || trimmed == "$")
         return true;
     const std::optional<double> value = runtime::FigureValue(text, rules);
-    return !box.EditedByUser() && value && *value == 0.0;
+    return !box.EditedInEntry() && value && *value == 0.0;
 }
 
 // A paste into a box that holds only its blank replaces the blank wherever the caret stands, as
@@ -68,11 +83,39 @@ inline void LetBlankGiveWayToPastes(platform::TextBox& box, runtime::FigureRules
     };
 }
 
+// A "$" the user types into the box's blank, where the box's own "$" stands ("$ .00", "$"), is
+// that "$": the box holds "$", the caret after it, and the figure typed next follows it.
+inline bool TakeDollarOverBlank(const platform::TextBox& box, const QString& before, QString& after, int& caretAfter,
+                                runtime::FigureRules rules)
+{
+    if (!rules.Currency || !runtime::TrimBlanks(before.toStdString()).starts_with('$') || !HoldsBlank(box, rules) ||
+        runtime::MayBecomeFigure(after.toStdString(), rules))
+        return false;
+    // What the edit put in: the text between the texts' common start and common end.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    if (after.mid(head, after.size() - head - tail) != QLatin1String("$"))
+        return false;
+    after = QStringLiteral("$");
+    caretAfter = 1;
+    return true;
+}
+
 // A box for a figure as the user corrects and pastes it: digits corrected inside the figure count
-// as the digits left, and a paste replaces the box's blank.
+// as the digits left, and a paste, or a "$" typed, replaces the box's blank.
 inline void TakeFigureCorrections(platform::TextBox& box, runtime::FigureRules rules = {})
 {
     RegroupCorrections(box, rules);
+    box.Reshapes = [&box, rules, regroup = std::move(box.Reshapes)](const QString& before, int caretBefore,
+                                                                     QString& after, int& caretAfter) {
+        if (!TakeDollarOverBlank(box, before, after, caretAfter, rules))
+            regroup(before, caretBefore, after, caretAfter);
+    };
     LetBlankGiveWayToPastes(box, rules);
 }
 

@@ -186,13 +186,15 @@ TEST_F(BonusCalculatorTest, RefusedBonusesChangeNothing)
     }
 }
 
-// A bonus corrected as people do, a click into "15,000" and a zero taken out there, is the digits
-// left; one pasted with the no-break space a web page gives it is the figure it shows.
+// A bonus corrected as people do, a click back into the "15,000" entered and a zero taken out
+// there, is the digits left; one pasted with the no-break space a web page gives it is the figure
+// it shows.
 TEST_F(BonusCalculatorTest, ABonusCorrectedOrPastedIsTakenAsTheFigureItShows)
 {
     Form3& f = RunAlimonyCommandFor(AlimonyFacts{});
     InCalculator(f, [](FormBonusAlm& b) {
         ReplaceText(b.Text2, QStringLiteral("15,000"));
+        PressKey(b.Text2, keys::Tab);
         ClickInText(b.Text2, 4);
         PressKey(b.Text2, keys::Back);
         EXPECT_EQ(b.Text2.Text(), QStringLiteral("1,500"));

@@ -1,6 +1,7 @@
 // Typing amounts into the income and business windows' boxes as a practitioner does: into boxes
-// the window has written as "$ .00", moving on with Enter, and amounts so large that a period
-// change would carry them past the limit.
+// the window has written as "$ .00" (a "$" typed over it included), moving on with Enter, with
+// commas of the user's own, and amounts so large that a period change would carry them past the
+// limit; and into the case window's amount boxes, which keep a figure as typed.
 #include <gtest/gtest.h>
 
 #include "caseentry/Form1.h"
@@ -155,6 +156,7 @@ TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
         std::function<TextBox&()> box;
         const char* zero;
         std::function<float()> stored;  // nullptr: the window reads the box only when it computes
+        bool typed = false;  // the zero typed by the user, who left the box with Tab
     };
     const Box boxes[] = {
         {"income box", []() -> TextBox& { return Shown<Form12>().ClaimEarned; }, "$ .00",
@@ -162,6 +164,8 @@ TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
         {"business box", []() -> TextBox& { return Shown<Form26>().AWages[0]; }, "$ .00",
          [] { return TheModel().ClaimBusiness[0].AWages; }},
         {"case window's day care", []() -> TextBox& { return Shown<Form1>().ClaimDayCare; }, "0", nullptr},
+        {"case window's day care, its 0 typed", []() -> TextBox& { return Shown<Form1>().ClaimDayCare; }, "0",
+         nullptr, true},
         {"case window's other state tax",
          []() -> TextBox& {
              Form1& f = Shown<Form1>();
@@ -188,7 +192,13 @@ TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
                 DiscardAllForms();
                 TheModel().Reset();
                 TextBox& box = b.box();
-                box.SetText(QString::fromUtf8(b.zero));
+                if (b.typed) {
+                    ReplaceText(box, QString::fromUtf8(b.zero));
+                    PressKey(box, keys::Tab);
+                    ASSERT_EQ(box.Text(), QString::fromUtf8(b.zero));
+                } else {
+                    box.SetText(QString::fromUtf8(b.zero));
+                }
                 ClickInText(box, at);
                 ASSERT_EQ(box.ParentForm()->ActiveControl(), &box);
                 if (e.pasted) {
@@ -209,12 +219,130 @@ TEST_F(AmountEntryTest, TheZeroGivesWayWhereverTheClickPutsTheCaret)
         }
     }
 
+    // A zero the user is still typing is the user's: what is pasted after it goes on from it.
+    TextBox& dayCare = Shown<Form1>().ClaimDayCare;
+    ReplaceText(dayCare, QStringLiteral("0.0"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("5"));
+    PressKey(dayCare, 'V', keys::CtrlMask);
+    EXPECT_EQ(dayCare.Text(), QStringLiteral("0.05"));
+
     // Any other amount: the digit goes where the click put the caret.
     Form12& w = Shown<Form12>();
     w.ClaimEarned.SetText(QStringLiteral("$ 1,200.00"));
     ClickInText(w.ClaimEarned, 3);
     TypeInto(w.ClaimEarned, QStringLiteral("5"));
     EXPECT_EQ(w.ClaimEarned.Text(), QStringLiteral("$ 15,200.00"));
+}
+
+// A "$" typed into a box's blank where the box's own "$" stands, wherever the click or Tab left the
+// caret, goes in without a beep, and the amount typed after it is the figure.
+TEST_F(AmountEntryTest, ADollarTypedOverTheBlankGoesInWithoutABeep)
+{
+    const struct {
+        const char* what;
+        std::function<TextBox&()> box;
+        std::function<float()> stored;  // nullptr: the window reads the box only when it computes
+    } boxes[] = {
+        {"income box", []() -> TextBox& { return Shown<Form12>().ClaimEarned; },
+         [] { return TheModel().ClaimIncome.EarnedAmt; }},
+        {"business box", []() -> TextBox& { return Shown<Form26>().AWages[0]; },
+         [] { return TheModel().ClaimBusiness[0].AWages; }},
+        {"case window's other state tax",
+         []() -> TextBox& {
+             Form1& f = Shown<Form1>();
+             PickComboItem(f.ClaimStateTaxCombo, QStringLiteral("Other"));
+             return f.ClaimStateTax;
+         },
+         nullptr},
+    };
+    for (const auto& b : boxes) {
+        DiscardAllForms();
+        TheModel().Reset();
+        const int blankLength = static_cast<int>(b.box().Text().size());
+        for (int at = -1; at <= blankLength; ++at) {  // -1: reached with Tab
+            SCOPED_TRACE(std::string(b.what) + (at < 0 ? ", reached with Tab" : ", clicked at " + std::to_string(at)));
+            TextBox& box = b.box();
+            const QString blank = box.Text();
+            ASSERT_TRUE(blank == QStringLiteral("$ .00") || blank == QStringLiteral("$0")) << blank.toStdString();
+            if (at < 0) {
+                PressKey(box, keys::Tab);
+                PressKey(*box.ParentForm(), keys::Tab, keys::ShiftMask);
+                ASSERT_EQ(box.ParentForm()->ActiveControl(), &box);
+            } else {
+                ClickInText(box, at);
+            }
+            const int beeps = BeepCount();
+            TypeInto(box, QStringLiteral("$"));
+            EXPECT_EQ(box.Text(), QStringLiteral("$"));
+            TypeInto(box, QStringLiteral("5000"));
+            EXPECT_EQ(box.Text(), QStringLiteral("$5000"));
+            EXPECT_EQ(BeepCount(), beeps);
+            if (b.stored) {
+                EXPECT_EQ(b.stored(), 5000.0f);
+            }
+            box.SetText(blank);
+        }
+    }
+}
+
+// Commas the user types are judged as typed, key by key: a digit that would leave a group of four
+// after one is refused with a beep by a box that refuses what makes no figure (the income
+// windows'), and taken as typed by one whose figure is checked as the case is computed (the case
+// window's). Once the entry ends (Tab, a click elsewhere, Return) the figure is the box's own, even
+// where the box keeps it as typed, and its commas give way to a digit put in, as the program's do.
+TEST_F(AmountEntryTest, ACommaTheUserTypedIsJudgedAsTypedUntilTheEntryEnds)
+{
+    const auto earned = []() -> TextBox& { return Shown<Form12>().ClaimEarned; };
+    const auto dayCare = []() -> TextBox& { return Shown<Form1>().ClaimDayCare; };
+    const auto typed = [](const char* keys) { return [keys](TextBox& box) { TypeInto(box, QString::fromUtf8(keys)); }; };
+    // "1,500" typed, the entry ended by `end`, then a 0 typed at the end of the figure.
+    const auto ended = [](std::function<void(TextBox&)> end) {
+        return [end](TextBox& box) {
+            TypeInto(box, QStringLiteral("1,500"));
+            end(box);
+            ClickInText(box, 5);
+            TypeInto(box, QStringLiteral("0"));
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<TextBox&()> box;
+        std::function<void(TextBox&)> keys;
+        const char* shown;
+        int beeps;
+        float stored;  // the Earned figure; -1 for the day care, read as the case is computed
+    } cases[] = {
+        {"12,5000 into Earned", earned, typed("12,5000"), "$12,500", 1, 12500.0f},
+        {"1,0000 into Earned", earned, typed("1,0000"), "$1,000", 1, 1000.0f},
+        {"$1,2345 into Earned", earned, typed("$1,2345"), "$1,234", 1, 1234.0f},
+        {"1,500, End, 0 into Earned", earned,
+         [](TextBox& box) {
+             TypeInto(box, QStringLiteral("1,500"));
+             PressKey(box, keys::End);
+             TypeInto(box, QStringLiteral("0"));
+         },
+         "$1,500", 1, 1500.0f},
+        {"1,5000 into the day care", dayCare, typed("1,5000"), "1,5000", 0, -1.0f},
+        {"1,500, Tab, 0 into the day care", dayCare, ended([](TextBox& box) { PressKey(box, keys::Tab); }), "15,000",
+         0, -1.0f},
+        {"1,500, a click elsewhere, 0 into the day care", dayCare,
+         ended([](TextBox&) { Click(FormInstance<Form1>().OtherDayCare); }), "15,000", 0, -1.0f},
+        {"1,500, Return, 0 into the day care", dayCare, ended([](TextBox& box) { PressKey(box, keys::Return); }),
+         "15,000", 0, -1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DiscardAllForms();
+        TheModel().Reset();
+        TextBox& box = c.box();
+        const int beeps = BeepCount();
+        c.keys(box);
+        EXPECT_EQ(box.Text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(BeepCount(), beeps + c.beeps);
+        if (c.stored >= 0) {
+            EXPECT_EQ(TheModel().ClaimIncome.EarnedAmt, c.stored);
+        }
+    }
 }
 
 // A box holding an amount, its text selected up to the end (Ctrl+A; or Tab, which selects a case

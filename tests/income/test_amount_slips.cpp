@@ -323,6 +323,7 @@ TEST_F(AmountSlipTest, AFigurePastedIntoTheBlankReplacesIt)
         {"5,000\xc2\xa0", "$5,000 ", 5000.0f},        // a no-break space after it
         {"\xc2\xa0$5,000", " $5,000", 5000.0f},       // and before it
         {"5,000.00\r\n", "$5,000.00", 5000.0f},       // a spreadsheet cell
+        {"5,000\xe2\x80\xa9", "$5,000", 5000.0f},        // a paragraph of a document
         {"-$1,500", "-$1,500", -1500.0f},
         {"$5,0O0", "", 0.0f},
         {"0,05", "", 0.0f},

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/TestHarness.h"
+#include "runtime/FigureText.h"
 #include "WindowTest.h"
 
 #include <gtest/gtest.h>
@@ -644,7 +645,7 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
         SCOPED_TRACE(c.what);
         box.SetFocus();
         box.SetText(QStringLiteral("123"));
-        EXPECT_FALSE(box.EditedByUser());
+        EXPECT_FALSE(box.EditedInEntry());
         seen.clear();
         const int beeps = pt::BeepCount();
         c.edit();
@@ -652,7 +653,7 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
         EXPECT_EQ(QString(box.Text()).insert(box.SelStart(), QLatin1Char('|')), QString::fromUtf8(c.after));
         const bool refused = box.Text() == QStringLiteral("123");
         EXPECT_EQ(pt::BeepCount() - beeps, refused ? 1 : 0);
-        EXPECT_EQ(box.EditedByUser(), !refused);
+        EXPECT_EQ(box.EditedInEntry(), !refused);
     }
     seen.clear();
     box.SetText(QStringLiteral("999"));
@@ -660,6 +661,63 @@ TEST_F(ControlsTest, EveryEditOfTheUsersIsReshapedBeforeItIsJudged)
     EXPECT_EQ(box.Text(), QStringLiteral("999"));
     box.Reshapes = nullptr;
     box.AcceptsText = nullptr;
+}
+
+// The box knows which characters the user typed or pasted in the entry going on, and whether the
+// user edited the text in it; what the program or a reshaping wrote is the box's own, and so is
+// everything once the entry ends: Return, the keyboard leaving, the program setting the text.
+TEST_F(ControlsTest, TheBoxKnowsWhatTheUserTypedInTheEntryGoingOn)
+{
+    auto& f = F();
+    TextBox& box = f.Rows[1];
+    // Shown with the characters typed in the entry in brackets.
+    const auto marked = [&box] {
+        QString shown;
+        for (int k = 0; k < box.Text().size(); ++k)
+            shown += box.TypedInEntry(k) ? QLatin1Char('[') + box.Text().at(k) + QLatin1Char(']') : QString(box.Text().at(k));
+        return shown + (box.EditedInEntry() ? QStringLiteral(" edited") : QString());
+    };
+    // A "+" typed gets a "#" after it, the box's own.
+    box.Reshapes = [](const QString&, int, QString& after, int& caret) {
+        if (const qsizetype plus = after.indexOf(QLatin1Char('+')); plus >= 0 && !after.contains(QLatin1Char('#'))) {
+            after.insert(plus + 1, QLatin1Char('#'));
+            ++caret;
+        }
+    };
+    const auto typeAt = [&box](int at, const char* typed) {
+        box.SetSelStart(at);
+        pt::TypeInto(box, QString::fromLatin1(typed));
+    };
+    box.SetFocus();
+    box.SetText(QStringLiteral("12"));
+    EXPECT_EQ(marked(), "12");
+    typeAt(1, "a");
+    EXPECT_EQ(marked(), "1[a]2 edited");
+    QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+    pt::PressKey(box, 'V', keys::CtrlMask);
+    EXPECT_EQ(marked(), "1[a][b][c]2 edited");
+    typeAt(0, "+");
+    EXPECT_EQ(marked(), "[+]#1[a][b][c]2 edited");
+    pt::PressKey(box, keys::Delete);
+    EXPECT_EQ(marked(), "[+]#[a][b][c]2 edited");
+    box.SetSelStart(0);
+    box.SetSelLength(0);
+    box.SetSelText(QStringLiteral("x"));
+    EXPECT_EQ(marked(), "x[+]#[a][b][c]2 edited");
+
+    for (const auto& [how, end] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Return", [&box] { pt::PressKey(box, keys::Return); }},
+             {"Tab", [&box] { pt::PressKey(box, keys::Tab); }},
+             {"the program", [&box] { box.SetText(box.Text()); }}}) {
+        SCOPED_TRACE(how);
+        box.SetFocus();
+        box.SetText(QStringLiteral("12"));
+        typeAt(2, "3");
+        ASSERT_EQ(marked(), "12[3] edited");
+        end();
+        EXPECT_EQ(marked(), "123");
+    }
+    box.Reshapes = nullptr;
 }
 
 // Before a paste or a drop goes in, the box's Pasting handler gets its text, made one line, and may
@@ -688,8 +746,22 @@ TEST_F(ControlsTest, APasteMayReplaceAnotherSelection)
 }
 
 // A Unicode space typed into a single-line box is a plain blank there; a multi-line box keeps it.
+// The blanks are the figures' own list, which is every space character of Unicode, and the tab.
 TEST_F(ControlsTest, AUnicodeSpaceTypedIsAPlainBlankInAOneLineBox)
 {
+    QString spaces;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        const bool space = QChar::category(c) == QChar::Separator_Space;
+        ASSERT_EQ(runtime::IsBlank(c), space || c == '\t') << std::hex << static_cast<unsigned>(c);
+        if (space)
+            spaces += QString::fromUcs4(&c, 1);
+    }
+    auto& row = F().Rows[1];
+    row.SetFocus();
+    row.SetText(QString());
+    pt::TypeInto(row, spaces);
+    EXPECT_EQ(row.Text(), QString(spaces.size(), QLatin1Char(' ')));
+
     auto& f = F();
     const QString typed = QStringLiteral("1") + QChar(0x00A0) + QChar(0x202F);
     for (TextBox* box : {&f.Rows[1], &f.Memo}) {
@@ -930,6 +1002,25 @@ TEST_F(ControlsTest, EveryWayOfPastingAndTheBoxesThatTakeNone)
         EXPECT_TRUE(items.contains("Copy")) << items.join(',').toStdString();
         EXPECT_FALSE(items.contains("Paste")) << items.join(',').toStdString();
         box->SetTakesPaste(true);
+    }
+}
+
+// Every kind of line end a copied text may bring is one: CR, LF, CR LF, and the line and paragraph
+// separators and the next-line character of some documents. A multi-line box takes each as Enter,
+// a single-line box as a blank between lines, none for the line end after the last.
+TEST_F(ControlsTest, EveryKindOfLineEndPastesAsALineEnd)
+{
+    auto& f = F();
+    for (const QString& end : {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\u2028"),
+                              QStringLiteral("\u2029"), QStringLiteral("\u0085")}) {
+        SCOPED_TRACE(QString::number(end.back().unicode(), 16).toStdString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1") + end + QStringLiteral("2") + end);
+        f.Memo.SetText("");
+        pt::PressKey(f.Memo, 'V', keys::CtrlMask);
+        EXPECT_EQ(f.Memo.Text(), "1\r\n2\r\n");
+        f.Rows[1].SetText("");
+        pt::PressKey(f.Rows[1], 'V', keys::CtrlMask);
+        EXPECT_EQ(f.Rows[1].Text(), "1 2");
     }
 }
 

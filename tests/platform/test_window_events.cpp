@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string>
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -482,6 +483,77 @@ TEST_F(WindowEventsTest, TabIntoABoxLeavesTheSelectionItsGotFocusSets)
     EXPECT_EQ(f.boxes[0].SelStart(), 0);
     EXPECT_EQ(f.boxes[0].SelLength(), 5);
     EXPECT_EQ(static_cast<const QLineEdit*>(f.boxes[0].Widget())->selectedText(), "First");
+}
+
+// Three boxes in a row; the first goes back as the keyboard leaves it, when told to: its LostFocus
+// takes the keyboard back, its whole text selected, as a box left without a figure does.
+class GoBackForm : public Form {
+public:
+    GoBackForm() : Form("GoBack")
+    {
+        for (TextBox* b : {&First, &Second, &Third}) {
+            b->SetText(b->Name());
+            b->GotFocus = [this, b] { log << b->Name() + "_GotFocus"; };
+            b->LostFocus = [this, b] { log << b->Name() + "_LostFocus"; };
+        }
+        First.LostFocus = [this] {
+            log << "First_LostFocus";
+            if (!goesBack)
+                return;
+            First.SetFocus();
+            First.SetSelStart(0);
+            First.SetSelLength(static_cast<int>(First.Text().size()));
+        };
+    }
+    QStringList log;
+    bool goesBack = false;
+    TextBox First{this, "First"};
+    TextBox Second{this, "Second"};
+    TextBox Third{this, "Third"};
+};
+
+// A box that takes the keyboard back as it leaves: the control the keyboard only passed through
+// gets neither GotFocus nor LostFocus, and shows no selection; only the box that has the keyboard
+// shows one, however the keyboard left and whether or not it came back.
+TEST_F(WindowEventsTest, TheFocusEventsComeInPairsAndOnlyTheBoxWithTheKeyboardShowsASelection)
+{
+    const struct {
+        const char* how;
+        std::function<void(GoBackForm&)> leave;
+        const char* reached;
+    } ways[] = {
+        {"Tab", [](GoBackForm& f) { pt::PressKey(f, keys::Tab); }, "Second"},
+        {"Shift+Tab", [](GoBackForm& f) { pt::PressKey(f, keys::Tab, keys::ShiftMask); }, "Third"},
+        {"a click", [](GoBackForm& f) { pt::Click(f.Second); }, "Second"},
+        {"the program", [](GoBackForm& f) { f.Third.SetFocus(); }, "Third"},
+    };
+    for (const auto& way : ways) {
+        for (const bool goesBack : {true, false}) {
+            SCOPED_TRACE(std::string(way.how) + (goesBack ? ", the box goes back" : ""));
+            GoBackForm f;
+            f.Show();
+            pt::PressKey(f, keys::Tab, keys::ShiftMask);
+            pt::PressKey(f, keys::Tab);  // into First, its text selected
+            ASSERT_EQ(f.ActiveControl(), &f.First);
+            f.log.clear();
+            f.goesBack = goesBack;
+            way.leave(f);
+            const QString reached = QString::fromLatin1(way.reached);
+            const QString active = goesBack ? QStringLiteral("First") : reached;
+            ASSERT_NE(f.ActiveControl(), nullptr);
+            EXPECT_EQ(f.ActiveControl()->Name(), active);
+            const QStringList events = goesBack ? QStringList{"First_LostFocus", "First_GotFocus"}
+                                                : QStringList{"First_LostFocus", reached + "_GotFocus"};
+            EXPECT_EQ(f.log, events);
+            if (goesBack) {
+                EXPECT_EQ(f.First.SelText(), "First");
+            }
+            for (const TextBox* b : {&f.First, &f.Second, &f.Third})
+                EXPECT_EQ(static_cast<const QLineEdit*>(b->Widget())->selectedText(),
+                          b->Name() == active ? b->SelText() : QString())
+                    << b->Name().toStdString();
+        }
+    }
 }
 
 // A box, a frame's four options (the second disabled, the last hidden), the window's own two

@@ -1,7 +1,8 @@
 // An income box at $3,000 retyped as "12,5" on a real screen and left: it goes back to
 // "$ 3,000.00". Left for another control of the window (Tab, Shift+Tab, a click into another box),
-// the keyboard is back in it with its whole text selected, and "4000" typed then replaces it; a
-// click on the window's command button runs the command with the 3,000 and leaves the keyboard there.
+// the keyboard is back in it with its whole text selected, no other box showing a selection, and
+// "4000" typed then replaces it; a click on the window's command button runs the command with the
+// 3,000 and leaves the keyboard there.
 #include "RealScreen.h"
 #include "Windows.h"
 
@@ -84,6 +85,17 @@ TEST_P(BoxGoneBackTest, TheKeyboardComesBackToTheBoxUnlessACommandTookIt)
             << ", the box shows \"" << OnGui([&box] { return box.Text(); }).toStdString() << "\" with \""
             << OnGui([editor] { return editor->selectedText(); }).toStdString() << "\" selected";
         EXPECT_EQ(OnGui(stored), 3000.0f);
+        // Only the box with the keyboard shows a selection: not the one the keyboard passed through.
+        const QStringList alsoSelected = OnGui([w, &box] {
+            QStringList names;
+            for (Control* control : w->Controls()) {
+                const auto* shown = qobject_cast<const QLineEdit*>(control->Widget());
+                if (control != &box && shown != nullptr && shown->hasSelectedText())
+                    names << control->Name();
+            }
+            return names;
+        });
+        EXPECT_TRUE(alsoSelected.isEmpty()) << "selected too: " << alsoSelected.join(QLatin1Char(',')).toStdString();
 
         XType(QStringLiteral("4000"));
         EXPECT_TRUE(WaitFor([&box] { return box.Text() == QStringLiteral("4000"); }, 3000))

@@ -1,7 +1,8 @@
 // A figure corrected or pasted on a real screen as people do, in the Claimant's Earned Wages box:
 // a digit taken out of or put into the shown "$ 15,000.00" where the click put the caret counts
 // as the digits left, and a figure copied with its "$" (and the blanks a statement or a web page
-// gives it) pasted into the box's blank replaces the blank.
+// gives it) pasted into the box's blank replaces the blank. A figure typed with its own commas is
+// judged as typed: a digit that would leave a group of four after one is refused.
 #include "RealScreen.h"
 #include "Windows.h"
 
@@ -84,6 +85,63 @@ INSTANTIATE_TEST_SUITE_P(
                       Correction{"CommaDeleted", 4, "Delete", false, "$ 15000.00", 15000.0f, "$ 15,000.00"},
                       Correction{"PointTakenOut", 9, "BackSpace", false, "$ 1,500,000", 1500000.0f, "$ 1,500,000.00"}),
     [](const ::testing::TestParamInfo<Correction>& p) { return std::string(p.param.name); });
+
+// Typed key by key into the blank "$ .00", the keyboard brought in with Shift+Tab (the blank's
+// " .00" selected): a digit that runs into a comma the user typed is refused, and the figure is
+// the one typed before it, also once the box is left.
+class TypedCommaTest : public RealScreenTest {};
+
+TEST_F(TypedCommaTest, ADigitRunningIntoACommaTypedIsRefused)
+{
+    RunScenario([&] {
+        Form1* f1 = StartAtCaseWindow();
+        ASSERT_NE(f1, nullptr);
+        auto* w = static_cast<Form12*>(ClaimantIncome().open(*f1));
+        ASSERT_NE(w, nullptr);
+        TextBox& box = w->ClaimEarned;
+        const auto focused = [w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; };
+        ASSERT_TRUE(WaitFor(focused));
+        const struct {
+            const char* typed;  // "|" for End
+            const char* shown;
+            float stored;
+            const char* tabbed;
+        } cases[] = {
+            {"12,5000", "$12,500", 12500.0f, "$ 12,500.00"},
+            {"1,0000", "$1,000", 1000.0f, "$ 1,000.00"},
+            {"$1,2345", "$1,234", 1234.0f, "$ 1,234.00"},
+            {"1,500|0", "$1,500", 1500.0f, "$ 1,500.00"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            XKey(QStringLiteral("Tab"));
+            ASSERT_TRUE(WaitFor([w, &box] { return w->ActiveControl() != &box; }, 3000));
+            OnGui([&box] {
+                TheModel().ClaimIncome.EarnedAmt = 0.0f;
+                box.SetText(QStringLiteral("$ .00"));
+            });
+            XKey(QStringLiteral("shift+Tab"));
+            ASSERT_TRUE(WaitFor(focused)) << "Shift+Tab did not come back to the box";
+            ASSERT_TRUE(WaitFor([&box] { return box.SelText() == QStringLiteral(" .00"); }, 3000));
+            const QStringList parts = QString::fromUtf8(c.typed).split(QLatin1Char('|'));
+            for (int k = 0; k < parts.size(); ++k) {
+                if (k > 0)
+                    XKey(QStringLiteral("End"));
+                XType(parts[k]);
+            }
+            EXPECT_TRUE(WaitFor([&box, &c] { return box.Text() == QString::fromUtf8(c.shown); }, 3000))
+                << "the box shows " << TextOf(box).toStdString();
+            EXPECT_TRUE(WaitFor([&c] { return TheModel().ClaimIncome.EarnedAmt == c.stored; }, 3000))
+                << "stored " << Stored();
+            XKey(QStringLiteral("Tab"));
+            EXPECT_TRUE(WaitFor([&box, &c] { return box.Text() == QString::fromUtf8(c.tabbed); }, 3000))
+                << "after Tab the box shows " << TextOf(box).toStdString();
+            EXPECT_EQ(Stored(), c.stored);
+            XKey(QStringLiteral("shift+Tab"));
+            ASSERT_TRUE(WaitFor(focused));
+        }
+    });
+}
 
 struct BlankPaste {
     const char* name;

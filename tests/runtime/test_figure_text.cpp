@@ -102,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"+(5)", kWorksheet, N, 0}, Case{"++5", kWorksheet, N, 0}, Case{"5+", kWorksheet, N, 0},
                       Case{"\xef\xbc\x93", kAmount, N, 0}));  // a full-width 3
 
+// Every character of the one list of blanks counts as a blank around a figure, written in UTF-8,
+// and no other character does.
+TEST(ReadFigure, TheBlanksAreTheListedOnesInUtf8)
+{
+    const auto utf8 = [](char32_t c) {
+        std::string s;
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    int blanks = 0;
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::string around = utf8(c);
+        const bool blank = TrimBlanks(around + "5" + around) == "5";
+        ASSERT_EQ(blank, IsBlank(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+        blanks += blank ? 1 : 0;
+    }
+    EXPECT_EQ(blanks, 18);  // space, tab, U+00A0, U+1680, U+2000 to U+200A, U+202F, U+205F, U+3000
+    EXPECT_EQ(FigureValue("\xe2\x80\xaf$\xc2\xa0" "5,000\xe3\x80\x80"), 5000.0);
+    // An overlong form of a space is none.
+    EXPECT_EQ(TrimBlanks("\xc0\xa0" "5"), "\xc0\xa0" "5");
+}
+
 // A cleaned copy is padded with NULs: the text ends at the first.
 TEST(ReadFigure, ANulEndsTheText)
 {
@@ -164,10 +202,10 @@ Edited Apply(const Edit& e)
     return {};
 }
 
-std::optional<Regrouped> Correct(const Edit& e, FigureRules rules = kAmount)
+std::optional<Regrouped> Correct(const Edit& e, FigureRules rules = kAmount, Commas commas = Commas::BoxOwn)
 {
     const Edited d = Apply(e);
-    return RegroupCorrection(e.before, d.caretBefore, d.after, d.caretAfter, rules);
+    return RegroupCorrection(e.before, d.caretBefore, d.after, d.caretAfter, commas, rules);
 }
 
 // The text with the caret shown as "|".
@@ -181,6 +219,7 @@ struct RegroupCase {
     Edit edit;
     FigureRules rules;
     const char* shown;  // the text and caret, nullptr when the edit is judged as it stands
+    Commas commas = Commas::BoxOwn;
 };
 
 class RegroupCorrectionTest : public ::testing::TestWithParam<RegroupCase> {};
@@ -188,7 +227,7 @@ class RegroupCorrectionTest : public ::testing::TestWithParam<RegroupCase> {};
 TEST_P(RegroupCorrectionTest, TheFigureIsTheDigitsLeft)
 {
     const RegroupCase& c = GetParam();
-    const std::optional<Regrouped> r = Correct(c.edit, c.rules);
+    const std::optional<Regrouped> r = Correct(c.edit, c.rules, c.commas);
     if (c.shown == nullptr) {
         EXPECT_FALSE(r.has_value()) << Shown(*r);
         return;
@@ -205,7 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegroupCase{"a digit put in", {"$ 15,000.00", 6, Key::Type, '5'}, kAmount, "$ 150,5|00.00"},
         RegroupCase{"the last digit taken out", {"$15,000", 7, Key::Backspace}, kAmount, "$1,500|"},
         RegroupCase{"the point taken out", {"$ 1,234,567.89", 12, Key::Backspace}, kAmount, "$ 123,456,7|89"},
-        RegroupCase{"a digit typed on", {"1,500", 5, Key::Type, '0'}, kAmount, "15,000|"},
+        RegroupCase{"a digit typed on the boxs commas", {"1,500", 5, Key::Type, '0'}, kAmount, "15,000|"},
+        RegroupCase{"a digit typed on the users commas", {"1,500", 5, Key::Type, '0'}, kAmount, nullptr, Commas::Typed},
+        RegroupCase{"a fifth digit after the users comma", {"12,500", 6, Key::Type, '0'}, kAmount, nullptr,
+                    Commas::Typed},
+        RegroupCase{"a zero taken out of the users figure", {"$ 15,000.00", 6, Key::Backspace}, kAmount, nullptr,
+                    Commas::Typed},
+        RegroupCase{"the point taken out of the users figure", {"1,500.5", 6, Key::Backspace}, kAmount, nullptr,
+                    Commas::Typed},
         RegroupCase{"a comma taken out", {"1,234,567", 2, Key::Backspace}, kAmount, "1|,234,567"},
         RegroupCase{"a comma deleted: the caret goes past it", {"1,234,567", 1, Key::Delete}, kAmount, "1,|234,567"},
         RegroupCase{"in parentheses", {"(15,000)", 5, Key::Backspace}, kWorksheet, "(1,5|00)"},

@@ -211,6 +211,34 @@ TEST_F(EntryBoxTest, AFigureTakenAsAWordIsReplacedByTheFigureTyped)
     }
 }
 
+// A worksheet box keeps a figure as it is typed. A "$" typed after the "$" of its blank is that
+// "$", without a beep; a digit that would leave a group of four after a comma the user typed is
+// refused with one. Once the entry ends (Tab) the figure is the box's own: a digit typed on counts
+// the digits, its commas grouped again, as in a figure the program wrote.
+TEST_F(EntryBoxTest, ACommaTheUserTypedIsTheUsersUntilTheEntryEnds)
+{
+    TextBox& box = Figure(CaseCustody::Custodial, "m8", 0);
+    ASSERT_EQ(box.Text(), QStringLiteral("$"));
+    ClickInText(box, 1);
+    const int beeps = BeepCount();
+    TypeInto(box, QStringLiteral("$1,500"));
+    EXPECT_EQ(box.Text(), QStringLiteral("$1,500"));
+    EXPECT_EQ(BeepCount(), beeps);
+    TypeInto(box, QStringLiteral("0"));
+    EXPECT_EQ(box.Text(), QStringLiteral("$1,500"));
+    EXPECT_EQ(BeepCount(), beeps + 1);
+
+    PressKey(box, keys::Tab);
+    ASSERT_EQ(box.Text(), QStringLiteral("$1,500"));
+    ClickInText(box, 6);
+    TypeInto(box, QStringLiteral("0"));
+    EXPECT_EQ(box.Text(), QStringLiteral("$15,000"));
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    PressKey(box, keys::Tab);
+    Calculate();
+    EXPECT_EQ(Frame().Cells.WsA4aParent1.Number(), 15000);
+}
+
 // A figure copied with its "$" and its blanks, pasted after the "$" that is the box's blank (or
 // its program-written "$ 0"): it replaces the blank. A text that is no figure is still refused.
 TEST_F(EntryBoxTest, AFigurePastedIntoTheBlankReplacesIt)
