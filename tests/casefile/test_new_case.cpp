@@ -327,6 +327,7 @@ TEST_F(NewCaseTest, ACaseEnteredAfterClearAllComputesAsInAFreshProgram)
     WorkFirstCase();
     ht::AnswerNextModal("Box", ht::ClickButtonAnswer("Command1"));  // Yes, clear
     ht::Click(CaseWindow().ClearAll);
+    EXPECT_TRUE(SameCase(TheModel(), CaseModel{})) << Differences(TheModel(), CaseModel{});
     TypeSecondCase();
     const CaseOutcome cleared = ComputeAndSave(QStringLiteral("cleared.QDX"));
     ExpectSameOutcome(cleared, fresh);
