@@ -452,10 +452,7 @@ void IncomeWindow::WireHandlers()
         box->LostFocus = [this, &a] { AmountBox_LostFocus(a); };
     }
     // The business income box is locked: the business window writes it.
-    Self.GotFocus = [this] {
-        PlaceAmountCaret(Self);
-        zeroEntry_.BoxEntered(Self);
-    };
+    Self.GotFocus = [this] { Self_GotFocus(); };
     Self.KeyPress = [this](int& KeyAscii) { AmountKeyPress(Self, KeyAscii); };
 }
 
@@ -486,8 +483,7 @@ void IncomeWindow::EnterKeyboardBoxAgain()
         return;  // the worksheet's import refreshes the window unseen
     const Control* keyboard = ActiveControl();
     if (keyboard == &Self) {
-        PlaceAmountCaret(Self);
-        zeroEntry_.BoxEntered(Self);
+        Self_GotFocus();
         return;
     }
     for (const AmountBox& a : amountBoxes_)
@@ -694,6 +690,12 @@ void IncomeWindow::AmountBox_LostFocus(const AmountBox& a)
         AddIncomeVars();
     if (wentBack)
         KeyboardBackToBox(*a.Box);
+}
+
+void IncomeWindow::Self_GotFocus()
+{
+    PlaceAmountCaret(Self);
+    zeroEntry_.BoxEntered(Self);
 }
 
 void IncomeWindow::AmountBox_GotFocus(const AmountBox& a)

@@ -121,6 +121,7 @@ private:
     void AmountBox_KeyUp(const AmountBox& a, int KeyCode);
     void AmountBox_LostFocus(const AmountBox& a);
     void AmountBox_GotFocus(const AmountBox& a);
+    void Self_GotFocus();  // the locked business income box
     void StartEntry(const AmountBox& a);
     // The box that keeps the keyboard while the window is written afresh, entered again.
     void EnterKeyboardBoxAgain();

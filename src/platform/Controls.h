@@ -336,6 +336,14 @@ private:
     bool makingWidget_ = false;
 };
 
+// What one edit of a text changed: the lengths of the common start and the common end of the
+// texts before and after it; what lies between them was taken out or put in.
+struct EditSpan {
+    qsizetype Head = 0;
+    qsizetype Tail = 0;
+};
+EditSpan SpanOfEdit(const QString& before, const QString& after);
+
 // ---------------------------------------------------------------------------------------------
 // Text box. MaxLength limits typing only: text set from code is kept whole. A locked box refuses
 // typing but still gets focus and runs its key handlers.

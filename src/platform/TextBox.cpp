@@ -45,7 +45,7 @@ int PlainBlank(int c)
 // with its "$", commas and point ("$15,000", "15,000.00") is one word.
 bool IsWordBlank(QChar c)
 {
-    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || PlainBlank(c.unicode()) == ' ';
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || runtime::IsBlank(c.unicode());
 }
 
 // The start of the word before `pos` (the blanks just before `pos` skipped first): where
@@ -407,13 +407,7 @@ QList<bool> CarriedMarks(const QString& from, const QList<bool>& marks, const QS
 {
     if (marks.isEmpty() && !put)
         return {};
-    const qsizetype shorter = std::min(from.size(), to.size());
-    qsizetype head = 0;
-    while (head < shorter && from.at(head) == to.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && from.at(from.size() - 1 - tail) == to.at(to.size() - 1 - tail))
-        ++tail;
+    const auto [head, tail] = SpanOfEdit(from, to);
     const auto mark = [&marks](qsizetype k) { return k < marks.size() && marks.at(k); };
     QList<bool> carried(to.size(), put);
     for (qsizetype k = 0; k < head; ++k)
@@ -423,6 +417,18 @@ QList<bool> CarriedMarks(const QString& from, const QList<bool>& marks, const QS
     return carried;
 }
 } // namespace
+
+EditSpan SpanOfEdit(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    EditSpan span;
+    while (span.Head < shorter && before.at(span.Head) == after.at(span.Head))
+        ++span.Head;
+    while (span.Tail < shorter - span.Head &&
+           before.at(before.size() - 1 - span.Tail) == after.at(after.size() - 1 - span.Tail))
+        ++span.Tail;
+    return span;
+}
 
 TextBox::TextBox(Parent parent, QString name, int index) : Control(parent, ControlKind::TextBox, std::move(name), index)
 {
@@ -808,14 +814,7 @@ void TextBox::WidgetEdited(const QString& edited, int cursor)
         ApplyText();  // refused: the widget shows the model's text again
         return;
     }
-    // What changed: the part between the text's unchanged start and end.
-    const qsizetype shorter = std::min(text_.size(), edited.size());
-    qsizetype head = 0;
-    while (head < shorter && text_.at(head) == edited.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && text_.at(text_.size() - 1 - tail) == edited.at(edited.size() - 1 - tail))
-        ++tail;
+    const auto [head, tail] = SpanOfEdit(text_, edited);
     if (head + tail == text_.size()) {
         // Only put in (a drop, a composed character): taken as a paste is, each character judged
         // as typed, all or none.

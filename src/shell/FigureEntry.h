@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <algorithm>
 #include <optional>
 
 namespace figures {
@@ -91,14 +90,7 @@ inline bool TakeDollarOverBlank(const platform::TextBox& box, const QString& bef
     if (!rules.Currency || !runtime::TrimBlanks(before.toStdString()).starts_with('$') || !HoldsBlank(box, rules) ||
         runtime::MayBecomeFigure(after.toStdString(), rules))
         return false;
-    // What the edit put in: the text between the texts' common start and common end.
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before.at(head) == after.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
-        ++tail;
+    const auto [head, tail] = platform::SpanOfEdit(before, after);
     if (after.mid(head, after.size() - head - tail) != QLatin1String("$"))
         return false;
     after = QStringLiteral("$");

@@ -206,6 +206,12 @@ platform::Control* QtFocusedControl(const platform::Form& f)
     return nullptr;
 }
 
+bool HasKeyboard(const platform::Control& c)
+{
+    const platform::Form* f = c.ParentForm();
+    return f != nullptr && f->ActiveControl() == &c && QtFocusedControl(*f) == &c;
+}
+
 unsigned long XIdOf(const platform::Form& f)
 {
     return OnGui([&f] { return static_cast<unsigned long>(f.Window()->winId()); });

@@ -118,6 +118,9 @@ bool IsActiveOnScreen(const platform::Form& f);
 // The control of `f` whose widget has Qt's keyboard focus (nullptr when none has).
 platform::Control* QtFocusedControl(const platform::Form& f);
 
+// True when the control has the keyboard, as its window knows it and as Qt's focus has it.
+bool HasKeyboard(const platform::Control& c);
+
 // The X server's id of the window's top-level widget.
 unsigned long XIdOf(const platform::Form& f);
 // "WxH at X,Y", for failure messages.

@@ -48,7 +48,7 @@ TEST_P(AmountEntryTest, TheAmountEnteredIsShownStoredAndFormatted)
         } else {
             ClickOn(box);
         }
-        ASSERT_TRUE(WaitFor([w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; }))
+        ASSERT_TRUE(WaitFor([&box] { return HasKeyboard(box); }))
             << "the box did not take the focus";
 
         if (c.pasted) {
@@ -135,7 +135,7 @@ TEST_P(ZeroBoxTest, AClickAnywhereInTheZeroThenTheAmountReplacesIt)
         const QPoint at = TextPointOf(*box, c.position);
         ASSERT_GE(at.x(), 0);
         XClickAt(at);
-        ASSERT_TRUE(WaitFor([w, box] { return w->ActiveControl() == box && QtFocusedControl(*w) == box; }))
+        ASSERT_TRUE(WaitFor([box] { return HasKeyboard(*box); }))
             << "the box did not take the focus";
 
         const QString dollar = c.box->zero[0] == '$' ? QStringLiteral("$") : QString();
@@ -199,7 +199,7 @@ TEST_P(SelectedThenClickedTest, AClickWhereTheCaretStandsEndsTheSelection)
         TextBox* box = c.box->open(*f1);
         ASSERT_NE(box, nullptr);
         const platform::Form* w = OnGui([box] { return box->ParentForm(); });
-        const auto focused = [w, box] { return w->ActiveControl() == box && QtFocusedControl(*w) == box; };
+        const auto focused = [box] { return HasKeyboard(*box); };
 
         XClickAt(TextPointOf(*box, 0));
         ASSERT_TRUE(WaitFor(focused)) << "the box did not take the focus";

@@ -38,7 +38,7 @@ TEST_P(BoxGoneBackTest, TheKeyboardComesBackToTheBoxUnlessACommandTookIt)
         auto* w = static_cast<Form12*>(ClaimantIncome().open(*f1));
         ASSERT_NE(w, nullptr);
         TextBox& box = w->ClaimEarned;
-        const auto focused = [w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; };
+        const auto focused = [&box] { return HasKeyboard(box); };
         const auto stored = [] { return TheModel().ClaimIncome.EarnedAmt; };
         ASSERT_TRUE(WaitFor(focused)) << "the window did not open in its first box";
 

@@ -81,7 +81,7 @@ TEST_P(FastTypingTest, TheLastDigitRolledIntoTabIsKept)
         ASSERT_NE(box, nullptr);
         const Form* w = OnGui([box] { return box->ParentForm(); });
         ClickOn(*box);
-        ASSERT_TRUE(WaitFor([w, box] { return w->ActiveControl() == box && QtFocusedControl(*w) == box; }))
+        ASSERT_TRUE(WaitFor([box] { return HasKeyboard(*box); }))
             << "the box did not take the focus";
 
         XType(QStringLiteral("500"));

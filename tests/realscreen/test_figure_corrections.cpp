@@ -51,7 +51,7 @@ TEST_P(FigureCorrectionTest, TheFigureIsTheDigitsLeft)
         auto* w = static_cast<Form12*>(ClaimantIncome().open(*f1));
         ASSERT_NE(w, nullptr);
         TextBox& box = w->ClaimEarned;
-        const auto focused = [w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; };
+        const auto focused = [&box] { return HasKeyboard(box); };
         ASSERT_TRUE(WaitFor(focused));
         XType(QStringLiteral("15000"));
         XKey(QStringLiteral("Tab"));
@@ -99,7 +99,7 @@ TEST_F(TypedCommaTest, ADigitRunningIntoACommaTypedIsRefused)
         auto* w = static_cast<Form12*>(ClaimantIncome().open(*f1));
         ASSERT_NE(w, nullptr);
         TextBox& box = w->ClaimEarned;
-        const auto focused = [w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; };
+        const auto focused = [&box] { return HasKeyboard(box); };
         ASSERT_TRUE(WaitFor(focused));
         const struct {
             const char* typed;  // "|" for End
@@ -164,7 +164,7 @@ TEST_P(BlankPasteTest, AFigureWithItsDollarSignReplacesTheBlank)
         ASSERT_NE(w, nullptr);
         TextBox& box = w->ClaimEarned;
         ASSERT_EQ(TextOf(box), QStringLiteral("$ .00"));
-        const auto focused = [w, &box] { return w->ActiveControl() == &box && QtFocusedControl(*w) == &box; };
+        const auto focused = [&box] { return HasKeyboard(box); };
         if (c.byTab) {
             ASSERT_TRUE(WaitFor(focused));
             XKey(QStringLiteral("Tab"));

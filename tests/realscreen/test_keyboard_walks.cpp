@@ -92,7 +92,7 @@ void Walk(Form& w, std::span<const Stop> stops)
         const QImage unfocused = around.isNull() ? QImage() : ScreenPixels(around);
         if (i > 0)
             XKey(QStringLiteral("Tab"));
-        if (!WaitFor([&w, c] { return w.ActiveControl() == c && QtFocusedControl(w) == c; }, 3000)) {
+        if (!WaitFor([c] { return HasKeyboard(*c); }, 3000)) {
             const QString at = OnGui([&w] { return ControlLabel(w.ActiveControl()); });
             ADD_FAILURE() << "the keyboard went to " << at.toStdString() << ", not to " << s.control << " (stop " << i
                           << ")";

@@ -59,9 +59,9 @@ bool ListComesToShow(const ComboBox& list, const QImage& seen, bool same)
     }
 }
 
-bool HasKeyboard(Form& w, const Control* c)
+bool KeyboardComesTo(const Control* c)
 {
-    return WaitFor([&w, c] { return w.ActiveControl() == c && QtFocusedControl(w) == c; }, 3000);
+    return WaitFor([c] { return HasKeyboard(*c); }, 3000);
 }
 
 // From the control the keyboard is on, Tab to each stop in turn and once more past the last; each
@@ -74,7 +74,7 @@ void TabPast(Form& w, const std::vector<Control*>& stops)
     for (std::size_t i = 0; i <= stops.size(); ++i) {
         XKey(QStringLiteral("Tab"));
         if (i < stops.size()) {
-            ASSERT_TRUE(HasKeyboard(w, stops[i]))
+            ASSERT_TRUE(KeyboardComesTo(stops[i]))
                 << "the keyboard went to " << OnGui([&w] { return ControlLabel(w.ActiveControl()); }).toStdString()
                 << ", not to " << ControlLabel(stops[i]).toStdString();
             if (!unfocused[i].isNull()) {
@@ -101,10 +101,10 @@ TEST_F(ListFocusTest, TheCaseWindowsStateAndCountyListsShowTheKeyboardOnThem)
         Form1* f1 = StartAtCaseWindow();
         ASSERT_NE(f1, nullptr);
         ClickOn(f1->ClaimDepend6);
-        ASSERT_TRUE(HasKeyboard(*f1, &f1->ClaimDepend6));
+        ASSERT_TRUE(KeyboardComesTo(&f1->ClaimDepend6));
         TabPast(*f1, {&f1->ClaimStateTaxCombo, &f1->ClaimLocalTaxCombo});
         ClickOn(f1->PayerDepend6);
-        ASSERT_TRUE(HasKeyboard(*f1, &f1->PayerDepend6));
+        ASSERT_TRUE(KeyboardComesTo(&f1->PayerDepend6));
         TabPast(*f1, {&f1->PayerStateTaxCombo, &f1->PayerLocalTaxCombo});
         EXPECT_TRUE(OnGui([f1] {
             return f1->ClaimStateTaxCombo.Text() == QStringLiteral("Maryland") &&
@@ -123,10 +123,10 @@ TEST_F(ListFocusTest, TheImputationsListsShowTheKeyboardOnThem)
         auto* w = static_cast<Form23*>(Imputation().open(*f1));
         ASSERT_NE(w, nullptr);
         ClickOn(w->WageImpute);
-        ASSERT_TRUE(HasKeyboard(*w, &w->WageImpute));
+        ASSERT_TRUE(KeyboardComesTo(&w->WageImpute));
         TabPast(*w, {&w->WageCombo});
         ClickOn(w->MedianImpute);
-        ASSERT_TRUE(HasKeyboard(*w, &w->MedianImpute));
+        ASSERT_TRUE(KeyboardComesTo(&w->MedianImpute));
         TabPast(*w, {&w->Option1, &w->CPSAll, &w->AgeCombo});
     });
 }

@@ -51,7 +51,7 @@ Form16* OpenedAt150(Form1& f1)
 void SelectAllIn(Form16& w, TextBox& box)
 {
     ClickOn(box);
-    ASSERT_TRUE(WaitFor([&w, &box] { return w.ActiveControl() == &box && QtFocusedControl(w) == &box; }));
+    ASSERT_TRUE(WaitFor([&box] { return HasKeyboard(box); }));
     XKey(QStringLiteral("ctrl+a"));
     ASSERT_TRUE(WaitFor([&box] { return box.SelStart() == 0 && box.SelLength() == box.Text().size(); }, 3000));
 }

@@ -28,7 +28,7 @@ std::string PanelShown(Form1& f)
 // Waits until the keyboard is in `box` of the case window.
 void ExpectKeyboardIn(Form1& f, TextBox& box)
 {
-    EXPECT_TRUE(WaitFor([&f, &box] { return f.ActiveControl() == &box && QtFocusedControl(f) == &box; }))
+    EXPECT_TRUE(WaitFor([&box] { return HasKeyboard(box); }))
         << "the keyboard is not in " << box.Name().toStdString();
 }
 

@@ -115,9 +115,9 @@ QStringList Changes(const Seen& before, const Seen& now)
     return changes;
 }
 
-bool HasKeyboard(const Form& w, const Control& c)
+bool KeyboardComesTo(const Control& c)
 {
-    return WaitFor([&w, &c] { return w.ActiveControl() == &c && QtFocusedControl(w) == &c; }, 3000);
+    return WaitFor([&c] { return HasKeyboard(c); }, 3000);
 }
 
 // The lists of the window the user can see, enabled or not.
@@ -196,7 +196,7 @@ TEST_P(WheelOverListsTest, TheWheelOverAListWithoutTheKeyboardChangesNothing)
 void ClickInto(Form& w, Control& c)
 {
     ClickOn(c);
-    ASSERT_TRUE(HasKeyboard(w, c)) << "the keyboard is not in " << ControlLabel(&c).toStdString();
+    ASSERT_TRUE(KeyboardComesTo(c)) << "the keyboard is not in " << ControlLabel(&c).toStdString();
 }
 
 // Both parties in Maryland (the county rows shown), the keyboard in the case name.
@@ -222,7 +222,7 @@ void CaseOutOfState(Form& w)
     for (const auto& p : parties) {
         ClickInto(f1, p.before);
         XKey(QStringLiteral("Tab"));
-        ASSERT_TRUE(HasKeyboard(f1, p.state));
+        ASSERT_TRUE(KeyboardComesTo(p.state));
         XKey(QStringLiteral("Down"));
         ASSERT_TRUE(WaitFor([&p] { return p.state.Text() == QStringLiteral("Other") && p.amount.VisibleInWindow(); }));
         ClickInto(f1, p.amount);
@@ -359,15 +359,15 @@ TEST_F(WheelOverCaseListsTest, TheCountyAndStateUnderTheWheelKeepTheTaxesOfTheCa
         // keys do.
         ClickInto(*f1, f1->ClaimDepend6);
         XKey(QStringLiteral("Tab"));
-        ASSERT_TRUE(HasKeyboard(*f1, f1->ClaimStateTaxCombo));
+        ASSERT_TRUE(KeyboardComesTo(f1->ClaimStateTaxCombo));
         XKey(QStringLiteral("Tab"));
-        ASSERT_TRUE(HasKeyboard(*f1, f1->ClaimLocalTaxCombo));
+        ASSERT_TRUE(KeyboardComesTo(f1->ClaimLocalTaxCombo));
         WheelOver(f1->ClaimLocalTaxCombo, 4);
         EXPECT_TRUE(WaitFor([f1] {
             return f1->ClaimLocalTaxCombo.Text() == QStringLiteral("Baltimore County") &&
                    TheModel().ClaimCountyCode == "5R";
         }, 3000)) << "the County shows " << OnGui([f1] { return f1->ClaimLocalTaxCombo.Text(); }).toStdString();
-        EXPECT_TRUE(HasKeyboard(*f1, f1->ClaimLocalTaxCombo));
+        EXPECT_TRUE(KeyboardComesTo(f1->ClaimLocalTaxCombo));
     });
 }
 

@@ -37,8 +37,7 @@ TEST_P(ShownAgainTest, AfterClearAllTheAmountTypedReplacesTheZero)
             SCOPED_TRACE(typed);
             TextBox* box = c.open(*f1);
             ASSERT_NE(box, nullptr);
-            const Form* w = OnGui([box] { return box->ParentForm(); });
-            ASSERT_TRUE(WaitFor([w, box] { return w->ActiveControl() == box && QtFocusedControl(*w) == box; }))
+            ASSERT_TRUE(WaitFor([box] { return HasKeyboard(*box); }))
                 << "the keyboard is not in the box";
             ASSERT_EQ(OnGui([box] { return box->Text(); }), QStringLiteral("$ .00"));
             XType(QString::fromLatin1(typed));

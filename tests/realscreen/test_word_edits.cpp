@@ -52,7 +52,7 @@ Taking Keys(const char* what, const char* first, const char* second)
 void TakeEachWay(Form& w, TextBox& box, const QString& typed, bool tabbed, const QString& shown,
                  const std::vector<Taking>& ways, const QString& replaced)
 {
-    const auto focused = [&w, &box] { return w.ActiveControl() == &box && QtFocusedControl(w) == &box; };
+    const auto focused = [&box] { return HasKeyboard(box); };
     for (const Taking& way : ways) {
         SCOPED_TRACE(way.what);
         ClickOn(box);
